@@ -1,0 +1,7 @@
+// Cybrant Classic.
+#include "shell/startup.h"
+
+int main() {
+    RunGame();
+    return 0;
+}

@@ -1,0 +1,189 @@
+// The game's window on the machine: display, drawing, images, sound channels,
+// input, time, events, files and the embedded file store.
+//
+// Only the files under platform/ talk to SDL, libpng, libvorbis and the OS.
+// Everything here is plain ints, floats and strings: images, sounds, channels,
+// timers and file streams are small integer handles, 0 meaning "none".
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+typedef int TImage;    // 0 = no image
+typedef int TSound;    // 0 = no sound
+typedef int TChannel;  // 0 = no channel; stale handles are harmless
+typedef int TTimer;    // 0 = no timer
+typedef int TStream;   // 0 = no stream
+
+struct TGraphicsMode {
+    int width;
+    int height;
+    int depth;
+    int hertz;
+};
+
+// ---------------------------------------------------------------- services
+
+// Brings SDL and the decoders up (video, audio, joysticks, timers).
+void StartPlatformServices();
+void SetApplicationTitle(const std::string &title);
+const std::string &ApplicationTitle();
+
+// ---------------------------------------------------------------- display
+
+enum { MaskBlend = 0, ShadeBlend = 1 };
+
+std::vector<TGraphicsMode> ListDisplayModes();       // smallest first
+int DisplayModeAvailable(int width, int height, int depth, int hertz); // 0 matches anything
+void OpenDisplay(int width, int height, int depth, int hertz); // depth 0 window, 32 full screen
+void CloseDisplay();
+int DisplayWidth();
+int DisplayHeight();
+void HidePointer();
+// sync 1 waits for the vertical blank, 0 does not, -1 paces a window to 60 Hz.
+void PresentFrame(int sync);
+
+void ClearFrame();
+void SetClearColour(int r, int g, int b);
+void SetDrawColour(int r, int g, int b);
+void SetDrawAlpha(float a);
+void SetBlendMode(int mode);
+void SetDrawScale(float sx, float sy);
+void SetClipRect(int x, int y, int w, int h);   // device pixels, unscaled
+void SetTransparentColour(int r, int g, int b);
+
+// ---------------------------------------------------------------- images
+
+enum { MaskedImageFlag = 1, DynamicImageFlag = 2 };
+
+void SetDefaultImageFlags(int flags);
+// Cells numbered row by row; `first` is the first cell taken, `count` how many.
+TImage LoadImageStrip(const std::string &name, int cellWidth, int cellHeight, int first, int count);
+TImage LoadPicture(const std::string &name);
+TImage CreateBlankImage(int width, int height, int frames, int flags);
+void CopyBackBufferToImage(TImage image, int x, int y, int frame);
+int ImageFrameCount(TImage image);
+int ImageFrameWidth(TImage image);
+int ImageFrameHeight(TImage image);
+// Opacity (alpha at least 128) of one pixel of a frame; 0 outside or for no image.
+int ImagePixelOpaque(TImage image, int frame, int x, int y);
+
+void DrawStripFrame(TImage image, int x, int y, int frame);
+void FillRectangle(int x, int y, int w, int h);
+int FramesOverlap(TImage image1, int x1, int y1, int frame1,
+                  TImage image2, int x2, int y2, int frame2);
+
+// 1 Yes, 0 No, -1 Cancel or closed.
+int AskYesNoCancel(const std::string &text);
+
+// ---------------------------------------------------------------- sound
+
+enum { LoopSoundFlag = 1 };
+
+TSound LoadSoundClip(const std::string &name, int flags);
+int SoundLengthFrames(TSound sound);          // sample frames at the mixer's rate
+TChannel AcquireChannel();
+void PlayOnChannel(TSound sound, TChannel channel);
+void CueOnChannel(TSound sound, TChannel channel);
+void ContinueChannel(TChannel channel);
+void SuspendChannel(TChannel channel);
+void StopChannelPlayback(TChannel channel);
+int IsChannelBusy(TChannel channel);
+void SetChannelGain(TChannel channel, float volume);
+
+// ---------------------------------------------------------------- input
+
+// Windows virtual-key codes.
+enum {
+    VK_BACK = 8, VK_TAB = 9, VK_RETURN = 13, VK_ESCAPE = 27, VK_SPACE = 32,
+    VK_LEFT = 37, VK_UP = 38, VK_RIGHT = 39, VK_DOWN = 40,
+    VK_NUMPAD0 = 96, VK_F1 = 112, VK_F12 = 123,
+    VK_LSHIFT = 160, VK_RSHIFT = 161, VK_LCONTROL = 162, VK_RCONTROL = 163,
+    VK_LMENU = 164, VK_RMENU = 165
+};
+// Letters and digits use their ASCII capital codes: 'A'..'Z', '0'..'9'.
+
+int TakeKeyPresses(int code);
+int IsKeyHeld(int code);
+int NextTypedChar();
+void ClearKeyboardInput();
+void ClearMouseInput();
+
+int CountJoysticks();
+float ReadJoyAxisX(int port);
+float ReadJoyAxisY(int port);
+int IsJoyButtonHeld(int button, int port);
+int TakeJoyButtonPresses(int button, int port);
+void ClearJoystickInput(int port);   // -1: every port
+
+// ---------------------------------------------------------------- events, time
+
+enum { AppTerminate = 259 };
+
+int TakeNextEvent();
+int CurrentEventCode();
+
+uint32_t MillisecondClock();
+void SleepMilliseconds(int ms);
+TTimer StartTickTimer(int hertz);
+int WaitForTicks(TTimer timer);
+void StopTickTimer(TTimer timer);
+
+// ---------------------------------------------------------------- files, text
+
+int PathKind(const std::string &path);          // 0 missing, 1 file, 2 folder
+TStream OpenForReading(const std::string &path);
+TStream OpenForWriting(const std::string &path);
+void CloseFileStream(TStream stream);
+std::string ReadTextLine(TStream stream);
+void WriteTextLine(TStream stream, const std::string &text);
+
+std::string SubstringAt(const std::string &text, int position, int length);
+std::string LeadingChars(const std::string &text, int count);
+std::string TrailingChars(const std::string &text, int count);
+int CompareText(const std::string &a, const std::string &b);
+std::string IntToText(int value);
+int TextToInt(const std::string &text);
+
+[[noreturn]] void EndProgram();
+
+// ---------------------------------------------------------------- embedded store
+
+// 1 when added, 0 when the name is already there (the first stays).
+int RegisterEmbeddedFile(const char *name, const unsigned char *data, uint32_t size);
+// Looks up "incbin::name"; gives 0 and leaves data/size alone when there is none.
+int FindEmbeddedFile(const std::string &resourceName, const unsigned char **data, uint32_t *size);
+
+// ---------------------------------------------------------------- test support
+//
+// A headless build of the platform for tests and scripted runs: a virtual
+// millisecond clock that sleeps and vertical-blank waits advance, injected
+// input and window events, a software renderer on an off-screen surface,
+// and a mixer advanced by the virtual clock instead of the audio device.
+
+void UseTestPlatform();                       // before StartPlatformServices
+int TestPlatformActive();
+void TestAdvanceClock(int ms);                // also mixes the sound for that time
+void TestSetDisplayModes(const std::vector<TGraphicsMode> &modes);
+void TestSetDialogAnswer(int answer);
+const std::string &TestLastDialogText();
+void TestPressKey(int code);                  // press and hold
+void TestReleaseKey(int code);
+void TestTypeText(const std::string &text);
+void TestWindowClose();
+void TestFocusLost();
+void TestAddJoystick();                       // before StartPlatformServices
+void TestSetJoyAxes(int port, float x, float y);
+void TestSetJoyButton(int port, int button, int held);
+// Pixels of the back buffer as 0xAARRGGBB, row by row.
+std::vector<uint32_t> TestReadBackBuffer(int *width, int *height);
+// Pixels of the last presented frame (the window's contents).
+std::vector<uint32_t> TestReadPresentedFrame(int *width, int *height);
+int TestPresentCount();
+// What EndProgram would do: in tests it throws nothing, it records and longjmps
+// out through the hook set here (0 = really exit).
+void TestSetEndProgramHook(void (*hook)());
+int TestEndProgramCalls();
+// The mixer's output for a channel, for tests: the frame position reached.
+int TestChannelPosition(TChannel channel);

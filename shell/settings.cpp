@@ -1,0 +1,127 @@
+// The settings file "config.txt" and the opening of the display.
+#include "shell/settings.h"
+
+#include "platform/platform.h"
+
+int windowWidth = 640, windowHeight = 480;
+int fullScreenWidth = 640, fullScreenHeight = 480;
+int zoom = 2;
+int flipMode;
+int lookZX;
+int zxVariant;
+int zxTint = 5;
+int zxMusic, zxSfx, zxBackdrop, zxSprites, zxHud;
+
+int controlScheme[2];
+int joyPort[2];
+int savedControlScheme;
+int joyCount;
+
+static const char *const kConfigFile = "config.txt";
+
+// A display mode of that size exists at any depth and rate.
+static int SizeExists(int width, int height) {
+    if (width < 1 || height < 1) return 0;
+    return DisplayModeAvailable(width, height, 0, 0);
+}
+
+static std::string SizeText(int width, int height) { return IntToText(width) + "x" + IntToText(height); }
+
+void WriteConfigFile() {
+    std::vector<TGraphicsMode> modes = ListDisplayModes();
+    if (PathKind(kConfigFile) == 0) {
+        for (const TGraphicsMode &m : modes)
+            if (m.hertz == 60) {
+                fullScreenWidth = m.width;
+                fullScreenHeight = m.height;
+            }
+        if (!SizeExists(fullScreenWidth, fullScreenHeight)) {
+            fullScreenWidth = 640;
+            fullScreenHeight = 480;
+        }
+    }
+    TStream out = OpenForWriting(kConfigFile);
+    WriteTextLine(out, SizeText(windowWidth, windowHeight));
+    WriteTextLine(out, SizeText(fullScreenWidth, fullScreenHeight));
+    WriteTextLine(out, PathKind("zx.txt") == 1 ? "ZX" : lookZX == 0 ? "CPC" : "ZX");
+    WriteTextLine(out, "");
+    WriteTextLine(out, "Graphics modes found...");
+    WriteTextLine(out, "");
+    for (const TGraphicsMode &m : modes)
+        if (m.hertz == 60) WriteTextLine(out, SizeText(m.width, m.height));
+    WriteTextLine(out, "");
+    WriteTextLine(out, "Line 1 = window resoloution      - default 640x480");
+    WriteTextLine(out, "Line 2 = full screen resoloution - default 640x480");
+    WriteTextLine(out, "Line 3 = ZX or CPC graphics");
+    WriteTextLine(out, "");
+    WriteTextLine(out, "Delete file to refresh list, game will create new file.");
+    CloseFileStream(out);
+}
+
+// Width: the first four characters, or three when the fourth is the "x".
+int ConfigLineWidth(const std::string &line) {
+    std::string text = LeadingChars(line, 4);
+    if (text.size() == 4 && text[3] == 'x') text = LeadingChars(line, 3);
+    return TextToInt(text);
+}
+
+// Height: the last four characters, or three when the first of them is the "x".
+int ConfigLineHeight(const std::string &line) {
+    std::string text = TrailingChars(line, 4);
+    if (text.size() == 4 && text[0] == 'x') text = TrailingChars(line, 3);
+    return TextToInt(text);
+}
+
+static std::string LowerCase(std::string text) {
+    for (char &c : text)
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+    return text;
+}
+
+void SetupDisplay() {
+    if (PathKind(kConfigFile) == 0) WriteConfigFile();
+
+    int answer = AskYesNoCancel(
+        "Cybrant Classic\rVersion 1.1\r\rMade by the Cybrant Classic team\rCybrant Classic\r\rFull screen?");
+    if (answer == -1) EndProgram();
+
+    windowWidth = 640;
+    windowHeight = 480;
+    fullScreenWidth = 640;
+    fullScreenHeight = 480;
+    lookZX = 0;
+    if (PathKind(kConfigFile) == 1) {
+        TStream in = OpenForReading(kConfigFile);
+        std::string line1 = LowerCase(ReadTextLine(in));
+        std::string line2 = LowerCase(ReadTextLine(in));
+        std::string line3 = LowerCase(ReadTextLine(in));
+        CloseFileStream(in);
+        windowWidth = ConfigLineWidth(line1);
+        windowHeight = ConfigLineHeight(line1);
+        fullScreenWidth = ConfigLineWidth(line2);
+        fullScreenHeight = ConfigLineHeight(line2);
+        lookZX = line3 == "zx" ? 1 : 0;
+    }
+    zxMusic = lookZX;
+    zxSfx = lookZX;
+
+    if (answer == 1) {
+        if (!SizeExists(fullScreenWidth, fullScreenHeight)) {
+            fullScreenWidth = 640;
+            fullScreenHeight = 480;
+        }
+        OpenDisplay(fullScreenWidth, fullScreenHeight, 32, 60);
+        HidePointer();
+    } else {
+        if (windowWidth < 300 || windowHeight < 200) {
+            windowWidth = 640;
+            windowHeight = 480;
+        }
+        OpenDisplay(windowWidth, windowHeight, 0, 60);
+    }
+    SetClearColour(0, 0, 0);
+    ClearFrame();
+    PresentFrame(0);
+    ClearFrame();
+    PresentFrame(0);
+}

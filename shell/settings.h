@@ -1,0 +1,28 @@
+// The display and control settings, and the settings file "config.txt".
+#pragma once
+
+#include <string>
+
+// DisplaySettings
+extern int windowWidth, windowHeight;
+extern int fullScreenWidth, fullScreenHeight;
+extern int zoom;          // 1..10
+extern int flipMode;      // 1 wait for the vertical blank, -1 paced
+extern int lookZX;        // 0 CPC, 1 ZX
+extern int zxVariant;     // 0..2 (ZX1, ZX2, ZX3)
+extern int zxTint;        // 0..6 BLUE RED PURPLE GREEN CYAN YELLOW WHITE
+extern int zxMusic, zxSfx, zxBackdrop, zxSprites, zxHud;
+
+// ControlSettings
+enum ControlScheme { KeysQaop = 0, KeysCursor = 1, Joystick = 2, DemoPlayback = 3 };
+extern int controlScheme[2];
+extern int joyPort[2];
+extern int savedControlScheme;
+extern int joyCount;
+
+void SetupDisplay();
+void WriteConfigFile();
+
+// The size rule of one lower-cased settings line.
+int ConfigLineWidth(const std::string &line);
+int ConfigLineHeight(const std::string &line);

@@ -1,0 +1,25 @@
+// Effects, voices and tunes on the pool of sound channels.
+#pragma once
+
+#include "platform/platform.h"
+
+enum SoundId {
+    SndShoot = 0, SndPunch = 1, SndHitByBullet = 2, SndHitBySaw = 3, SndPower = 4,
+    SndRocket = 5, SndSingle = 6, SndHeroVoice = 7, SndVoicePrime = 8, SndVoiceChairman = 9,
+    SndVoiceHeroName = 10, SndPickup = 11, SndShootZX = 12, SndPunchZX = 13,
+    SndHitByBulletZX = 14, SndHeroSoundZX = 15, SndHeroVoiceZX = 16
+};
+
+// SoundChannelPool
+extern TChannel sfxChannels[17];
+extern int sfxNext;
+extern TChannel musicChannel;
+extern TChannel voiceChannel;
+
+// Step 1.3 of the first assets: the music and voice channels, then the 17 effect channels.
+void CreateChannelPool();
+// The play simulation's effects: obeys the sound option, silent in the demo,
+// only on an idle channel (the hit sounds only on slot 16).
+void PlayGameSound(int id);
+// The menus' and transitions' effects: the next channel in turn, whatever it is doing.
+void PlayUiSound(int id);
