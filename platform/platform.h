@@ -88,6 +88,8 @@ void PlayOnChannel(TSound sound, TChannel channel);
 void CueOnChannel(TSound sound, TChannel channel);
 void ContinueChannel(TChannel channel);
 void SuspendChannel(TChannel channel);
+// A stopped channel's slot may be handed out again by a later AcquireChannel;
+// from then on the old handle does nothing (until then it still works).
 void StopChannelPlayback(TChannel channel);
 int IsChannelBusy(TChannel channel);
 void SetChannelGain(TChannel channel, float volume);
@@ -173,7 +175,8 @@ void TestReleaseKey(int code);
 void TestTypeText(const std::string &text);
 void TestWindowClose();
 void TestFocusLost();
-void TestAddJoystick();                       // before StartPlatformServices
+void TestAddJoystick();                       // a joystick on the next port, counted at once
+void TestRemoveJoysticks();                   // back to none
 void TestSetJoyAxes(int port, float x, float y);
 void TestSetJoyButton(int port, int button, int held);
 // Pixels of the back buffer as 0xAARRGGBB, row by row.
@@ -181,9 +184,24 @@ std::vector<uint32_t> TestReadBackBuffer(int *width, int *height);
 // Pixels of the last presented frame (the window's contents).
 std::vector<uint32_t> TestReadPresentedFrame(int *width, int *height);
 int TestPresentCount();
-// What EndProgram would do: in tests it throws nothing, it records and longjmps
-// out through the hook set here (0 = really exit).
+// What EndProgram does on the test platform: it closes the display, stops the
+// sound, counts the call and calls the hook set here, which must not return
+// (a test longjmps out of it); with no hook, or when it returns, exit(0).
 void TestSetEndProgramHook(void (*hook)());
 int TestEndProgramCalls();
 // The mixer's output for a channel, for tests: the frame position reached.
 int TestChannelPosition(TChannel channel);
+// Stops every channel (tests that read the mixed output start from silence).
+void TestSilenceAllChannels();
+// Channel slots the mixer holds (live and given up), for tests of recycling.
+int TestChannelSlotCount();
+// An image from pixels in memory (0xAARRGGBB, row by row), cut into `count`
+// cells like LoadImageStrip; with MaskedImageFlag the transparent colour gets
+// alpha 0 and every other pixel 255, without it the given alpha stays.
+TImage TestImageFromPixels(const std::vector<uint32_t> &pixels, int width, int height, int cellWidth,
+                           int cellHeight, int count, int flags);
+// Pretends the renderer's textures are at most this wide and high (0: the real limit).
+void TestSetMaxTextureSize(int size);
+// Mixes the next `frames` stereo frames into `out` (2 * frames samples; may be
+// null) and moves the channels on, as the sound device would.
+void MixSoundFrames(int16_t *out, int frames);

@@ -21,3 +21,6 @@ extern int keepRemains;
 
 // Runs for ever (leaves only through QuitGame).
 void RunMainLoop();
+// One pass of the main loop: the title, one game (or the attract demo) and its
+// end screens.
+void RunMainLoopPass();

@@ -23,3 +23,20 @@ void CreateChannelPool();
 void PlayGameSound(int id);
 // The menus' and transitions' effects: the next channel in turn, whatever it is doing.
 void PlayUiSound(int id);
+
+// Tunes on the music channel, each start on a fresh channel. The track is the
+// CPC one while zxMusic is 0, the ZX one while it is 1.
+// CueTune leaves the tune paused at its start (the title menu continues it later).
+void CueTune(TSound cpcTrack, TSound zxTrack);
+void StartTune(TSound cpcTrack, TSound zxTrack);
+// Stops the tune playing now and starts the tune again, from its beginning,
+// on a fresh channel (a change of tune or of the music look).
+void RestartTune(TSound cpcTrack, TSound zxTrack);
+void StopTune();
+void PauseTune();
+void ResumeTune();
+
+// A story voice (VoicePrime, VoiceChairman, VoiceHeroName, never mapped) on a
+// fresh voice channel.
+void StartStoryVoice(int id);
+void StopStoryVoice();

@@ -1,0 +1,163 @@
+// The drawing state and the drawing operations on the back buffer.
+#include "platform/platform_internal.h"
+
+#include <algorithm>
+
+int gDrawR = 255, gDrawG = 255, gDrawB = 255;
+float gDrawAlpha = 1.0f;
+int gBlendMode = MaskBlend;
+float gScaleX = 1.0f, gScaleY = 1.0f;
+int gClipX = 0, gClipY = 0, gClipW = 0, gClipH = 0;
+int gClearR = 0, gClearG = 0, gClearB = 0;
+
+static int ClampByte(int v) {
+    return v < 0 ? 0 : v > 255 ? 255 : v;
+}
+
+void ResetDrawState() {
+    gDrawR = gDrawG = gDrawB = 255;
+    gDrawAlpha = 1.0f;
+    gBlendMode = MaskBlend;
+    gClearR = gClearG = gClearB = 0;
+    gScaleX = gScaleY = 1.0f;
+    gClipX = 0;
+    gClipY = 0;
+    gClipW = gDisplayW;
+    gClipH = gDisplayH;
+    ApplyClip();
+}
+
+// The renderer forgets its clip whenever the target changes: this puts ours back.
+void ApplyClip() {
+    if (!gRenderer) return;
+    if (gClipW <= 0 || gClipH <= 0) {
+        // An empty clip: nothing is drawn (see ClipIsEmpty); SDL would read it as "no clip".
+        SDL_Rect off = {-2, -2, 1, 1};
+        SDL_RenderSetClipRect(gRenderer, &off);
+        return;
+    }
+    SDL_Rect r = {gClipX, gClipY, gClipW, gClipH};
+    SDL_RenderSetClipRect(gRenderer, &r);
+}
+
+static bool ClipIsEmpty() {
+    return gClipW <= 0 || gClipH <= 0;
+}
+
+void ClearFrame() {
+    if (!gRenderer) return;
+    SDL_RenderSetClipRect(gRenderer, nullptr);
+    SDL_SetRenderDrawBlendMode(gRenderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(gRenderer, Uint8(gClearR), Uint8(gClearG), Uint8(gClearB), 255);
+    SDL_RenderClear(gRenderer);
+    ApplyClip();
+}
+
+void SetClearColour(int r, int g, int b) {
+    gClearR = ClampByte(r);
+    gClearG = ClampByte(g);
+    gClearB = ClampByte(b);
+}
+
+void SetDrawColour(int r, int g, int b) {
+    gDrawR = ClampByte(r);
+    gDrawG = ClampByte(g);
+    gDrawB = ClampByte(b);
+}
+
+void SetDrawAlpha(float a) {
+    gDrawAlpha = a < 0.0f ? 0.0f : a > 1.0f ? 1.0f : a;
+}
+
+void SetBlendMode(int mode) {
+    gBlendMode = mode == ShadeBlend ? ShadeBlend : MaskBlend;
+}
+
+void SetDrawScale(float sx, float sy) {
+    gScaleX = sx;
+    gScaleY = sy;
+}
+
+void SetClipRect(int x, int y, int w, int h) {
+    gClipX = x;
+    gClipY = y;
+    gClipW = w;
+    gClipH = h;
+    ApplyClip();
+}
+
+// Under MaskBlend a pixel is drawn opaque when its alpha, with the draw alpha
+// applied, is at least 128; the pictures' alpha is 0 or 255.
+static bool MaskDrawsAnything() {
+    return gBlendMode != MaskBlend || gDrawAlpha * 255.0f >= 127.5f;
+}
+
+static SDL_BlendMode CurrentSdlBlend() {
+    return gBlendMode == ShadeBlend ? SDL_BLENDMODE_MOD : SDL_BLENDMODE_BLEND;
+}
+
+void DrawStripFrame(TImage image, int x, int y, int frame) {
+    if (!gRenderer || ClipIsEmpty() || !MaskDrawsAnything()) return;
+    if (frame < 0 || frame >= ImageFrameCount(image)) return;
+    if (!(gScaleX > 0.0f) || !(gScaleY > 0.0f)) return;
+    EnsureImageTextures(image);
+    const std::vector<ImageTile> *tiles = ImageTiles(image);
+    if (!tiles) return;
+    SDL_BlendMode blend = CurrentSdlBlend();
+    for (const ImageTile &t : *tiles) {
+        if (t.frame != frame) continue;
+        SDL_SetTextureColorMod(t.texture, Uint8(gDrawR), Uint8(gDrawG), Uint8(gDrawB));
+        SDL_SetTextureAlphaMod(t.texture, 255);
+        SDL_SetTextureBlendMode(t.texture, blend);
+        SDL_Rect src = {t.tx, t.ty, t.w, t.h};
+        SDL_FRect dst = {float(x) + float(t.fx) * gScaleX, float(y) + float(t.fy) * gScaleY, float(t.w) * gScaleX,
+                         float(t.h) * gScaleY};
+        SDL_RenderCopyF(gRenderer, t.texture, &src, &dst);
+    }
+}
+
+void FillRectangle(int x, int y, int w, int h) {
+    if (!gRenderer || ClipIsEmpty() || !MaskDrawsAnything()) return;
+    if (w <= 0 || h <= 0 || !(gScaleX > 0.0f) || !(gScaleY > 0.0f)) return;
+    SDL_SetRenderDrawBlendMode(gRenderer, CurrentSdlBlend());
+    SDL_SetRenderDrawColor(gRenderer, Uint8(gDrawR), Uint8(gDrawG), Uint8(gDrawB), 255);
+    SDL_FRect r = {float(x), float(y), float(w) * gScaleX, float(h) * gScaleY};
+    SDL_RenderFillRectF(gRenderer, &r);
+}
+
+// Copies keep the back buffer's colour and are opaque whatever its alpha says.
+static SDL_BlendMode OpaqueCopyMode() {
+    static SDL_BlendMode mode = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ZERO,
+                                                           SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO,
+                                                           SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
+    return mode;
+}
+
+void CopyBackBufferToImage(TImage image, int x, int y, int frame) {
+    if (!gRenderer || !gBackBuffer) return;
+    if (frame < 0 || frame >= ImageFrameCount(image)) return;
+    EnsureImageTextures(image);
+    const std::vector<ImageTile> *tiles = ImageTiles(image);
+    if (!tiles) return;
+    for (const ImageTile &t : *tiles) {
+        if (t.frame != frame) continue;
+        if (SDL_SetRenderTarget(gRenderer, t.texture) != 0) continue;   // not a target: nothing to copy into
+        SDL_Rect piece = {t.tx, t.ty, t.w, t.h};
+        SDL_SetRenderDrawBlendMode(gRenderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(gRenderer, 0, 0, 0, 255);
+        SDL_RenderFillRect(gRenderer, &piece);   // black where the block leaves the buffer
+        int sx0 = std::max(x + t.fx, 0), sy0 = std::max(y + t.fy, 0);
+        int sx1 = std::min(x + t.fx + t.w, gBackWidth), sy1 = std::min(y + t.fy + t.h, gBackHeight);
+        if (sx1 > sx0 && sy1 > sy0) {
+            SDL_Rect src = {sx0, sy0, sx1 - sx0, sy1 - sy0};
+            SDL_Rect dst = {t.tx + (sx0 - (x + t.fx)), t.ty + (sy0 - (y + t.fy)), sx1 - sx0, sy1 - sy0};
+            SDL_SetTextureColorMod(gBackBuffer, 255, 255, 255);
+            SDL_SetTextureAlphaMod(gBackBuffer, 255);
+            if (SDL_SetTextureBlendMode(gBackBuffer, OpaqueCopyMode()) != 0)
+                SDL_SetTextureBlendMode(gBackBuffer, SDL_BLENDMODE_NONE);
+            SDL_RenderCopy(gRenderer, gBackBuffer, &src, &dst);
+        }
+    }
+    SDL_SetRenderTarget(gRenderer, gBackBuffer);
+    ApplyClip();
+}

@@ -1,0 +1,46 @@
+// The store of files compiled into the program, opened by "incbin::" names.
+#include "platform/platform_internal.h"
+
+#include <mutex>
+#include <strings.h>
+#include <unordered_map>
+
+// The entries, oldest first; a name is there at most once, so a lookup by
+// name finds the same entry as a walk from the newest to the oldest.
+static std::vector<const char *> storeName;
+static std::vector<const unsigned char *> storeData;
+static std::vector<uint32_t> storeSize;
+static std::unordered_map<std::string, int> storeIndex;
+static std::mutex storeLock;
+
+int RegisterEmbeddedFile(const char *name, const unsigned char *data, uint32_t size) {
+    if (!name) return 0;
+    std::lock_guard<std::mutex> hold(storeLock);
+    std::string key(name);
+    if (storeIndex.count(key)) return 0;
+    storeIndex[key] = int(storeName.size());
+    storeName.push_back(name);
+    storeData.push_back(data);
+    storeSize.push_back(size);
+    return 1;
+}
+
+// "incbin::name": the scheme is compared without regard to case, the name exactly.
+static bool SplitIncbinName(const std::string &resourceName, std::string *name) {
+    size_t sep = resourceName.find("::");
+    if (sep == std::string::npos || sep != 6) return false;
+    if (strncasecmp(resourceName.c_str(), "incbin", 6) != 0) return false;
+    *name = resourceName.substr(sep + 2);
+    return true;
+}
+
+int FindEmbeddedFile(const std::string &resourceName, const unsigned char **data, uint32_t *size) {
+    std::string name;
+    if (!SplitIncbinName(resourceName, &name)) return 0;
+    std::lock_guard<std::mutex> hold(storeLock);
+    auto it = storeIndex.find(name);
+    if (it == storeIndex.end()) return 0;
+    if (data) *data = storeData[size_t(it->second)];
+    if (size) *size = storeSize[size_t(it->second)];
+    return 1;
+}

@@ -1,0 +1,85 @@
+// The window's messages: turned into input, focus changes and game events.
+#include "platform/platform_internal.h"
+
+enum { MaxQueuedEvents = 64 };
+
+static int eventQueue[MaxQueuedEvents];
+static int eventHead = 0, eventCount = 0;
+static int currentEvent = 0;
+
+void QueueEvent(int code) {
+    if (eventCount == MaxQueuedEvents) return;   // a full queue drops the newest
+    eventQueue[(eventHead + eventCount) % MaxQueuedEvents] = code;
+    eventCount++;
+}
+
+void ResetEventQueue() {
+    eventHead = 0;
+    eventCount = 0;
+    currentEvent = 0;
+}
+
+static void HandleSdlEvent(const SDL_Event &ev) {
+    switch (ev.type) {
+    case SDL_QUIT:
+        QueueEvent(AppTerminate);
+        break;
+    case SDL_WINDOWEVENT:
+        if (ev.window.event == SDL_WINDOWEVENT_CLOSE) QueueEvent(AppTerminate);
+        else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ForgetHeldKeys();
+        break;
+    case SDL_KEYDOWN:
+        if (!ev.key.repeat) KeyWentDown(VirtualKeyForSdl(ev.key.keysym));
+        break;
+    case SDL_KEYUP:
+        KeyWentUp(VirtualKeyForSdl(ev.key.keysym));
+        break;
+    case SDL_TEXTINPUT: {
+        // UTF-8 to one code per character; only the Latin-1 range is kept.
+        const unsigned char *p = reinterpret_cast<const unsigned char *>(ev.text.text);
+        while (*p) {
+            int c = *p++;
+            if (c >= 0xC0 && c < 0xE0 && (*p & 0xC0) == 0x80) {
+                c = ((c & 0x1F) << 6) | (*p++ & 0x3F);
+            } else if (c >= 0x80) {
+                while ((*p & 0xC0) == 0x80) p++;
+                c = -1;
+            }
+            if (c > 0 && c < 256) AddTypedChar(c);
+        }
+        break;
+    }
+    case SDL_JOYAXISMOTION:
+    case SDL_JOYBUTTONDOWN:
+    case SDL_JOYBUTTONUP:
+        HandleJoystickEvent(ev);
+        break;
+    default:
+        break;
+    }
+}
+
+void PumpPlatformEvents() {
+    if (!gTestPlatform && gServicesStarted) {
+        SDL_Event ev;
+        while (SDL_PollEvent(&ev)) HandleSdlEvent(ev);
+        MixerCatchUp();
+    }
+    CountTimerTicks();
+}
+
+int TakeNextEvent() {
+    PumpPlatformEvents();
+    if (eventCount == 0) {
+        currentEvent = 0;
+        return 0;
+    }
+    currentEvent = eventQueue[eventHead];
+    eventHead = (eventHead + 1) % MaxQueuedEvents;
+    eventCount--;
+    return currentEvent;
+}
+
+int CurrentEventCode() {
+    return currentEvent;
+}

@@ -1,0 +1,258 @@
+// Images: a CPU copy of every frame (with its opacity mask for the overlap
+// test) and, once a renderer exists, the textures it is drawn from.
+#include "platform/platform_internal.h"
+#include "platform/image_masks.h"
+
+#include <algorithm>
+
+int gTransparentR = 255, gTransparentG = 0, gTransparentB = 255;
+int gDefaultImageFlags = 0;
+
+// Image slots, 0 unused ("no image"). One entry per field.
+static std::vector<int> imgFrameW = {0}, imgFrameH = {0}, imgFrames = {0}, imgFlags = {0};
+static std::vector<bool> imgTarget = {false};                  // textures are render targets
+static std::vector<std::vector<uint32_t>> imgPixels = {{}};     // frames * w * h, 0xAARRGGBB
+static std::vector<std::vector<uint64_t>> imgMask = {{}};       // frames * h * stride words
+static std::vector<int> imgMaskStride = {0};                    // words a row, with one spare
+static std::vector<std::vector<int>> imgBox = {{}};             // 4 a frame: opaque x0, y0, x1, y1
+static std::vector<std::vector<ImageTile>> imgTiles = {{}};
+static std::vector<int> imgSerial = {0};                         // renderer the textures belong to
+
+static bool ValidImage(TImage image) {
+    return image > 0 && image < int(imgFrames.size());
+}
+
+static void BuildMasks(int i) {
+    int w = imgFrameW[size_t(i)], h = imgFrameH[size_t(i)], n = imgFrames[size_t(i)];
+    int stride = (w + 63) / 64 + 1;
+    imgMaskStride[size_t(i)] = stride;
+    std::vector<uint64_t> &mask = imgMask[size_t(i)];
+    std::vector<int> &box = imgBox[size_t(i)];
+    mask.assign(size_t(n) * size_t(h) * size_t(stride), 0);
+    box.assign(size_t(n) * 4, 0);
+    const std::vector<uint32_t> &px = imgPixels[size_t(i)];
+    for (int f = 0; f < n; f++) {
+        int x0 = w, y0 = h, x1 = 0, y1 = 0;
+        for (int y = 0; y < h; y++) {
+            const uint32_t *row = &px[(size_t(f) * size_t(h) + size_t(y)) * size_t(w)];
+            uint64_t *bits = &mask[(size_t(f) * size_t(h) + size_t(y)) * size_t(stride)];
+            for (int x = 0; x < w; x++) {
+                if ((row[x] >> 24) < 128) continue;
+                bits[x >> 6] |= uint64_t(1) << (x & 63);
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x + 1);
+                y0 = std::min(y0, y);
+                y1 = std::max(y1, y + 1);
+            }
+        }
+        if (x1 <= x0) x0 = y0 = x1 = y1 = 0;
+        box[size_t(f) * 4 + 0] = x0;
+        box[size_t(f) * 4 + 1] = y0;
+        box[size_t(f) * 4 + 2] = x1;
+        box[size_t(f) * 4 + 3] = y1;
+    }
+}
+
+static int NewImageSlot(int w, int h, int frames, int flags, bool target) {
+    imgFrameW.push_back(w);
+    imgFrameH.push_back(h);
+    imgFrames.push_back(frames);
+    imgFlags.push_back(flags);
+    imgTarget.push_back(target);
+    imgPixels.push_back(std::vector<uint32_t>(size_t(w) * size_t(h) * size_t(frames), 0));
+    imgMask.push_back({});
+    imgMaskStride.push_back(0);
+    imgBox.push_back({});
+    imgTiles.push_back({});
+    imgSerial.push_back(0);
+    return int(imgFrames.size()) - 1;
+}
+
+TImage ImageFromPixels(const uint32_t *pixels, int width, int height, int cellWidth, int cellHeight, int first,
+                       int count, int flags) {
+    if (!pixels || width <= 0 || height <= 0 || cellWidth <= 0 || cellHeight <= 0 || first < 0 || count <= 0)
+        return 0;
+    int cols = std::max(1, width / cellWidth);
+    int i = NewImageSlot(cellWidth, cellHeight, count, flags, false);
+    std::vector<uint32_t> &dst = imgPixels[size_t(i)];
+    uint32_t key = 0xFF000000u | uint32_t(gTransparentR) << 16 | uint32_t(gTransparentG) << 8 | uint32_t(gTransparentB);
+    bool masked = (flags & MaskedImageFlag) != 0;
+    for (int f = 0; f < count; f++) {
+        int cell = first + f;
+        int cx = (cell % cols) * cellWidth, cy = (cell / cols) * cellHeight;
+        for (int y = 0; y < cellHeight; y++) {
+            for (int x = 0; x < cellWidth; x++) {
+                int px = cx + x, py = cy + y;
+                uint32_t c = 0;   // outside the picture: transparent
+                if (px < width && py < height) {
+                    c = pixels[size_t(py) * size_t(width) + size_t(px)];
+                    if (masked) c = ((c | 0xFF000000u) == key) ? (c & 0x00FFFFFFu) : (c | 0xFF000000u);
+                }
+                dst[(size_t(f) * size_t(cellHeight) + size_t(y)) * size_t(cellWidth) + size_t(x)] = c;
+            }
+        }
+    }
+    BuildMasks(i);
+    return i;
+}
+
+TImage TestImageFromPixels(const std::vector<uint32_t> &pixels, int width, int height, int cellWidth,
+                           int cellHeight, int count, int flags) {
+    if (pixels.size() < size_t(width) * size_t(height) || width <= 0 || height <= 0) return 0;
+    return ImageFromPixels(pixels.data(), width, height, cellWidth, cellHeight, 0, count, flags);
+}
+
+void SetTransparentColour(int r, int g, int b) {
+    gTransparentR = r & 255;
+    gTransparentG = g & 255;
+    gTransparentB = b & 255;
+}
+
+void SetDefaultImageFlags(int flags) {
+    gDefaultImageFlags = flags;
+}
+
+TImage LoadImageStrip(const std::string &name, int cellWidth, int cellHeight, int first, int count) {
+    std::vector<unsigned char> owned;
+    const unsigned char *data = nullptr;
+    size_t size = 0;
+    if (!ReadResourceBytes(name, owned, &data, &size)) return 0;
+    std::vector<uint32_t> px;
+    int w = 0, h = 0;
+    if (!DecodePng(data, size, px, &w, &h)) return 0;
+    return ImageFromPixels(px.data(), w, h, cellWidth, cellHeight, first, count, gDefaultImageFlags);
+}
+
+TImage LoadPicture(const std::string &name) {
+    std::vector<unsigned char> owned;
+    const unsigned char *data = nullptr;
+    size_t size = 0;
+    if (!ReadResourceBytes(name, owned, &data, &size)) return 0;
+    std::vector<uint32_t> px;
+    int w = 0, h = 0;
+    if (!DecodePng(data, size, px, &w, &h)) return 0;
+    return ImageFromPixels(px.data(), w, h, w, h, 0, 1, gDefaultImageFlags);
+}
+
+TImage CreateBlankImage(int width, int height, int frames, int flags) {
+    if (width <= 0 || height <= 0 || frames <= 0) return 0;
+    int i = NewImageSlot(width, height, frames, flags, true);
+    BuildMasks(i);
+    return i;
+}
+
+int ImageFrameCount(TImage image) {
+    return ValidImage(image) ? imgFrames[size_t(image)] : 0;
+}
+
+int ImageFrameWidth(TImage image) {
+    return ValidImage(image) ? imgFrameW[size_t(image)] : 0;
+}
+
+int ImageFrameHeight(TImage image) {
+    return ValidImage(image) ? imgFrameH[size_t(image)] : 0;
+}
+
+int ImagePixelOpaque(TImage image, int frame, int x, int y) {
+    if (!ValidImage(image) || frame < 0 || frame >= imgFrames[size_t(image)]) return 0;
+    int w = imgFrameW[size_t(image)], h = imgFrameH[size_t(image)];
+    if (x < 0 || y < 0 || x >= w || y >= h) return 0;
+    uint32_t c = imgPixels[size_t(image)][(size_t(frame) * size_t(h) + size_t(y)) * size_t(w) + size_t(x)];
+    return (c >> 24) >= 128 ? 1 : 0;
+}
+
+bool ImageFrameMask(TImage image, int frame, FrameMask *m) {
+    if (!ValidImage(image) || frame < 0 || frame >= imgFrames[size_t(image)]) return false;
+    size_t i = size_t(image);
+    m->width = imgFrameW[i];
+    m->height = imgFrameH[i];
+    m->stride = imgMaskStride[i];
+    m->rows = imgMask[i].data() + size_t(frame) * size_t(m->height) * size_t(m->stride);
+    const int *b = &imgBox[i][size_t(frame) * 4];
+    m->x0 = b[0];
+    m->y0 = b[1];
+    m->x1 = b[2];
+    m->y1 = b[3];
+    return true;
+}
+
+// ---------------------------------------------------------------- textures
+
+static SDL_Texture *MakeTexture(int w, int h, bool target) {
+    SDL_Texture *t = SDL_CreateTexture(gRenderer, SDL_PIXELFORMAT_ARGB8888,
+                                       target ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC, w, h);
+    if (t) SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+    return t;
+}
+
+// Fills a texture rectangle from a frame's pixels.
+static void UploadPiece(SDL_Texture *t, int i, const ImageTile &tile) {
+    int w = imgFrameW[size_t(i)], h = imgFrameH[size_t(i)];
+    const uint32_t *frame = &imgPixels[size_t(i)][size_t(tile.frame) * size_t(w) * size_t(h)];
+    SDL_Rect r = {tile.tx, tile.ty, tile.w, tile.h};
+    SDL_UpdateTexture(t, &r, frame + size_t(tile.fy) * size_t(w) + size_t(tile.fx), w * 4);
+}
+
+static void DropTextures(int i) {
+    std::vector<SDL_Texture *> seen;
+    for (const ImageTile &t : imgTiles[size_t(i)]) {
+        if (std::find(seen.begin(), seen.end(), t.texture) != seen.end()) continue;
+        seen.push_back(t.texture);
+        if (gRenderer && imgSerial[size_t(i)] == gRendererSerial) SDL_DestroyTexture(t.texture);
+    }
+    imgTiles[size_t(i)].clear();
+}
+
+void EnsureImageTextures(TImage image) {
+    if (!gRenderer || !ValidImage(image)) return;
+    size_t i = size_t(image);
+    if (imgSerial[i] == gRendererSerial && !imgTiles[i].empty()) return;
+    DropTextures(int(i));
+    imgSerial[i] = gRendererSerial;
+    int maxW = gTestMaxTexture > 0 ? gTestMaxTexture : gMaxTextureW;
+    int maxH = gTestMaxTexture > 0 ? gTestMaxTexture : gMaxTextureH;
+    int w = imgFrameW[i], h = imgFrameH[i], n = imgFrames[i];
+    bool target = imgTarget[i];
+    std::vector<ImageTile> &tiles = imgTiles[i];
+    if (w <= maxW && h <= maxH) {
+        // Frames side by side in pages of at most the texture size.
+        int cols = std::max(1, std::min(n, maxW / w));
+        int rowsPerPage = std::max(1, maxH / h);
+        int perPage = cols * rowsPerPage;
+        for (int page = 0; page * perPage < n; page++) {
+            int inPage = std::min(perPage, n - page * perPage);
+            int rows = (inPage + cols - 1) / cols;
+            int pageCols = std::min(cols, inPage);
+            SDL_Texture *t = MakeTexture(pageCols * w, rows * h, target);
+            if (!t) continue;
+            for (int k = 0; k < inPage; k++) {
+                ImageTile tile = {t, page * perPage + k, 0, 0, w, h, (k % cols) * w, (k / cols) * h};
+                UploadPiece(t, int(i), tile);
+                tiles.push_back(tile);
+            }
+        }
+        return;
+    }
+    // A frame larger than a texture: cut it into tiles of its own.
+    for (int f = 0; f < n; f++) {
+        for (int fy = 0; fy < h; fy += maxH) {
+            for (int fx = 0; fx < w; fx += maxW) {
+                int tw = std::min(maxW, w - fx), th = std::min(maxH, h - fy);
+                SDL_Texture *t = MakeTexture(tw, th, target);
+                if (!t) continue;
+                ImageTile tile = {t, f, fx, fy, tw, th, 0, 0};
+                UploadPiece(t, int(i), tile);
+                tiles.push_back(tile);
+            }
+        }
+    }
+}
+
+const std::vector<ImageTile> *ImageTiles(TImage image) {
+    if (!ValidImage(image)) return nullptr;
+    return &imgTiles[size_t(image)];
+}
+
+void ForgetAllTextures() {
+    for (size_t i = 1; i < imgTiles.size(); i++) DropTextures(int(i));
+}

@@ -1,0 +1,300 @@
+// Keyboard and joysticks: press counters, held states and typed characters.
+#include "platform/platform_internal.h"
+
+enum { KeyCodes = 256, MaxTyped = 64, MaxPorts = 8, MaxButtons = 32 };
+
+static int keyPresses[KeyCodes];
+static bool keyHeld[KeyCodes];
+static int typedChars[MaxTyped];
+static int typedHead = 0, typedCount = 0;
+
+static int joyCount = 0;
+static SDL_Joystick *joyDevice[MaxPorts];
+static SDL_JoystickID joyId[MaxPorts];
+static float joyAxisX[MaxPorts], joyAxisY[MaxPorts];
+static bool joyHeld[MaxPorts][MaxButtons];
+static int joyPresses[MaxPorts][MaxButtons];
+static int testJoysticks = 0;   // joysticks the test platform pretends are attached
+
+// ---------------------------------------------------------------- keys
+
+// The Windows code of an SDL key. Letters and digits follow the layout (the
+// key's symbol); everything else its place on the keyboard.
+int VirtualKeyForSdl(const SDL_Keysym &sym) {
+    SDL_Keycode k = sym.sym;
+    if (k >= SDLK_a && k <= SDLK_z) return 'A' + int(k - SDLK_a);
+    if (k >= SDLK_0 && k <= SDLK_9) return '0' + int(k - SDLK_0);
+    SDL_Scancode s = sym.scancode;
+    if (s >= SDL_SCANCODE_F1 && s <= SDL_SCANCODE_F12) return VK_F1 + int(s - SDL_SCANCODE_F1);
+    if (s >= SDL_SCANCODE_KP_1 && s <= SDL_SCANCODE_KP_9) return VK_NUMPAD0 + 1 + int(s - SDL_SCANCODE_KP_1);
+    switch (s) {
+    case SDL_SCANCODE_KP_0: return VK_NUMPAD0;
+    case SDL_SCANCODE_BACKSPACE: return VK_BACK;
+    case SDL_SCANCODE_TAB: return VK_TAB;
+    case SDL_SCANCODE_RETURN: case SDL_SCANCODE_KP_ENTER: return VK_RETURN;
+    case SDL_SCANCODE_ESCAPE: return VK_ESCAPE;
+    case SDL_SCANCODE_SPACE: return VK_SPACE;
+    case SDL_SCANCODE_PAGEUP: return 33;
+    case SDL_SCANCODE_PAGEDOWN: return 34;
+    case SDL_SCANCODE_END: return 35;
+    case SDL_SCANCODE_HOME: return 36;
+    case SDL_SCANCODE_LEFT: return VK_LEFT;
+    case SDL_SCANCODE_UP: return VK_UP;
+    case SDL_SCANCODE_RIGHT: return VK_RIGHT;
+    case SDL_SCANCODE_DOWN: return VK_DOWN;
+    case SDL_SCANCODE_INSERT: return 45;
+    case SDL_SCANCODE_DELETE: return 46;
+    case SDL_SCANCODE_PAUSE: return 19;
+    case SDL_SCANCODE_CAPSLOCK: return 20;
+    case SDL_SCANCODE_LGUI: return 91;
+    case SDL_SCANCODE_RGUI: return 92;
+    case SDL_SCANCODE_KP_MULTIPLY: return 106;
+    case SDL_SCANCODE_KP_PLUS: return 107;
+    case SDL_SCANCODE_KP_MINUS: return 109;
+    case SDL_SCANCODE_KP_PERIOD: return 110;
+    case SDL_SCANCODE_KP_DIVIDE: return 111;
+    case SDL_SCANCODE_LSHIFT: return VK_LSHIFT;
+    case SDL_SCANCODE_RSHIFT: return VK_RSHIFT;
+    case SDL_SCANCODE_LCTRL: return VK_LCONTROL;
+    case SDL_SCANCODE_RCTRL: return VK_RCONTROL;
+    case SDL_SCANCODE_LALT: return VK_LMENU;
+    case SDL_SCANCODE_RALT: return VK_RMENU;
+    case SDL_SCANCODE_SEMICOLON: return 186;
+    case SDL_SCANCODE_EQUALS: return 187;
+    case SDL_SCANCODE_COMMA: return 188;
+    case SDL_SCANCODE_MINUS: return 189;
+    case SDL_SCANCODE_PERIOD: return 190;
+    case SDL_SCANCODE_SLASH: return 191;
+    case SDL_SCANCODE_GRAVE: return 192;
+    case SDL_SCANCODE_LEFTBRACKET: return 219;
+    case SDL_SCANCODE_BACKSLASH: return 220;
+    case SDL_SCANCODE_RIGHTBRACKET: return 221;
+    case SDL_SCANCODE_APOSTROPHE: return 222;
+    default: return 0;
+    }
+}
+
+// The side-neutral code (Shift 16, Ctrl 17, Alt 18) of a sided key, 0 for others.
+static int EitherSideCode(int vk) {
+    if (vk == VK_LSHIFT || vk == VK_RSHIFT) return 16;
+    if (vk == VK_LCONTROL || vk == VK_RCONTROL) return 17;
+    if (vk == VK_LMENU || vk == VK_RMENU) return 18;
+    return 0;
+}
+
+static void HeldChanged(int vk, bool down) {
+    if (vk <= 0 || vk >= KeyCodes) return;
+    if (down && !keyHeld[vk]) keyPresses[vk]++;
+    keyHeld[vk] = down;
+}
+
+void KeyWentDown(int vk) {
+    if (vk <= 0 || vk >= KeyCodes) return;
+    bool wasHeld = keyHeld[vk];
+    HeldChanged(vk, true);
+    int either = EitherSideCode(vk);
+    if (either && !wasHeld) {
+        keyPresses[either]++;
+        keyHeld[either] = true;
+    }
+}
+
+void KeyWentUp(int vk) {
+    if (vk <= 0 || vk >= KeyCodes) return;
+    HeldChanged(vk, false);
+    int either = EitherSideCode(vk);
+    if (either) {
+        int a = either == 16 ? VK_LSHIFT : either == 17 ? VK_LCONTROL : VK_LMENU;
+        keyHeld[either] = keyHeld[a] || keyHeld[a + 1];
+    }
+}
+
+void ForgetHeldKeys() {
+    for (int k = 0; k < KeyCodes; k++) keyHeld[k] = false;
+}
+
+void AddTypedChar(int c) {
+    if (typedCount == MaxTyped) return;
+    typedChars[(typedHead + typedCount) % MaxTyped] = c;
+    typedCount++;
+}
+
+int TakeKeyPresses(int code) {
+    PumpPlatformEvents();
+    if (code <= 0 || code >= KeyCodes) return 0;
+    int n = keyPresses[code];
+    keyPresses[code] = 0;
+    return n;
+}
+
+int IsKeyHeld(int code) {
+    PumpPlatformEvents();
+    if (code <= 0 || code >= KeyCodes) return 0;
+    return keyHeld[code] ? 1 : 0;
+}
+
+int NextTypedChar() {
+    PumpPlatformEvents();
+    if (typedCount == 0) return 0;
+    int c = typedChars[typedHead];
+    typedHead = (typedHead + 1) % MaxTyped;
+    typedCount--;
+    return c;
+}
+
+void ClearKeyboardInput() {
+    PumpPlatformEvents();
+    for (int k = 0; k < KeyCodes; k++) {
+        keyPresses[k] = 0;
+        keyHeld[k] = false;
+    }
+    typedHead = 0;
+    typedCount = 0;
+}
+
+void ClearMouseInput() {
+    // The game reads no mouse buttons; there is nothing pending to forget.
+    PumpPlatformEvents();
+}
+
+// ---------------------------------------------------------------- joysticks
+
+void OpenJoysticks() {
+    joyCount = 0;
+    if (gTestPlatform) {
+        joyCount = testJoysticks;
+        return;
+    }
+    if (!SDL_WasInit(SDL_INIT_JOYSTICK)) return;
+    int n = SDL_NumJoysticks();
+    for (int i = 0; i < n && joyCount < MaxPorts; i++) {
+        SDL_Joystick *j = SDL_JoystickOpen(i);
+        if (!j) continue;
+        joyDevice[joyCount] = j;
+        joyId[joyCount] = SDL_JoystickInstanceID(j);
+        joyCount++;
+    }
+}
+
+void CloseJoysticks() {
+    for (int p = 0; p < joyCount; p++) {
+        if (joyDevice[p]) SDL_JoystickClose(joyDevice[p]);
+        joyDevice[p] = nullptr;
+    }
+    joyCount = 0;
+}
+
+static int PortOfInstance(SDL_JoystickID id) {
+    for (int p = 0; p < joyCount; p++)
+        if (joyDevice[p] && joyId[p] == id) return p;
+    return -1;
+}
+
+static void JoyButtonChanged(int port, int button, bool down) {
+    if (port < 0 || port >= MaxPorts || button < 0 || button >= MaxButtons) return;
+    if (down && !joyHeld[port][button]) joyPresses[port][button]++;
+    joyHeld[port][button] = down;
+}
+
+static float AxisValue(int raw) {
+    float v = float(raw) / 32767.0f;
+    if (v < -1.0f) v = -1.0f;
+    if (v > 1.0f) v = 1.0f;
+    return v;
+}
+
+void HandleJoystickEvent(const SDL_Event &ev) {
+    if (ev.type == SDL_JOYAXISMOTION) {
+        int p = PortOfInstance(ev.jaxis.which);
+        if (p < 0) return;
+        if (ev.jaxis.axis == 0) joyAxisX[p] = AxisValue(ev.jaxis.value);
+        else if (ev.jaxis.axis == 1) joyAxisY[p] = AxisValue(ev.jaxis.value);
+    } else {
+        int p = PortOfInstance(ev.jbutton.which);
+        if (p < 0) return;
+        JoyButtonChanged(p, ev.jbutton.button, ev.type == SDL_JOYBUTTONDOWN);
+    }
+}
+
+int CountJoysticks() {
+    return joyCount;
+}
+
+float ReadJoyAxisX(int port) {
+    PumpPlatformEvents();
+    if (port < 0 || port >= joyCount) return 0.0f;
+    return joyAxisX[port];
+}
+
+float ReadJoyAxisY(int port) {
+    PumpPlatformEvents();
+    if (port < 0 || port >= joyCount) return 0.0f;
+    return joyAxisY[port];
+}
+
+int IsJoyButtonHeld(int button, int port) {
+    PumpPlatformEvents();
+    if (port < 0 || port >= joyCount || button < 0 || button >= MaxButtons) return 0;
+    return joyHeld[port][button] ? 1 : 0;
+}
+
+int TakeJoyButtonPresses(int button, int port) {
+    PumpPlatformEvents();
+    if (port < 0 || port >= joyCount || button < 0 || button >= MaxButtons) return 0;
+    int n = joyPresses[port][button];
+    joyPresses[port][button] = 0;
+    return n;
+}
+
+void ClearJoystickInput(int port) {
+    PumpPlatformEvents();
+    for (int p = 0; p < MaxPorts; p++) {
+        if (port >= 0 && p != port) continue;
+        for (int b = 0; b < MaxButtons; b++) joyPresses[p][b] = 0;
+    }
+}
+
+// ---------------------------------------------------------------- test injection
+
+void TestPressKey(int code) {
+    KeyWentDown(code);
+}
+
+void TestReleaseKey(int code) {
+    KeyWentUp(code);
+}
+
+void TestTypeText(const std::string &text) {
+    for (unsigned char c : text) AddTypedChar(c);
+}
+
+void TestFocusLost() {
+    ForgetHeldKeys();
+}
+
+void TestAddJoystick() {
+    if (testJoysticks < MaxPorts) testJoysticks++;
+    if (gServicesStarted && gTestPlatform) joyCount = testJoysticks;
+}
+
+void TestSetJoyAxes(int port, float x, float y) {
+    if (port < 0 || port >= MaxPorts) return;
+    joyAxisX[port] = x < -1.0f ? -1.0f : x > 1.0f ? 1.0f : x;
+    joyAxisY[port] = y < -1.0f ? -1.0f : y > 1.0f ? 1.0f : y;
+}
+
+void TestSetJoyButton(int port, int button, int held) {
+    JoyButtonChanged(port, button, held != 0);
+}
+
+void TestRemoveJoysticks() {
+    testJoysticks = 0;
+    if (gTestPlatform) joyCount = 0;
+    for (int p = 0; p < MaxPorts; p++) {
+        joyAxisX[p] = joyAxisY[p] = 0.0f;
+        for (int b = 0; b < MaxButtons; b++) {
+            joyHeld[p][b] = false;
+            joyPresses[p][b] = 0;
+        }
+    }
+}

@@ -1,0 +1,328 @@
+// The mixer: any number of channels summed into the sound device's stream.
+//
+// Channels are slots handed out by AcquireChannel; a handle carries the slot
+// and its generation. A slot given up by StopChannelPlayback goes to the back
+// of a queue and is handed out again only when AcquireChannel reaches it; from
+// then on the old handle no longer matches and does nothing.
+#include "platform/platform_internal.h"
+
+#include <deque>
+#include <mutex>
+
+enum { ChanIdle, ChanCued, ChanPlaying, ChanPaused, ChanStopped, ChanFinished };
+enum { MaxChannelSlots = 65535, MaxGeneration = 32767, UnityGain = 65536 };
+enum { MixDevice, MixVirtualClock, MixRealClock };
+
+static std::vector<int> chanGen, chanState, chanSound, chanFrames, chanPos, chanGain;
+static std::vector<const int16_t *> chanData;
+static std::vector<bool> chanLoop, chanListed, chanReleased, chanQueued;
+static std::vector<int> playingList;     // slots that may be playing, checked by the mixer
+static std::deque<int> releasedSlots;
+static std::recursive_mutex mixLock;
+
+static int mixMode = MixRealClock;
+static SDL_AudioDeviceID mixDevice = 0;
+static uint64_t clockFramesMixed = 0;    // frames mixed against the clock
+static uint64_t clockMsTotal = 0;        // virtual milliseconds the mixer has seen
+static uint64_t realClockStart = 0;
+static std::vector<int32_t> mixSum;
+static std::vector<int16_t> mixScratch;
+
+// ---------------------------------------------------------------- mixing
+
+static void MixChannel(int s, int32_t *sum, int frames) {
+    const int16_t *data = chanData[size_t(s)];
+    int length = chanFrames[size_t(s)], gain = chanGain[size_t(s)];
+    int done = 0;
+    while (done < frames) {
+        int pos = chanPos[size_t(s)];
+        int n = length - pos;
+        if (n > frames - done) n = frames - done;
+        const int16_t *src = data + size_t(pos) * 2;
+        int32_t *dst = sum + size_t(done) * 2;
+        if (gain == UnityGain) {
+            for (int i = 0; i < n * 2; i++) dst[i] += src[i];
+        } else if (gain > 0) {
+            for (int i = 0; i < n * 2; i++) dst[i] += int32_t((int64_t(src[i]) * gain) >> 16);
+        }
+        done += n;
+        pos += n;
+        if (pos >= length) {
+            if (chanLoop[size_t(s)]) {
+                pos = 0;   // the loop joins sample to sample
+            } else {
+                chanPos[size_t(s)] = length;
+                chanState[size_t(s)] = ChanFinished;
+                return;
+            }
+        }
+        chanPos[size_t(s)] = pos;
+    }
+}
+
+static void MixLocked(int16_t *out, int frames) {
+    if (frames <= 0) return;
+    if (mixSum.size() < size_t(frames) * 2) mixSum.resize(size_t(frames) * 2);
+    int32_t *sum = mixSum.data();
+    for (int i = 0; i < frames * 2; i++) sum[i] = 0;
+    size_t keep = 0;
+    for (size_t k = 0; k < playingList.size(); k++) {
+        int s = playingList[k];
+        if (chanState[size_t(s)] != ChanPlaying) {
+            chanListed[size_t(s)] = false;
+            continue;
+        }
+        MixChannel(s, sum, frames);
+        if (chanState[size_t(s)] == ChanPlaying) playingList[keep++] = s;
+        else chanListed[size_t(s)] = false;
+    }
+    playingList.resize(keep);
+    if (!out) return;
+    for (int i = 0; i < frames * 2; i++) {
+        int32_t v = sum[i];
+        out[i] = int16_t(v > 32767 ? 32767 : v < -32768 ? -32768 : v);   // saturate, never wrap
+    }
+}
+
+void MixFrames(int16_t *out, int frames) {
+    std::lock_guard<std::recursive_mutex> hold(mixLock);
+    MixLocked(out, frames);
+}
+
+void MixSoundFrames(int16_t *out, int frames) {
+    MixFrames(out, frames);
+}
+
+static void MixAgainstClock(uint64_t targetFrames) {
+    std::lock_guard<std::recursive_mutex> hold(mixLock);
+    if (mixScratch.empty()) mixScratch.resize(4096 * 2);
+    while (clockFramesMixed < targetFrames) {
+        uint64_t n = targetFrames - clockFramesMixed;
+        if (n > 4096) n = 4096;
+        if (playingList.empty()) {
+            clockFramesMixed = targetFrames;   // nothing sounds: time just passes
+            break;
+        }
+        MixLocked(mixScratch.data(), int(n));
+        clockFramesMixed += n;
+    }
+}
+
+static void DeviceCallback(void *, Uint8 *stream, int len) {
+    MixFrames(reinterpret_cast<int16_t *>(stream), len / (2 * MixChannels));
+}
+
+void MixerAdvanceMs(uint32_t ms) {
+    if (mixMode != MixVirtualClock) return;
+    clockMsTotal += ms;
+    MixAgainstClock(clockMsTotal * MixRate / 1000);
+}
+
+void MixerCatchUp() {
+    if (mixMode != MixRealClock) return;
+    uint64_t elapsed = SDL_GetPerformanceCounter() - realClockStart;
+    MixAgainstClock(elapsed * MixRate / SDL_GetPerformanceFrequency());
+}
+
+// ---------------------------------------------------------------- the device
+
+void OpenSoundDevice() {
+    clockFramesMixed = 0;
+    clockMsTotal = 0;
+    if (gTestPlatform) {
+        mixMode = MixVirtualClock;
+        return;
+    }
+    mixMode = MixRealClock;
+    realClockStart = SDL_GetPerformanceCounter();
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;   // silent: channels still play out in time
+    SDL_AudioSpec want, have;
+    SDL_zero(want);
+    want.freq = MixRate;
+    want.format = AUDIO_S16SYS;
+    want.channels = MixChannels;
+    want.samples = 1024;
+    want.callback = DeviceCallback;
+    mixDevice = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (!mixDevice) return;
+    mixMode = MixDevice;
+    SDL_PauseAudioDevice(mixDevice, 0);
+}
+
+void CloseSoundDevice() {
+    if (mixDevice) SDL_CloseAudioDevice(mixDevice);
+    mixDevice = 0;
+    if (mixMode == MixDevice) {
+        mixMode = MixRealClock;
+        realClockStart = SDL_GetPerformanceCounter();
+        clockFramesMixed = 0;
+    }
+}
+
+// ---------------------------------------------------------------- channels
+
+static TChannel HandleOf(int slot) {
+    return (chanGen[size_t(slot)] << 16) | (slot + 1);
+}
+
+// The slot of a live handle, -1 for a stale or unknown one.
+static int SlotOf(TChannel channel) {
+    if (channel <= 0) return -1;
+    int slot = (channel & 0xFFFF) - 1, gen = channel >> 16;
+    if (slot < 0 || slot >= int(chanGen.size()) || chanGen[size_t(slot)] != gen) return -1;
+    return slot;
+}
+
+TChannel AcquireChannel() {
+    MixerCatchUp();
+    std::lock_guard<std::recursive_mutex> hold(mixLock);
+    int slot = -1;
+    while (!releasedSlots.empty()) {
+        int s = releasedSlots.front();
+        releasedSlots.pop_front();
+        chanQueued[size_t(s)] = false;
+        if (chanReleased[size_t(s)] && chanState[size_t(s)] == ChanStopped) {
+            slot = s;
+            break;
+        }
+    }
+    if (slot >= 0) {
+        int gen = chanGen[size_t(slot)] + 1;
+        chanGen[size_t(slot)] = gen > MaxGeneration ? 1 : gen;
+    } else {
+        if (int(chanGen.size()) >= MaxChannelSlots) return 0;
+        slot = int(chanGen.size());
+        chanGen.push_back(1);
+        chanState.push_back(ChanIdle);
+        chanSound.push_back(0);
+        chanFrames.push_back(0);
+        chanPos.push_back(0);
+        chanGain.push_back(UnityGain);
+        chanData.push_back(nullptr);
+        chanLoop.push_back(false);
+        chanListed.push_back(false);
+        chanReleased.push_back(false);
+        chanQueued.push_back(false);
+    }
+    size_t s = size_t(slot);
+    chanState[s] = ChanIdle;
+    chanSound[s] = 0;
+    chanFrames[s] = 0;
+    chanPos[s] = 0;
+    chanGain[s] = UnityGain;
+    chanData[s] = nullptr;
+    chanLoop[s] = false;
+    chanReleased[s] = false;
+    return HandleOf(slot);
+}
+
+static void StartOnSlot(int slot, TSound sound, bool paused) {
+    size_t s = size_t(slot);
+    int frames = 0, flags = 0;
+    const int16_t *data = SoundSamples(sound, &frames, &flags);
+    chanReleased[s] = false;
+    chanSound[s] = sound;
+    chanPos[s] = 0;
+    chanData[s] = data;
+    chanFrames[s] = frames;
+    chanLoop[s] = (flags & LoopSoundFlag) != 0;
+    if (!data || frames <= 0) {
+        chanState[s] = ChanFinished;   // a sound that failed to load plays nothing
+        return;
+    }
+    chanState[s] = paused ? ChanCued : ChanPlaying;
+    if (!paused && !chanListed[s]) {
+        chanListed[s] = true;
+        playingList.push_back(slot);
+    }
+}
+
+void PlayOnChannel(TSound sound, TChannel channel) {
+    MixerCatchUp();
+    std::lock_guard<std::recursive_mutex> hold(mixLock);
+    int slot = SlotOf(channel);
+    if (slot >= 0) StartOnSlot(slot, sound, false);
+}
+
+void CueOnChannel(TSound sound, TChannel channel) {
+    MixerCatchUp();
+    std::lock_guard<std::recursive_mutex> hold(mixLock);
+    int slot = SlotOf(channel);
+    if (slot >= 0) StartOnSlot(slot, sound, true);
+}
+
+void ContinueChannel(TChannel channel) {
+    MixerCatchUp();
+    std::lock_guard<std::recursive_mutex> hold(mixLock);
+    int slot = SlotOf(channel);
+    if (slot < 0) return;
+    size_t s = size_t(slot);
+    if (chanState[s] != ChanCued && chanState[s] != ChanPaused) return;
+    chanState[s] = ChanPlaying;
+    if (!chanListed[s]) {
+        chanListed[s] = true;
+        playingList.push_back(slot);
+    }
+}
+
+void SuspendChannel(TChannel channel) {
+    MixerCatchUp();
+    std::lock_guard<std::recursive_mutex> hold(mixLock);
+    int slot = SlotOf(channel);
+    if (slot >= 0 && chanState[size_t(slot)] == ChanPlaying) chanState[size_t(slot)] = ChanPaused;
+}
+
+void StopChannelPlayback(TChannel channel) {
+    MixerCatchUp();
+    std::lock_guard<std::recursive_mutex> hold(mixLock);
+    int slot = SlotOf(channel);
+    if (slot < 0) return;
+    size_t s = size_t(slot);
+    chanState[s] = ChanStopped;
+    chanPos[s] = 0;
+    chanReleased[s] = true;
+    if (!chanQueued[s]) {
+        chanQueued[s] = true;
+        releasedSlots.push_back(slot);
+    }
+}
+
+int IsChannelBusy(TChannel channel) {
+    MixerCatchUp();
+    std::lock_guard<std::recursive_mutex> hold(mixLock);
+    int slot = SlotOf(channel);
+    return slot >= 0 && chanState[size_t(slot)] == ChanPlaying ? 1 : 0;
+}
+
+void SetChannelGain(TChannel channel, float volume) {
+    std::lock_guard<std::recursive_mutex> hold(mixLock);
+    int slot = SlotOf(channel);
+    if (slot < 0) return;
+    if (!(volume > 0.0f)) volume = 0.0f;
+    if (volume > 1.0f) volume = 1.0f;
+    chanGain[size_t(slot)] = int(volume * float(UnityGain) + 0.5f);
+}
+
+void StopAllChannels() {
+    std::lock_guard<std::recursive_mutex> hold(mixLock);
+    for (size_t s = 0; s < chanState.size(); s++) {
+        if (chanState[s] == ChanIdle) continue;
+        chanState[s] = ChanStopped;
+        chanPos[s] = 0;
+    }
+}
+
+int TestChannelPosition(TChannel channel) {
+    std::lock_guard<std::recursive_mutex> hold(mixLock);
+    int slot = SlotOf(channel);
+    return slot >= 0 ? chanPos[size_t(slot)] : 0;
+}
+
+int TestChannelSlotCount() {
+    std::lock_guard<std::recursive_mutex> hold(mixLock);
+    return int(chanGen.size());
+}
+
+void TestSilenceAllChannels() {
+    StopAllChannels();
+}

@@ -1,0 +1,114 @@
+// What the platform files share among themselves. Never included outside platform/.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+// ---- services (services.cpp)
+extern bool gTestPlatform;       // the headless build for tests and scripted runs
+extern bool gServicesStarted;
+extern bool gVideoReady;         // the real video subsystem came up
+
+// ---- clock (timing.cpp)
+// The virtual clock of the test platform, in milliseconds.
+extern uint32_t gVirtualClock;
+// Advances the virtual clock (and the mixer with it).
+void AdvanceVirtualClock(uint32_t ms);
+// Counts the ticks of every running timer against the clock.
+void CountTimerTicks();
+
+// ---- events (events.cpp)
+// Handles pending window messages: input, focus, window close; counts timer
+// ticks. Every input query, event poll and timer wait calls it first.
+void PumpPlatformEvents();
+void QueueEvent(int code);
+void ResetEventQueue();
+
+// ---- input (input.cpp)
+void KeyWentDown(int vk);
+void KeyWentUp(int vk);
+void ForgetHeldKeys();
+void AddTypedChar(int c);
+void HandleJoystickEvent(const SDL_Event &ev);
+void OpenJoysticks();
+void CloseJoysticks();
+int VirtualKeyForSdl(const SDL_Keysym &sym);
+
+// ---- display (display.cpp)
+extern SDL_Window *gWindow;
+extern SDL_Renderer *gRenderer;
+extern SDL_Surface *gTestScreen;     // the test platform's "window"
+extern SDL_Texture *gBackBuffer;
+extern int gBackWidth, gBackHeight;  // at least 320 by 200
+extern int gDisplayW, gDisplayH;     // 0 when no display
+extern bool gFullScreen;
+extern int gRendererSerial;          // changes whenever a renderer is made
+extern int gMaxTextureW, gMaxTextureH;
+extern int gTestMaxTexture;          // test override of the texture size limit, 0 none
+extern int gPresentCount;
+
+// ---- drawing state (draw.cpp)
+extern int gDrawR, gDrawG, gDrawB;
+extern float gDrawAlpha;
+extern int gBlendMode;
+extern float gScaleX, gScaleY;
+extern int gClipX, gClipY, gClipW, gClipH;
+extern int gClearR, gClearG, gClearB;
+void ResetDrawState();
+void ApplyClip();
+
+// ---- images (images.cpp)
+extern int gTransparentR, gTransparentG, gTransparentB;
+extern int gDefaultImageFlags;
+// One piece of a frame held in a texture.
+struct ImageTile {
+    SDL_Texture *texture;
+    int frame;
+    int fx, fy, w, h;   // the piece within the frame
+    int tx, ty;         // its place in the texture
+};
+void EnsureImageTextures(TImage image);
+const std::vector<ImageTile> *ImageTiles(TImage image);
+void ForgetAllTextures();   // the renderer went away: its textures with it
+// Builds an image from pixels (0xAARRGGBB, row by row) already in memory,
+// cut into cells like LoadImageStrip. The transparent colour and flags apply.
+TImage ImageFromPixels(const uint32_t *pixels, int width, int height, int cellWidth, int cellHeight,
+                       int first, int count, int flags);
+
+// ---- PNG (png_decode.cpp)
+// RGB pixels as 0xFFRRGGBB. False when the bytes are not a readable PNG.
+bool DecodePng(const unsigned char *data, size_t size, std::vector<uint32_t> &pixels, int *width, int *height);
+
+// ---- files (files.cpp)
+// A plain name (no folder) resolved in the program's folder or CYBRANT_HOME.
+std::string ResolvePath(const std::string &path);
+// The bytes of "incbin::name" or a plain file; false when there is none.
+bool ReadResourceBytes(const std::string &name, std::vector<unsigned char> &owned,
+                       const unsigned char **data, size_t *size);
+
+// ---- sound (mixer.cpp, sound_decode.cpp)
+enum { MixRate = 44100, MixChannels = 2 };
+// Interleaved stereo S16 of a loaded sound; 0 frames for no sound.
+const int16_t *SoundSamples(TSound sound, int *frames, int *flags);
+void OpenSoundDevice();
+void CloseSoundDevice();
+void StopAllChannels();
+// Mixes `frames` frames into `out` (interleaved stereo) and moves the channels on.
+void MixFrames(int16_t *out, int frames);
+// Lets the channels play out against a clock when no device pulls them.
+void MixerCatchUp();
+void MixerAdvanceMs(uint32_t ms);
+
+// ---- dialogs (dialog.cpp)
+extern int gTestDialogAnswer;
+extern std::string gTestDialogText;
+
+// ---- test support (test_platform.cpp)
+extern void (*gEndProgramHook)();
+extern int gEndProgramCalls;
+extern std::vector<TGraphicsMode> gTestModes;

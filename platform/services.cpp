@@ -1,0 +1,62 @@
+// Bringing the machine up and the orderly way out.
+#include "platform/platform_internal.h"
+
+#include <cstdlib>
+
+bool gTestPlatform = false;
+bool gServicesStarted = false;
+bool gVideoReady = false;
+
+static std::string applicationTitle;
+
+void UseTestPlatform() {
+    gTestPlatform = true;
+}
+
+int TestPlatformActive() {
+    return gTestPlatform ? 1 : 0;
+}
+
+void StartPlatformServices() {
+    if (gServicesStarted) return;
+    gServicesStarted = true;
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+    if (gTestPlatform) {
+        // Nothing of the machine: the clock, the input, the screen and the
+        // sound are all simulated.
+        SDL_Init(0);
+        OpenJoysticks();
+        OpenSoundDevice();
+        return;
+    }
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    SDL_Init(0);
+    gVideoReady = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    SDL_InitSubSystem(SDL_INIT_TIMER);
+    SDL_InitSubSystem(SDL_INIT_JOYSTICK);
+    OpenJoysticks();
+    OpenSoundDevice();
+}
+
+void SetApplicationTitle(const std::string &title) {
+    applicationTitle = title;
+    if (gWindow) SDL_SetWindowTitle(gWindow, title.c_str());
+}
+
+const std::string &ApplicationTitle() {
+    return applicationTitle;
+}
+
+void EndProgram() {
+    StopAllChannels();
+    CloseDisplay();
+    if (gTestPlatform) {
+        gEndProgramCalls++;
+        if (gEndProgramHook) gEndProgramHook();
+        std::exit(0);
+    }
+    CloseSoundDevice();
+    CloseJoysticks();
+    SDL_Quit();
+    std::exit(0);
+}

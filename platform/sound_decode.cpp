@@ -1,0 +1,155 @@
+// Sounds: WAV and Ogg Vorbis decoded once, at load, to the mixer's format
+// (44100 Hz stereo, signed 16-bit). Safe to call from several threads.
+#include "platform/platform_internal.h"
+
+#include <cstring>
+#include <mutex>
+#include <vorbis/vorbisfile.h>
+
+enum { MaxSounds = 1024 };
+
+// Sound slots, 1 upward; a slot's samples never change once it is filled.
+static std::vector<int16_t> soundData[MaxSounds + 1];
+static int soundFrames[MaxSounds + 1];
+static int soundFlags[MaxSounds + 1];
+static int soundCount = 0;
+static std::mutex soundLock;
+
+// ---------------------------------------------------------------- Ogg Vorbis from memory
+
+struct OggSource {
+    const unsigned char *data;
+    size_t size, pos;
+};
+
+static size_t OggRead(void *out, size_t size, size_t count, void *source) {
+    OggSource *s = static_cast<OggSource *>(source);
+    if (size == 0) return 0;
+    size_t want = size * count, left = s->size - s->pos;
+    if (want > left) want = left - left % size;
+    std::memcpy(out, s->data + s->pos, want);
+    s->pos += want;
+    return want / size;
+}
+
+static int OggSeek(void *source, ogg_int64_t offset, int whence) {
+    OggSource *s = static_cast<OggSource *>(source);
+    ogg_int64_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? ogg_int64_t(s->pos) : ogg_int64_t(s->size);
+    ogg_int64_t at = base + offset;
+    if (at < 0 || at > ogg_int64_t(s->size)) return -1;
+    s->pos = size_t(at);
+    return 0;
+}
+
+static long OggTell(void *source) {
+    return long(static_cast<OggSource *>(source)->pos);
+}
+
+// 16-bit samples of the whole stream, with its channels and rate.
+static bool DecodeOgg(const unsigned char *data, size_t size, std::vector<int16_t> &pcm, int *channels, int *rate) {
+    OggSource src = {data, size, 0};
+    ov_callbacks cb = {OggRead, OggSeek, nullptr, OggTell};
+    OggVorbis_File vf;
+    if (ov_open_callbacks(&src, &vf, nullptr, 0, cb) != 0) return false;
+    vorbis_info *vi = ov_info(&vf, -1);
+    if (!vi || vi->channels < 1) {
+        ov_clear(&vf);
+        return false;
+    }
+    *channels = vi->channels;
+    *rate = int(vi->rate);
+    ogg_int64_t total = ov_pcm_total(&vf, -1);
+    if (total > 0) pcm.reserve(size_t(total) * size_t(vi->channels));
+    char buf[16384];
+    int section = 0;
+    for (;;) {
+        long got = ov_read(&vf, buf, sizeof buf, SDL_BYTEORDER == SDL_BIG_ENDIAN ? 1 : 0, 2, 1, &section);
+        if (got == OV_HOLE) continue;
+        if (got <= 0) break;
+        size_t at = pcm.size();
+        pcm.resize(at + size_t(got) / 2);
+        std::memcpy(pcm.data() + at, buf, size_t(got) & ~size_t(1));
+    }
+    ov_clear(&vf);
+    return true;
+}
+
+// ---------------------------------------------------------------- conversion
+
+// Any format SDL knows to the mixer's, resampled by SDL.
+static bool ConvertToMixFormat(const void *in, size_t bytes, SDL_AudioFormat format, int channels, int rate,
+                               std::vector<int16_t> &out) {
+    if (format == AUDIO_S16SYS && channels == MixChannels && rate == MixRate) {
+        out.resize(bytes / 2);
+        std::memcpy(out.data(), in, out.size() * 2);
+        return true;
+    }
+    if (channels < 1 || channels > 8 || rate <= 0) return false;
+    SDL_AudioStream *stream = SDL_NewAudioStream(format, Uint8(channels), rate, AUDIO_S16SYS, MixChannels, MixRate);
+    if (!stream) return false;
+    bool ok = SDL_AudioStreamPut(stream, in, int(bytes)) == 0 && SDL_AudioStreamFlush(stream) == 0;
+    if (ok) {
+        int avail = SDL_AudioStreamAvailable(stream);
+        out.resize(size_t(avail) / 2);
+        int got = avail > 0 ? SDL_AudioStreamGet(stream, out.data(), avail) : 0;
+        if (got < 0) ok = false;
+        else out.resize(size_t(got) / 2);
+    }
+    SDL_FreeAudioStream(stream);
+    out.resize(out.size() - out.size() % MixChannels);
+    return ok;
+}
+
+static bool DecodeSound(const unsigned char *data, size_t size, std::vector<int16_t> &out) {
+    if (size >= 12 && std::memcmp(data, "RIFF", 4) == 0) {
+        SDL_AudioSpec spec;
+        Uint8 *buf = nullptr;
+        Uint32 len = 0;
+        SDL_RWops *rw = SDL_RWFromConstMem(data, int(size));
+        if (!rw || !SDL_LoadWAV_RW(rw, 1, &spec, &buf, &len)) return false;
+        bool ok = ConvertToMixFormat(buf, len, spec.format, spec.channels, spec.freq, out);
+        SDL_FreeWAV(buf);
+        return ok;
+    }
+    if (size >= 4 && std::memcmp(data, "OggS", 4) == 0) {
+        std::vector<int16_t> pcm;
+        int channels = 0, rate = 0;
+        if (!DecodeOgg(data, size, pcm, &channels, &rate)) return false;
+        return ConvertToMixFormat(pcm.data(), pcm.size() * 2, AUDIO_S16SYS, channels, rate, out);
+    }
+    return false;
+}
+
+TSound LoadSoundClip(const std::string &name, int flags) {
+    std::vector<unsigned char> owned;
+    const unsigned char *data = nullptr;
+    size_t size = 0;
+    if (!ReadResourceBytes(name, owned, &data, &size)) return 0;
+    std::vector<int16_t> samples;
+    if (!DecodeSound(data, size, samples) || samples.empty()) return 0;
+    std::lock_guard<std::mutex> hold(soundLock);
+    if (soundCount == MaxSounds) return 0;
+    int s = ++soundCount;
+    soundFrames[s] = int(samples.size() / MixChannels);
+    soundFlags[s] = flags;
+    soundData[s] = std::move(samples);
+    return s;
+}
+
+int SoundLengthFrames(TSound sound) {
+    std::lock_guard<std::mutex> hold(soundLock);
+    if (sound < 1 || sound > soundCount) return 0;
+    return soundFrames[sound];
+}
+
+const int16_t *SoundSamples(TSound sound, int *frames, int *flags) {
+    std::lock_guard<std::mutex> hold(soundLock);
+    if (sound < 1 || sound > soundCount) {
+        *frames = 0;
+        *flags = 0;
+        return nullptr;
+    }
+    *frames = soundFrames[sound];
+    *flags = soundFlags[sound];
+    return soundData[sound].data();
+}

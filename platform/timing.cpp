@@ -1,0 +1,84 @@
+// The millisecond clock, sleeps and the periodic tick timers.
+#include "platform/platform_internal.h"
+
+uint32_t gVirtualClock = 0;
+
+enum { MaxTimers = 16 };
+
+// Timer slots; a slot is free when its period is 0.
+static int timerPeriod[MaxTimers + 1];
+static uint32_t timerStart[MaxTimers + 1];
+static uint32_t timerSeen[MaxTimers + 1];     // ticks counted so far since the start
+static int timerPending[MaxTimers + 1];      // ticks counted since the previous wait
+
+uint32_t MillisecondClock() {
+    if (gTestPlatform) return gVirtualClock;
+    return SDL_GetTicks();
+}
+
+void AdvanceVirtualClock(uint32_t ms) {
+    gVirtualClock += ms;
+    MixerAdvanceMs(ms);
+}
+
+void TestAdvanceClock(int ms) {
+    if (ms > 0) AdvanceVirtualClock(uint32_t(ms));
+}
+
+void SleepMilliseconds(int ms) {
+    if (ms <= 0) return;
+    if (gTestPlatform) {
+        AdvanceVirtualClock(uint32_t(ms));
+        return;
+    }
+    SDL_Delay(uint32_t(ms));
+    MixerCatchUp();
+}
+
+void CountTimerTicks() {
+    uint32_t now = MillisecondClock();
+    for (int t = 1; t <= MaxTimers; t++) {
+        if (!timerPeriod[t]) continue;
+        uint32_t seen = (now - timerStart[t]) / uint32_t(timerPeriod[t]);
+        timerPending[t] += int(seen - timerSeen[t]);
+        timerSeen[t] = seen;
+    }
+}
+
+TTimer StartTickTimer(int hertz) {
+    if (hertz <= 0) return 0;
+    int period = 1000 / hertz;
+    if (period < 1) period = 1;
+    for (int t = 1; t <= MaxTimers; t++) {
+        if (timerPeriod[t]) continue;
+        timerPeriod[t] = period;
+        timerStart[t] = MillisecondClock();
+        timerSeen[t] = 0;
+        timerPending[t] = 0;
+        return t;
+    }
+    return 0;
+}
+
+int WaitForTicks(TTimer timer) {
+    if (timer < 1 || timer > MaxTimers || !timerPeriod[timer]) return 0;
+    PumpPlatformEvents();
+    while (timerPending[timer] == 0) {
+        // Sleep to the next tick of this timer, then count again.
+        uint32_t next = timerStart[timer] + (timerSeen[timer] + 1) * uint32_t(timerPeriod[timer]);
+        int wait = int(next - MillisecondClock());
+        if (wait < 1) wait = 1;
+        if (gTestPlatform) AdvanceVirtualClock(uint32_t(wait));
+        else SDL_Delay(uint32_t(wait));
+        PumpPlatformEvents();
+    }
+    int ticks = timerPending[timer];
+    timerPending[timer] = 0;
+    return ticks;
+}
+
+void StopTickTimer(TTimer timer) {
+    if (timer < 1 || timer > MaxTimers) return;
+    timerPeriod[timer] = 0;
+    timerPending[timer] = 0;
+}

@@ -1,0 +1,17 @@
+// Points: every source of points goes through AddScore.
+#include "play/hero.h"
+
+#include "play/play_tables.h"
+#include "shell/game_flow.h"
+
+static const int32_t kMaxScore = 99999;
+
+void AddScore(int player, int points) {
+    if (player < 0 || player >= kHeroSlots)
+        return;
+    heroScore[player] += points;
+    if (heroScore[player] > kMaxScore)
+        heroScore[player] = kMaxScore;
+    if (heroScore[player] > highScore)
+        highScore = heroScore[player];
+}

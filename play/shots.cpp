@@ -1,0 +1,8 @@
+// Shots and flashes.
+#include "play/play.h"
+
+void UpdateShots() {
+}
+
+void UpdateFlashes() {
+}

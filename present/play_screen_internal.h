@@ -1,0 +1,24 @@
+// What the layers of the play screen share while one frame is drawn.
+#pragma once
+
+#include "platform/platform.h"
+
+// The view of this frame, in device pixels, and the frame sets of the ZX pictures.
+extern int viewLeft, viewTop;
+extern int sceneryFrameSet, liftFrameSet, effectFrameSet, enemyFrameSet, heroFrameSet;
+
+// Draw scales of the two looks: a CPC pixel is two logical pixels across.
+void UseCpcScale();
+void UseZxScale();
+// A frame at a world position (scrolled) or at a logical position of the play screen.
+void DrawAtWorld(TImage image, int wx, int wy, int frame);
+void DrawAtLogical(TImage image, int x, int y, int frame);
+// The frame sets of the ZX pictures for the variant and level.
+void ComputeFrameSets(int variant, int level);
+
+void DrawSpriteRemains(int zx);
+void DrawSpritePickups(int zx);
+void DrawSpriteHeroes(int zx);
+void DrawSpriteEnemies(int zx);
+void DrawSpriteShots(int zx, int frozen);
+void DrawStatusBars(int zx);

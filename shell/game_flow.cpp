@@ -1,0 +1,161 @@
+// The main loop: the title menu, a new game, the level loop with the story
+// between the levels, and what follows each level's end: a restart after a
+// death, the next level, a new ARCADE cycle, the game over or the ending.
+#include "shell/game_flow.h"
+
+#include "play/play.h"
+#include "play/play_tables.h"
+#include "present/font_text.h"
+#include "present/front_end.h"
+#include "present/play_screen.h"
+#include "shell/flow_calls.h"
+#include "shell/play_loop.h"
+#include "shell/settings.h"
+#include "shell/startup.h"
+
+int gameState;
+int levelIndex;
+int lastPlayer;
+int arcadeMode;
+int soundOption;
+int cheatMode;
+int storyDone;
+int creditsSeen;
+int highScore = 10000;
+int keepRemains;
+
+void (*flowTitleMenu)() = TitleMenu;
+void (*flowShowStills)(int) = ShowStills;
+void (*flowShowCaption)(int) = ShowCaption;
+void (*flowWaitBlank)(int) = WaitBlank;
+void (*flowQuitGame)() = QuitGame;
+void (*flowSetUpLevel)() = SetUpLevel;
+void (*flowPlaceLevelEnemies)() = PlaceLevelEnemies;
+void (*flowScanlineWipe)(int) = ScanlineWipe;
+void (*flowRunPlayTick)() = RunPlayTick;
+void (*flowDrawPlayScreen)(int) = DrawPlayScreen;
+void (*flowDrawFontText)(const std::string &, int, int) = DrawFontText;
+void (*flowResetRenderState)() = ResetRenderState;
+
+void UseGameFlowCalls() {
+    flowTitleMenu = TitleMenu;
+    flowShowStills = ShowStills;
+    flowShowCaption = ShowCaption;
+    flowWaitBlank = WaitBlank;
+    flowQuitGame = QuitGame;
+    flowSetUpLevel = SetUpLevel;
+    flowPlaceLevelEnemies = PlaceLevelEnemies;
+    flowScanlineWipe = ScanlineWipe;
+    flowRunPlayTick = RunPlayTick;
+    flowDrawPlayScreen = DrawPlayScreen;
+    flowDrawFontText = DrawFontText;
+    flowResetRenderState = ResetRenderState;
+}
+
+static const int kMaxScore = 99999;
+static const int kLevels = 6;
+static const int kSkippedLevel = 3;   // level 4, left out once the story is done
+
+// True once the current level's stills and caption were shown, so that a
+// restart after a death goes straight to the level.
+static bool introShown;
+
+// The scene of stills and the caption before each level; 0: no caption.
+static const int kIntroStills[kLevels] = {1, 2, 3, 4, 5, 6};
+static const int kIntroCaption[kLevels] = {0, 1, 2, 3, 4, 5};
+
+// The look chosen on the title decides all five look flags again.
+static void CopyLookIntoFlags() {
+    int zx = lookZX != 0 ? 1 : 0;
+    zxMusic = zx;
+    zxSfx = zx;
+    zxBackdrop = zx;
+    zxSprites = zx;
+    zxHud = zx;
+}
+
+static void StartNewGame() {
+    levelIndex = 0;
+    for (int p = 0; p < 2; p++) {
+        heroScore[p] = 0;
+        heroLives[p] = 3;
+        heroNextLifeScore[p] = 20000;
+    }
+    introShown = false;
+    storyDone = 0;
+    if (lastPlayer == 0) heroLives[1] = 0;
+    // Whatever ended the last game, this one starts by playing its first level.
+    gameState = StartLevel;
+}
+
+static void ShowLevelIntro() {
+    if (introShown) return;
+    flowShowStills(kIntroStills[levelIndex]);
+    if (kIntroCaption[levelIndex] != 0) flowShowCaption(kIntroCaption[levelIndex]);
+    introShown = true;
+}
+
+static bool FinishedArcade(int p) {
+    return heroScore[p] >= kMaxScore || heroState[p] == OutOfPlay;
+}
+
+static void AfterLevelComplete() {
+    levelIndex++;
+    introShown = false;
+    if (storyDone == 1 && levelIndex == kSkippedLevel) levelIndex++;
+    if (levelIndex < kLevels) {
+        gameState = StartLevel;
+        flowWaitBlank(1000);
+        return;
+    }
+    if (arcadeMode == 1) {
+        if (FinishedArcade(0) && FinishedArcade(1)) {
+            gameState = ArcadeFinished;
+        } else {
+            gameState = StartLevel;
+            levelIndex = 0;
+            flowShowCaption(6);
+        }
+    }
+    // MOVIE: the game stays LevelComplete and ends after the last level.
+}
+
+static void PlayLevels() {
+    while (gameState < GameOver) {
+        ShowLevelIntro();
+        flowSetUpLevel();
+        flowPlaceLevelEnemies();
+        flowScanlineWipe(0);
+        PlayLevel();
+
+        // Two-player continue: the player with lives left plays on alone.
+        if (gameState == GameOver && lastPlayer == 1 && (heroLives[0] > 0 || heroLives[1] > 0))
+            gameState = StartLevel;
+        if (gameState == LevelComplete) AfterLevelComplete();
+    }
+}
+
+static void ShowGameEnd() {
+    if (gameState == GameOver) {
+        flowShowStills(0);
+        flowShowCaption(8);
+    } else if (gameState == LevelComplete || gameState == ArcadeFinished) {
+        flowShowStills(7);
+        flowShowCaption(7);
+        flowShowCaption(10);
+        if (gameState == ArcadeFinished) flowShowCaption(9);
+    }
+}
+
+void RunMainLoopPass() {
+    CopyLookIntoFlags();
+    flowTitleMenu();
+    flowWaitBlank(1000);
+    StartNewGame();
+    PlayLevels();
+    ShowGameEnd();
+}
+
+void RunMainLoop() {
+    for (;;) RunMainLoopPass();
+}

@@ -1,0 +1,60 @@
+// The attract demo through the game's own routines: the title falls idle and
+// starts the demo, the recorded input plays the first level with the real play
+// step and renderer, and the demo ends by itself back at the title.
+#include "tests/flow_stand_ins.h"
+
+#include "play/play.h"
+#include "present/front_end.h"
+#include "shell/catalogue.h"
+
+namespace {
+
+using namespace flowtest;
+
+int titleCalls;
+void CountedTitle() {
+    titleCalls++;
+    TitleMenu();
+}
+
+int guardTicks;
+void RealTickWithGuard() {
+    guardTicks++;
+    if (guardTicks == 40 * 600) PressKey(VK_ESCAPE);   // ten minutes: the demo did not end
+    RunPlayTick();
+}
+
+class AttractDemo : public FlowFixture {};
+
+TEST_F(AttractDemo, RunsTheFirstLevelFromTheIdleTitleAndReturnsToTheTitle) {
+    UseGameFlowCalls();
+    flowTitleMenu = CountedTitle;
+    flowRunPlayTick = RealTickWithGuard;
+    flowQuitGame = QuitStandIn;
+    titleCalls = 0;
+    guardTicks = 0;
+    OpenDisplay(640, 480, 0, 60);
+    CreateGameTables();
+    controlScheme[0] = KeysCursor;
+    controlScheme[1] = KeysQaop;
+    TChannel musicBefore = musicChannel;
+
+    RunMainLoopPass();
+    EXPECT_EQ(titleCalls, 1);
+    EXPECT_EQ(lastPlayer, 0);
+    EXPECT_EQ(controlScheme[0], DemoPlayback);
+    EXPECT_EQ(gameState, QuitToTitle);
+    EXPECT_EQ(levelIndex, 0);
+    EXPECT_GT(guardTicks, 40) << "hero at " << heroX[0] << " with energy " << heroEnergy[0];
+    EXPECT_LT(guardTicks, 40 * 600);
+    EXPECT_TRUE(heroX[0] > 1520 || heroEnergy[0] < 5);   // ended by the demo's own conditions
+    EXPECT_EQ(musicChannel, musicBefore);   // no game music in the demo
+
+    // The next title gives player 1 his own controls back (and, left idle,
+    // starts the demo again with them saved).
+    TitleMenu();
+    EXPECT_EQ(savedControlScheme, KeysCursor);
+    EXPECT_EQ(controlScheme[0], DemoPlayback);
+}
+
+}  // namespace

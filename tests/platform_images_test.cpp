@@ -1,0 +1,252 @@
+// Images without a display: PNG decoding, cutting into frames, the opacity
+// masks and the pixel-exact overlap test.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <png.h>
+
+#include "platform/platform.h"
+#include "platform_test_helpers.h"
+
+static const uint32_t M = 0xFFFF00FFu;   // the transparent colour
+static const uint32_t W = 0xFFFFFFFFu;
+
+// A picture from rows of characters: '#' opaque white, '.' magenta.
+static std::vector<uint32_t> Art(const std::vector<std::string> &rows) {
+    std::vector<uint32_t> px;
+    for (const std::string &r : rows)
+        for (char c : r) px.push_back(c == '#' ? W : M);
+    return px;
+}
+
+class PlatformOverlap : public ::testing::Test {
+protected:
+    TImage solid = 0, cells = 0, wide = 0;
+    void SetUp() override {
+        SetTransparentColour(255, 0, 255);
+        solid = TestImageFromPixels(Art({"####", "####", "####", "####"}), 4, 4, 4, 4, 1, MaskedImageFlag);
+        // Four 4x4 cells: solid, empty, only (3,3), only (0,0); cells 2 and 3 on the second row.
+        cells = TestImageFromPixels(Art({"####....", "####....", "####....", "####....",
+                                         "....#...", "........", "........", "...#...."}),
+                                    8, 8, 4, 4, 4, MaskedImageFlag);
+        // 200 wide, one opaque pixel at column 130 of row 1.
+        std::vector<uint32_t> px(200 * 3, M);
+        px[200 + 130] = W;
+        wide = TestImageFromPixels(px, 200, 3, 200, 3, 1, MaskedImageFlag);
+    }
+};
+
+TEST_F(PlatformOverlap, CasesOfTheOverlapTest) {
+    ASSERT_EQ(ImagePixelOpaque(cells, 2, 3, 3), 1);
+    ASSERT_EQ(ImagePixelOpaque(cells, 3, 0, 0), 1);
+    struct Case {
+        const char *what;
+        TImage a; int ax, ay, af;
+        TImage b; int bx, by, bf;
+        int hit;
+    } cases[] = {
+        {"edges touching across", solid, 0, 0, 0, solid, 4, 0, 0, 0},
+        {"edges touching down", solid, 0, 0, 0, solid, 0, 4, 0, 0},
+        {"one column shared", solid, 0, 0, 0, solid, 3, 0, 0, 1},
+        {"corner pixel shared", solid, 0, 0, 0, solid, 3, 3, 0, 1},
+        {"over transparent only", solid, 0, 0, 0, cells, 0, 0, 1, 0},
+        {"one opaque pixel of a second-row frame", solid, 0, 0, 0, cells, 0, 0, 2, 1},
+        {"the same pixel from two frames", cells, 0, 0, 2, cells, 3, 3, 3, 1},
+        {"one pixel apart", cells, 0, 0, 2, cells, 4, 3, 3, 0},
+        {"negative positions meeting", solid, -10, -10, 0, cells, -7, -7, 3, 1},
+        {"negative positions missing", solid, -10, -10, 0, cells, -6, -7, 3, 0},
+        {"a wide frame's far pixel", wide, -100, 5, 0, solid, 27, 3, 0, 1},
+        {"a wide frame's far pixel missed", wide, -100, 5, 0, solid, 31, 3, 0, 0},
+        {"no image", 0, 0, 0, 0, solid, 0, 0, 0, 0},
+        {"unknown image", 99999, 0, 0, 0, solid, 0, 0, 0, 0},
+        {"frame out of range", cells, 0, 0, 4, solid, 0, 0, 0, 0},
+        {"negative frame", solid, 0, 0, -1, solid, 0, 0, 0, 0},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(FramesOverlap(c.a, c.ax, c.ay, c.af, c.b, c.bx, c.by, c.bf), c.hit) << c.what;
+        EXPECT_EQ(FramesOverlap(c.b, c.bx, c.by, c.bf, c.a, c.ax, c.ay, c.af), c.hit) << c.what << " (swapped)";
+    }
+}
+
+TEST_F(PlatformOverlap, AgreesWithAPixelByPixelTestAtRandomPlaces) {
+    // Two irregular frames wider than one mask word.
+    std::vector<uint32_t> pa(90 * 7), pb(70 * 5);
+    uint32_t seed = 12345;
+    auto next = [&]() { seed = seed * 1103515245u + 12345u; return (seed >> 16) & 0x7fff; };
+    for (uint32_t &p : pa) p = next() % 9 == 0 ? W : M;
+    for (uint32_t &p : pb) p = next() % 7 == 0 ? W : M;
+    TImage a = TestImageFromPixels(pa, 90, 7, 90, 7, 1, MaskedImageFlag);
+    TImage b = TestImageFromPixels(pb, 70, 5, 70, 5, 1, MaskedImageFlag);
+    for (int k = 0; k < 400; k++) {
+        int bx = int(next() % 180) - 90, by = int(next() % 14) - 7;
+        int brute = 0;
+        for (int y = 0; y < 7 && !brute; y++)
+            for (int x = 0; x < 90 && !brute; x++)
+                if (ImagePixelOpaque(a, 0, x, y) && ImagePixelOpaque(b, 0, x - bx, y - by)) brute = 1;
+        ASSERT_EQ(FramesOverlap(a, 0, 0, 0, b, bx, by, 0), brute) << "at " << bx << "," << by;
+    }
+}
+
+// ---------------------------------------------------------------- PNG files
+
+struct PngSpec {
+    int width, height, colorType, bitDepth;
+    std::vector<png_color> palette;
+    std::vector<png_byte> trnsAlpha;
+};
+
+// Writes a PNG; `value(x, y, channel)` gives each sample.
+template <typename F>
+static bool WritePng(const std::string &path, const PngSpec &s, F value) {
+    FILE *fp = std::fopen(path.c_str(), "wb");
+    if (!fp) return false;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        std::fclose(fp);
+        return false;
+    }
+    png_init_io(png, fp);
+    png_set_IHDR(png, info, png_uint_32(s.width), png_uint_32(s.height), s.bitDepth, s.colorType,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    if (!s.palette.empty()) png_set_PLTE(png, info, s.palette.data(), int(s.palette.size()));
+    if (!s.trnsAlpha.empty()) png_set_tRNS(png, info, s.trnsAlpha.data(), int(s.trnsAlpha.size()), nullptr);
+    png_write_info(png, info);
+    int channels = s.colorType == PNG_COLOR_TYPE_RGB ? 3 : s.colorType == PNG_COLOR_TYPE_RGB_ALPHA ? 4 :
+                   s.colorType == PNG_COLOR_TYPE_GRAY_ALPHA ? 2 : 1;
+    std::vector<png_byte> row(size_t(s.width) * size_t(channels) * 2 + 8);
+    for (int y = 0; y < s.height; y++) {
+        std::fill(row.begin(), row.end(), 0);
+        for (int x = 0; x < s.width; x++)
+            for (int c = 0; c < channels; c++) {
+                int v = value(x, y, c);
+                size_t i = size_t(x) * size_t(channels) + size_t(c);
+                if (s.bitDepth == 16) {
+                    row[i * 2] = png_byte(v >> 8);
+                    row[i * 2 + 1] = png_byte(v);
+                } else if (s.bitDepth == 8) {
+                    row[i] = png_byte(v);
+                } else {   // packed, one channel
+                    int perByte = 8 / s.bitDepth;
+                    row[size_t(x / perByte)] |= png_byte(v << (8 - s.bitDepth * (x % perByte + 1)));
+                }
+            }
+        png_write_row(png, row.data());
+    }
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    std::fclose(fp);
+    return true;
+}
+
+TEST(PlatformPng, PaletteMagentaIsTransparentAndTransparencyChunksAreIgnored) {
+    std::string dir = MakeTempFolder();
+    std::string path = dir + "/pal.png";
+    PngSpec s = {6, 4, PNG_COLOR_TYPE_PALETTE, 4,
+                 {{0, 0, 0}, {255, 0, 255}, {254, 0, 255}, {200, 10, 30}},
+                 {0, 255, 255, 0}};   // a tRNS chunk that would make colours 0 and 3 clear
+    // Colour index by column: 0 1 2 3 1 0.
+    ASSERT_TRUE(WritePng(path, s, [](int x, int, int) { static const int idx[] = {0, 1, 2, 3, 1, 0}; return idx[x]; }));
+    SetTransparentColour(255, 0, 255);
+    SetDefaultImageFlags(MaskedImageFlag);
+    TImage img = LoadPicture(path);
+    ASSERT_NE(img, 0);
+    EXPECT_EQ(ImageFrameWidth(img), 6);
+    EXPECT_EQ(ImageFrameHeight(img), 4);
+    EXPECT_EQ(ImageFrameCount(img), 1);
+    const int opaque[] = {1, 0, 1, 1, 0, 1};
+    for (int x = 0; x < 6; x++) EXPECT_EQ(ImagePixelOpaque(img, 0, x, 2), opaque[x]) << "column " << x;
+
+    // Without the mask flag every pixel is opaque.
+    SetDefaultImageFlags(0);
+    TImage plain = LoadPicture(path);
+    for (int x = 0; x < 6; x++) EXPECT_EQ(ImagePixelOpaque(plain, 0, x, 0), 1);
+    SetDefaultImageFlags(MaskedImageFlag);
+    std::remove(path.c_str());
+    std::remove(dir.c_str());
+}
+
+TEST(PlatformPng, GreyAndSixteenBitPicturesAreExpanded) {
+    std::string dir = MakeTempFolder();
+    std::string grey = dir + "/grey16.png", rgba = dir + "/rgba.png";
+    // 16-bit grey; the second column is pure white, which is never the key.
+    ASSERT_TRUE(WritePng(grey, {3, 2, PNG_COLOR_TYPE_GRAY, 16, {}, {}},
+                         [](int x, int, int) { return x == 1 ? 65535 : 1000; }));
+    // RGBA with a clear alpha channel and one magenta pixel: only the magenta one is transparent.
+    ASSERT_TRUE(WritePng(rgba, {2, 1, PNG_COLOR_TYPE_RGB_ALPHA, 8, {}, {}}, [](int x, int, int c) {
+        if (c == 3) return 0;
+        if (x == 0) return c == 1 ? 0 : 255;
+        return 40;
+    }));
+    SetTransparentColour(255, 0, 255);
+    SetDefaultImageFlags(MaskedImageFlag);
+    TImage g = LoadPicture(grey);
+    ASSERT_NE(g, 0);
+    EXPECT_EQ(ImagePixelOpaque(g, 0, 0, 0), 1);
+    EXPECT_EQ(ImagePixelOpaque(g, 0, 1, 1), 1);
+    TImage a = LoadPicture(rgba);
+    ASSERT_NE(a, 0);
+    EXPECT_EQ(ImagePixelOpaque(a, 0, 0, 0), 0);
+    EXPECT_EQ(ImagePixelOpaque(a, 0, 1, 0), 1);
+    std::remove(grey.c_str());
+    std::remove(rgba.c_str());
+    std::remove(dir.c_str());
+}
+
+TEST(PlatformPng, StripsTakeCellsRowByRowAndBadInputGivesNoImage) {
+    std::string dir = MakeTempFolder();
+    std::string path = dir + "/strip.png";
+    // 3 by 2 cells of 2x2; cell c has its opaque pixel at column c % 2 of its top row,
+    // and cell 4 (second row, middle) is all magenta.
+    ASSERT_TRUE(WritePng(path, {6, 4, PNG_COLOR_TYPE_RGB, 8, {}, {}}, [](int x, int y, int c) {
+        int cell = (y / 2) * 3 + x / 2;
+        bool on = cell != 4 && y % 2 == 0 && x % 2 == cell % 2;
+        if (on) return 255;
+        return c == 1 ? 0 : 255;   // magenta
+    }));
+    SetTransparentColour(255, 0, 255);
+    SetDefaultImageFlags(MaskedImageFlag);
+    TImage strip = LoadImageStrip(path, 2, 2, 2, 3);   // cells 2, 3 and 4
+    ASSERT_NE(strip, 0);
+    EXPECT_EQ(ImageFrameCount(strip), 3);
+    EXPECT_EQ(ImageFrameWidth(strip), 2);
+    EXPECT_EQ(ImagePixelOpaque(strip, 0, 0, 0), 1);   // cell 2: column 0
+    EXPECT_EQ(ImagePixelOpaque(strip, 0, 1, 0), 0);
+    EXPECT_EQ(ImagePixelOpaque(strip, 1, 1, 0), 1);   // cell 3, first of the second row: column 1
+    EXPECT_EQ(ImagePixelOpaque(strip, 1, 0, 0), 0);
+    for (int y = 0; y < 2; y++)
+        for (int x = 0; x < 2; x++) EXPECT_EQ(ImagePixelOpaque(strip, 2, x, y), 0);   // cell 4
+    EXPECT_EQ(ImagePixelOpaque(strip, 3, 0, 0), 0);   // no such frame
+    EXPECT_EQ(ImagePixelOpaque(strip, 0, 2, 0), 0);   // outside the frame
+
+    EXPECT_EQ(LoadImageStrip(path, 0, 2, 0, 1), 0);
+    EXPECT_EQ(LoadImageStrip(path, 2, 2, 0, 0), 0);
+    EXPECT_EQ(LoadPicture(dir + "/absent.png"), 0);
+    EXPECT_EQ(LoadPicture("incbin::data/graphics/absent.png"), 0);
+    static const unsigned char notPng[] = "this is not a picture at all";
+    RegisterEmbeddedFile("test/png/broken.png", notPng, sizeof notPng);
+    EXPECT_EQ(LoadPicture("incbin::test/png/broken.png"), 0);
+    EXPECT_EQ(ImageFrameCount(0), 0);
+    std::remove(path.c_str());
+    std::remove(dir.c_str());
+}
+
+TEST(PlatformPng, EmbeddedPicturesLoadThroughIncbinNames) {
+    std::string dir = MakeTempFolder();
+    std::string path = dir + "/emb.png";
+    ASSERT_TRUE(WritePng(path, {5, 3, PNG_COLOR_TYPE_RGB, 8, {}, {}}, [](int, int, int) { return 90; }));
+    FILE *fp = std::fopen(path.c_str(), "rb");
+    ASSERT_NE(fp, nullptr);
+    static std::vector<unsigned char> bytes(4096);
+    size_t n = std::fread(bytes.data(), 1, bytes.size(), fp);
+    std::fclose(fp);
+    ASSERT_EQ(RegisterEmbeddedFile("test/png/emb.png", bytes.data(), uint32_t(n)), 1);
+    TImage img = LoadImageStrip("INCBIN::test/png/emb.png", 5, 3, 0, 1);
+    ASSERT_NE(img, 0);
+    EXPECT_EQ(ImageFrameWidth(img), 5);
+    EXPECT_EQ(ImagePixelOpaque(img, 0, 4, 2), 1);
+    std::remove(path.c_str());
+    std::remove(dir.c_str());
+}

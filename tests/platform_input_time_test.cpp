@@ -1,0 +1,214 @@
+// Keys, joysticks, window events, the tick timer, frame pacing and the way out,
+// all on the test platform's virtual clock.
+#include <gtest/gtest.h>
+
+#include <csetjmp>
+
+#include "platform/platform.h"
+
+class PlatformInput : public ::testing::Test {
+protected:
+    void SetUp() override { ClearKeyboardInput(); }
+    void TearDown() override { ClearKeyboardInput(); }
+};
+
+TEST_F(PlatformInput, PressCountersCountDownStrokesOnlyAndTakingZeroesThem) {
+    TestPressKey('A');
+    TestPressKey('A');   // auto-repeat: still held, no new press
+    EXPECT_EQ(IsKeyHeld('A'), 1);
+    EXPECT_EQ(TakeKeyPresses('A'), 1);
+    EXPECT_EQ(TakeKeyPresses('A'), 0);
+    EXPECT_EQ(IsKeyHeld('A'), 1);
+    TestReleaseKey('A');
+    TestPressKey('A');
+    TestReleaseKey('A');
+    TestPressKey('A');
+    TestReleaseKey('A');
+    EXPECT_EQ(IsKeyHeld('A'), 0);
+    EXPECT_EQ(TakeKeyPresses('A'), 2);
+    EXPECT_EQ(TakeKeyPresses('B'), 0);
+    EXPECT_EQ(TakeKeyPresses(-1), 0);
+    EXPECT_EQ(TakeKeyPresses(100000), 0);
+}
+
+TEST_F(PlatformInput, SidesOfShiftCtrlAltAreApart) {
+    TestPressKey(VK_LSHIFT);
+    TestPressKey(VK_RCONTROL);
+    EXPECT_EQ(IsKeyHeld(VK_LSHIFT), 1);
+    EXPECT_EQ(IsKeyHeld(VK_RSHIFT), 0);
+    EXPECT_EQ(IsKeyHeld(VK_LCONTROL), 0);
+    EXPECT_EQ(IsKeyHeld(VK_RCONTROL), 1);
+    EXPECT_EQ(TakeKeyPresses(VK_LSHIFT), 1);
+    EXPECT_EQ(TakeKeyPresses(VK_RSHIFT), 0);
+    TestReleaseKey(VK_LSHIFT);
+    TestReleaseKey(VK_RCONTROL);
+}
+
+TEST_F(PlatformInput, ClearingForgetsPressesHeldKeysAndTypedChars) {
+    TestPressKey(VK_SPACE);
+    TestTypeText("ab");
+    ClearKeyboardInput();
+    EXPECT_EQ(IsKeyHeld(VK_SPACE), 0);
+    EXPECT_EQ(TakeKeyPresses(VK_SPACE), 0);
+    EXPECT_EQ(NextTypedChar(), 0);
+    // A key still physically down after the clear is seen again only when pressed anew.
+    TestPressKey(VK_SPACE);
+    EXPECT_EQ(TakeKeyPresses(VK_SPACE), 1);
+}
+
+TEST_F(PlatformInput, TypedCharsComeInOrderThenZero) {
+    TestTypeText("Cy7");
+    EXPECT_EQ(NextTypedChar(), 'C');
+    EXPECT_EQ(NextTypedChar(), 'y');
+    EXPECT_EQ(NextTypedChar(), '7');
+    EXPECT_EQ(NextTypedChar(), 0);
+}
+
+TEST_F(PlatformInput, LosingTheFocusLetsGoOfHeldKeys) {
+    TestPressKey(VK_LEFT);
+    TestPressKey('Q');
+    TestFocusLost();
+    EXPECT_EQ(IsKeyHeld(VK_LEFT), 0);
+    EXPECT_EQ(IsKeyHeld('Q'), 0);
+    TestPressKey(VK_LEFT);   // pressed again after the focus came back
+    EXPECT_EQ(IsKeyHeld(VK_LEFT), 1);
+}
+
+TEST(PlatformJoystick, ButtonsCountPressesAxesClampAndClearingForgets) {
+    TestRemoveJoysticks();
+    TestAddJoystick();
+    TestAddJoystick();
+    EXPECT_EQ(CountJoysticks(), 2);
+    TestSetJoyAxes(1, -3.0f, 0.5f);
+    EXPECT_FLOAT_EQ(ReadJoyAxisX(1), -1.0f);
+    EXPECT_FLOAT_EQ(ReadJoyAxisY(1), 0.5f);
+    EXPECT_FLOAT_EQ(ReadJoyAxisX(0), 0.0f);
+    TestSetJoyButton(0, 0, 1);
+    TestSetJoyButton(0, 0, 1);   // still held: no second press
+    TestSetJoyButton(0, 0, 0);
+    TestSetJoyButton(0, 0, 1);
+    EXPECT_EQ(IsJoyButtonHeld(0, 0), 1);
+    EXPECT_EQ(IsJoyButtonHeld(0, 1), 0);
+    EXPECT_EQ(TakeJoyButtonPresses(0, 0), 2);
+    EXPECT_EQ(TakeJoyButtonPresses(0, 0), 0);
+    TestSetJoyButton(1, 3, 1);
+    TestSetJoyButton(0, 2, 0);
+    TestSetJoyButton(0, 2, 1);
+    ClearJoystickInput(1);
+    EXPECT_EQ(TakeJoyButtonPresses(3, 1), 0);
+    EXPECT_EQ(TakeJoyButtonPresses(2, 0), 1);
+    TestSetJoyButton(0, 2, 0);
+    TestSetJoyButton(0, 2, 1);
+    ClearJoystickInput(-1);
+    EXPECT_EQ(TakeJoyButtonPresses(2, 0), 0);
+    EXPECT_EQ(IsJoyButtonHeld(5, 7), 0);   // no such port
+    TestRemoveJoysticks();
+    EXPECT_EQ(CountJoysticks(), 0);
+}
+
+TEST(PlatformEvents, WindowCloseQueuesAppTerminate) {
+    while (TakeNextEvent()) {
+    }
+    TestWindowClose();
+    EXPECT_EQ(TakeNextEvent(), AppTerminate);
+    EXPECT_EQ(CurrentEventCode(), AppTerminate);
+    EXPECT_EQ(TakeNextEvent(), 0);
+    EXPECT_EQ(CurrentEventCode(), 0);
+}
+
+TEST(PlatformTiming, TheTickTimerCountsFromTheClock) {
+    TTimer t = StartTickTimer(40);
+    ASSERT_NE(t, 0);
+    TestAdvanceClock(100);
+    EXPECT_EQ(WaitForTicks(t), 4);
+    // No tick since that wait: the wait sleeps to the next one.
+    uint32_t before = MillisecondClock();
+    EXPECT_EQ(WaitForTicks(t), 1);
+    EXPECT_EQ(MillisecondClock() - before, 25u);
+    TestAdvanceClock(10);
+    before = MillisecondClock();
+    EXPECT_EQ(WaitForTicks(t), 1);
+    EXPECT_EQ(MillisecondClock() - before, 15u);
+    TestAdvanceClock(1000);
+    EXPECT_EQ(WaitForTicks(t), 40);
+    StopTickTimer(t);
+    EXPECT_EQ(WaitForTicks(t), 0);   // a stopped timer does not block
+    EXPECT_EQ(WaitForTicks(0), 0);
+
+    TTimer fast = StartTickTimer(60);   // 1000/60 truncates to 16 ms
+    TestAdvanceClock(160);
+    EXPECT_EQ(WaitForTicks(fast), 10);
+    StopTickTimer(fast);
+}
+
+TEST(PlatformTiming, SleepsAdvanceTheVirtualClock) {
+    uint32_t t0 = MillisecondClock();
+    SleepMilliseconds(123);
+    SleepMilliseconds(-5);
+    EXPECT_EQ(MillisecondClock() - t0, 123u);
+}
+
+class PlatformPresent : public ::testing::Test {
+protected:
+    void SetUp() override { OpenDisplay(64, 48, 0, 60); }
+    void TearDown() override { CloseDisplay(); }
+};
+
+TEST_F(PlatformPresent, PacedWindowShowsSixtyFramesASecond) {
+    PresentFrame(-1);   // starts the pacing
+    uint32_t t0 = MillisecondClock();
+    for (int i = 0; i < 60; i++) PresentFrame(-1);
+    EXPECT_EQ(MillisecondClock() - t0, 1000u);
+    // A late frame does not try to catch up: the due time starts again.
+    TestAdvanceClock(100);
+    t0 = MillisecondClock();
+    PresentFrame(-1);
+    uint32_t spent = MillisecondClock() - t0;
+    EXPECT_GE(spent, 16u);
+    EXPECT_LE(spent, 17u);
+}
+
+TEST_F(PlatformPresent, VerticalBlankWaitsAreSixtyASecondAndUnsyncedPresentsTakeNoTime) {
+    PresentFrame(1);
+    uint32_t t0 = MillisecondClock();
+    for (int i = 0; i < 60; i++) PresentFrame(1);
+    EXPECT_GE(MillisecondClock() - t0, 999u);
+    EXPECT_LE(MillisecondClock() - t0, 1001u);
+    int count = TestPresentCount();
+    t0 = MillisecondClock();
+    PresentFrame(0);
+    EXPECT_EQ(MillisecondClock(), t0);
+    EXPECT_EQ(TestPresentCount(), count + 1);
+}
+
+TEST_F(PlatformPresent, PacingInFullScreenWaitsForTheBlank) {
+    CloseDisplay();
+    OpenDisplay(64, 48, 32, 60);
+    PresentFrame(1);
+    uint32_t t0 = MillisecondClock();
+    for (int i = 0; i < 6; i++) PresentFrame(-1);
+    EXPECT_GE(MillisecondClock() - t0, 99u);
+    EXPECT_LE(MillisecondClock() - t0, 101u);
+}
+
+static jmp_buf endJump;
+static void EndHook() {
+    longjmp(endJump, 1);
+}
+
+TEST(PlatformEnd, EndProgramClosesTheDisplayAndCallsTheHook) {
+    OpenDisplay(32, 32, 0, 60);
+    ASSERT_EQ(DisplayWidth(), 32);
+    int calls = TestEndProgramCalls();
+    TestSetEndProgramHook(EndHook);
+    if (setjmp(endJump) == 0) {
+        EndProgram();
+    }
+    TestSetEndProgramHook(nullptr);
+    EXPECT_EQ(TestEndProgramCalls(), calls + 1);
+    EXPECT_EQ(DisplayWidth(), 0);
+}
+
+TEST(PlatformEnd, EndProgramWithoutAHookExitsWithZero) {
+    EXPECT_EXIT(EndProgram(), ::testing::ExitedWithCode(0), "");
+}

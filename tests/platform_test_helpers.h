@@ -1,0 +1,51 @@
+// Small things the platform tests build their cases from: WAV bytes made in
+// memory, a fresh temporary folder, and pixel pictures.
+#pragma once
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+// A RIFF WAV of `frames` frames; `sample(frame, channel)` gives each value
+// (0..255 for 8-bit, -32768..32767 for 16-bit).
+template <typename F>
+std::vector<unsigned char> MakeWav(int channels, int bits, int rate, int frames, F sample) {
+    std::vector<unsigned char> b;
+    auto u32 = [&](uint32_t v) { for (int i = 0; i < 4; i++) b.push_back((unsigned char)(v >> (8 * i))); };
+    auto u16 = [&](uint32_t v) { for (int i = 0; i < 2; i++) b.push_back((unsigned char)(v >> (8 * i))); };
+    uint32_t bytesPer = uint32_t(bits / 8 * channels);
+    uint32_t dataBytes = bytesPer * uint32_t(frames);
+    b.insert(b.end(), {'R', 'I', 'F', 'F'});
+    u32(36 + dataBytes);
+    b.insert(b.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
+    u32(16);
+    u16(1);
+    u16(uint32_t(channels));
+    u32(uint32_t(rate));
+    u32(uint32_t(rate) * bytesPer);
+    u16(bytesPer);
+    u16(uint32_t(bits));
+    b.insert(b.end(), {'d', 'a', 't', 'a'});
+    u32(dataBytes);
+    for (int f = 0; f < frames; f++)
+        for (int c = 0; c < channels; c++) {
+            int v = sample(f, c);
+            if (bits == 8) b.push_back((unsigned char)v);
+            else u16(uint32_t(uint16_t(int16_t(v))));
+        }
+    return b;
+}
+
+// A new empty folder under /tmp, for one test.
+inline std::string MakeTempFolder() {
+    char name[] = "/tmp/cybrant_platform_XXXXXX";
+    char *d = mkdtemp(name);
+    return d ? std::string(d) : std::string("/tmp");
+}
+
+inline uint32_t Rgb(int r, int g, int b) {
+    return 0xFF000000u | uint32_t(r) << 16 | uint32_t(g) << 8 | uint32_t(b);
+}

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Starts the real program in a real X window under Xvfb, finds the window by
+# its title, closes it as a user would, and checks the exit code and the
+# settings file written on the way out.
+set -u
+program=$1
+close_window=$2
+home=$(mktemp -d)
+display=":$(( 90 + RANDOM % 500 ))"
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp > "$home/xvfb.log" 2>&1 &
+xvfb=$!
+cleanup() { kill "$xvfb" 2>/dev/null; rm -rf "$home"; }
+trap cleanup EXIT
+export DISPLAY=$display
+for _ in $(seq 50); do "$close_window" find __none__ >/dev/null 2>&1; [ $? -ne 3 ] && break; sleep 0.1; done
+
+CYBRANT_FULLSCREEN_ANSWER=no CYBRANT_HOME=$home SDL_AUDIODRIVER=dummy "$program" > "$home/out.log" 2>&1 &
+game=$!
+found=0
+for _ in $(seq 300); do
+  if "$close_window" find "Cybrant Classic"; then found=1; break; fi
+  sleep 0.1
+done
+if [ $found -ne 1 ]; then echo "no window titled Cybrant Classic"; cat "$home/out.log"; kill $game; exit 1; fi
+sleep 2   # let it get past the first loading screen
+"$close_window" close "Cybrant Classic"
+for _ in $(seq 200); do kill -0 $game 2>/dev/null || break; sleep 0.1; done
+if kill -0 $game 2>/dev/null; then echo "the game did not quit when its window was closed"; kill $game; exit 1; fi
+wait $game
+code=$?
+if [ $code -ne 0 ]; then echo "exit code $code"; cat "$home/out.log"; exit 1; fi
+if [ ! -f "$home/config.txt" ]; then echo "config.txt was not written"; exit 1; fi
+head -3 "$home/config.txt" | tr -d '\r' > "$home/head.txt"
+sed -n 1p "$home/head.txt" | grep -qx '640x480' && sed -n 2p "$home/head.txt" | grep -qE '^[0-9]+x[0-9]+$' &&
+  sed -n 3p "$home/head.txt" | grep -qx 'CPC' || { echo "config.txt is not as expected:"; cat "$home/head.txt"; exit 1; }
+grep -q $'^Delete file to refresh list, game will create new file.\r$' "$home/config.txt" || { echo "config.txt lacks its last line"; exit 1; }
+echo "window found, closed, exit 0, config.txt written"

@@ -1,0 +1,167 @@
+// The settings file "config.txt", the start-up question and the display set-up.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/platform.h"
+#include "shell/settings.h"
+#include "shell/startup.h"
+
+namespace fs = std::filesystem;
+
+// Each test gets a settings folder of its own and a scripted list of modes.
+class SettingsFile : public ::testing::Test {
+protected:
+    fs::path home;
+    void SetUp() override {
+        home = fs::temp_directory_path() / ("cybrant_settings_" + std::to_string(::getpid()) + "_" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(home);
+        fs::create_directories(home);
+        setenv("CYBRANT_HOME", home.c_str(), 1);
+        TestSetDisplayModes({{640, 480, 32, 60}, {800, 600, 32, 60}, {1024, 768, 32, 75}, {1280, 1024, 16, 60},
+                             {1280, 1024, 32, 60}});
+        TestSetDialogAnswer(0);
+        windowWidth = 640, windowHeight = 480, fullScreenWidth = 640, fullScreenHeight = 480, lookZX = 0;
+    }
+    void TearDown() override {
+        CloseDisplay();
+        fs::remove_all(home);
+    }
+    std::string Read(const char *name) {
+        std::ifstream in(home / name, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    void Write(const char *name, const std::string &text) {
+        std::ofstream out(home / name, std::ios::binary);
+        out << text;
+    }
+};
+
+static const char *kHelp =
+    "\r\n"
+    "Line 1 = window resoloution      - default 640x480\r\n"
+    "Line 2 = full screen resoloution - default 640x480\r\n"
+    "Line 3 = ZX or CPC graphics\r\n"
+    "\r\n"
+    "Delete file to refresh list, game will create new file.\r\n";
+
+TEST_F(SettingsFile, FirstStartWritesTheFileByteForByteAndReadsItBack) {
+    SetupDisplay();
+    std::string expected = std::string("640x480\r\n1280x1024\r\nCPC\r\n\r\nGraphics modes found...\r\n\r\n") +
+                           "640x480\r\n800x600\r\n1280x1024\r\n1280x1024\r\n" + kHelp;
+    EXPECT_EQ(Read("config.txt"), expected);
+    EXPECT_EQ(windowWidth, 640);
+    EXPECT_EQ(fullScreenWidth, 1280);
+    EXPECT_EQ(fullScreenHeight, 1024);
+    EXPECT_EQ(DisplayWidth(), 640);
+    EXPECT_EQ(DisplayHeight(), 480);
+    EXPECT_NE(TestLastDialogText().find("Full screen?"), std::string::npos);
+    EXPECT_NE(TestLastDialogText().find("Version 1.1"), std::string::npos);
+}
+
+TEST_F(SettingsFile, FirstStartWithoutSixtyHertzModesOrWithZxMarker) {
+    TestSetDisplayModes({{1024, 768, 32, 75}});
+    Write("zx.txt", "");
+    SetupDisplay();
+    std::string text = Read("config.txt");
+    EXPECT_EQ(text.substr(0, 22), "640x480\r\n640x480\r\nZX\r\n");
+    EXPECT_EQ(lookZX, 1) << "the file written with the marker is read back";
+}
+
+TEST(SettingsLine, SizeRule) {
+    struct Case {
+        const char *line;
+        int width, height;
+    } cases[] = {
+        {"640x480", 640, 480},     {"1024x768", 1024, 768}, {"1920x1080", 1920, 1080}, {"800x600", 800, 600},
+        {"1280x1024", 1280, 1024}, {" 640x480 ", 640, 480}, {"640x48", 640, 0},        {"", 0, 0},
+        {"abc", 0, 0},             {"299x480", 299, 480},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(ConfigLineWidth(c.line), c.width) << c.line;
+        EXPECT_EQ(ConfigLineHeight(c.line), c.height) << c.line;
+    }
+}
+
+TEST_F(SettingsFile, HandWrittenFilesAndTheirFallbacks) {
+    struct Case {
+        const char *file;
+        int answer;
+        int displayW, displayH, lookZX;
+    } cases[] = {
+        {"1280x1024\r\n640x480\r\nCPC\r\n", 0, 1280, 1024, 0},
+        {"299x480\r\n640x480\r\nZx\r\n", 0, 640, 480, 1},
+        {"640x199\r\n640x480\r\nzx \r\n", 0, 640, 480, 0},
+        {"640x48\r\n", 0, 640, 480, 0},
+        {"800x600\r\n1280x1024\r\nZX\r\n", 1, 1280, 1024, 1},
+        {"800x600\r\n1600x1200\r\n", 1, 640, 480, 0},
+        {"800x600\r\n\r\n", 1, 640, 480, 0},
+    };
+    for (const Case &c : cases) {
+        Write("config.txt", c.file);
+        TestSetDialogAnswer(c.answer);
+        SetupDisplay();
+        EXPECT_EQ(DisplayWidth(), c.displayW) << c.file;
+        EXPECT_EQ(DisplayHeight(), c.displayH) << c.file;
+        EXPECT_EQ(lookZX, c.lookZX) << c.file;
+        EXPECT_EQ(zxMusic, c.lookZX);
+        EXPECT_EQ(zxSfx, c.lookZX);
+        CloseDisplay();
+    }
+}
+
+TEST_F(SettingsFile, AFullScreenRunWritesTheWindowLineBackAsItWasRead) {
+    Write("config.txt", "junk\r\n1280x1024\r\nCPC\r\n");
+    TestSetDialogAnswer(1);
+    SetupDisplay();
+    lookZX = 1;
+    WriteConfigFile();
+    EXPECT_EQ(Read("config.txt").substr(0, 22), "0x0\r\n1280x1024\r\nZX\r\n\r\n");
+}
+
+static void ReportDisplayAndExit() {
+    std::fprintf(stderr, "display width %d\n", DisplayWidth());
+    std::fflush(stderr);
+    std::_Exit(0);
+}
+
+TEST_F(SettingsFile, CancelEndsTheProgramBeforeAnyDisplay) {
+    TestSetDialogAnswer(-1);
+    TestSetEndProgramHook(ReportDisplayAndExit);
+    EXPECT_EXIT(SetupDisplay(), ::testing::ExitedWithCode(0), "display width 0");
+    TestSetEndProgramHook(nullptr);
+    EXPECT_EQ(fs::exists(home / "config.txt"), true) << "the first start writes the file before asking";
+}
+
+TEST_F(SettingsFile, QuitWritesTheSettingsInUse) {
+    Write("config.txt", "800x600\r\n640x480\r\nCPC\r\n");
+    SetupDisplay();
+    lookZX = 1;
+    EXPECT_EXIT(QuitGame(), ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(Read("config.txt").substr(0, 25), "800x600\r\n640x480\r\nZX\r\n\r\nG");
+}
+
+TEST_F(SettingsFile, ASettingsFileThatCannotBeWrittenIsHarmless) {
+    fs::create_directories(home / "config.txt");   // a folder of that name: neither read nor written
+    Write("zx.txt", "");
+    TestSetDialogAnswer(0);
+    SetupDisplay();
+    EXPECT_EQ(DisplayWidth(), 640);
+    EXPECT_EQ(lookZX, 0);
+    WriteConfigFile();
+    EXPECT_TRUE(fs::is_directory(home / "config.txt"));
+}
+
+TEST(Zoom, LargestWholeZoomThatFits) {
+    struct Case {
+        int w, h, zoom;
+    } cases[] = {{300, 200, 1}, {640, 480, 2}, {800, 600, 3},   {1024, 768, 4},
+                 {1280, 720, 3}, {1920, 1080, 5}, {3840, 2160, 10}, {200, 100, 1}, {7680, 4320, 10}};
+    for (const Case &c : cases) EXPECT_EQ(ZoomForDisplay(c.w, c.h), c.zoom) << c.w << "x" << c.h;
+}
