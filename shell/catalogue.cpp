@@ -223,6 +223,15 @@ void LoadFirstAssets() {
     imgTitleScreenZX = LoadPicture("incbin::data/graphicszx/titlescreenzx.png");
 }
 
+void LoadCataloguePictures() {
+    LoadPictures(kCpcPictures, int(sizeof kCpcPictures / sizeof kCpcPictures[0]));
+    LoadPictures(kZxPictures, int(sizeof kZxPictures / sizeof kZxPictures[0]));
+    for (int i = 0; i < 36; i++) {
+        imgStills[i] = LoadPicture("incbin::data/stills/" + IntToText(i) + ".png");
+        imgStillsZX[i] = LoadPicture("incbin::data/stillszx/" + IntToText(i) + ".png");
+    }
+}
+
 void LoadAllAssets() {
     // The tunes are most of the decoding work: each decodes on a worker
     // thread of its own while the pictures load here.
@@ -233,12 +242,7 @@ void LoadAllAssets() {
             tunes[i] = LoadSoundClip(std::string("incbin::data/") + kTunes[i].file, LoopSoundFlag);
         });
 
-    LoadPictures(kCpcPictures, int(sizeof kCpcPictures / sizeof kCpcPictures[0]));
-    LoadPictures(kZxPictures, int(sizeof kZxPictures / sizeof kZxPictures[0]));
-    for (int i = 0; i < 36; i++) {
-        imgStills[i] = LoadPicture("incbin::data/stills/" + IntToText(i) + ".png");
-        imgStillsZX[i] = LoadPicture("incbin::data/stillszx/" + IntToText(i) + ".png");
-    }
+    LoadCataloguePictures();
     for (int i = 0; i < 17; i++) sndEffects[i] = LoadSoundClip(std::string("incbin::data/") + kEffectFiles[i], 0);
 
     for (int i = 0; i < 6; i++) {

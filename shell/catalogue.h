@@ -61,4 +61,6 @@ extern const int32_t kDemoTableValues[1448];
 void RegisterEmbeddedFiles();
 void LoadFirstAssets();
 void LoadAllAssets();
+// The pictures, strips and stills of LoadAllAssets alone (no sounds).
+void LoadCataloguePictures();
 void CreateGameTables();

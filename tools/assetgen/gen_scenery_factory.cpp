@@ -157,7 +157,7 @@ static void StairCase(Paint &p, const Stair &s) {
     }
 }
 
-static void Partition(Paint &p, const Partition &w) {
+static void PartitionWall(Paint &p, const Partition &w) {
     int top = w.floor - 80 + kSlab;
     Box(p, w.x0, top, w.x1, w.floor, fGrey);
     for (int y = top + 3; y < w.floor; y += 4) {
@@ -245,7 +245,7 @@ static void PaintLevel3(Paint &p) {
     MicroText(p, 132, 152.5, "LAB2", fLime);
     Box(p, 352, 310, 372, 320, fBlack);
     MicroText(p, 353.5, 312.5, "KEEP", fYellow);
-    for (const Partition &w : kWalls) Partition(p, w);
+    for (const Partition &w : kWalls) PartitionWall(p, w);
     for (const Doorway &d : kDoorways) DoorwayAt(p, d);
     for (const Stair &s : kStairs) StairCase(p, s);
 }

@@ -60,6 +60,7 @@ int ZxCodeOfCpc(int cpcIndex) {
     int top = r > g ? r : g;
     if (b > top) top = b;
     if (top == 0) return 0;
+    if (cpcIndex == K(2, 1, 1)) return 6 | 8;   // skin reads as bright yellow on the ZX
     int ink = (r == top ? 2 : 0) | (g == top ? 4 : 0) | (b == top ? 1 : 0);
     bool bright = top == 2;
     // Bright magenta is the transparent key: a pink tint turns white, pure

@@ -1,0 +1,95 @@
+// The cost of drawing one busy play screen, and of loading every asset.
+#include <benchmark/benchmark.h>
+
+#include "play/play_tables.h"
+#include "present/play_screen.h"
+#include "shell/catalogue.h"
+#include "shell/game_flow.h"
+#include "shell/settings.h"
+#include "shell/startup.h"
+
+static bool picturesLoaded = false;
+
+static void LoadOnce() {
+    if (picturesLoaded) return;
+    RegisterEmbeddedFiles();
+    SetTransparentColour(255, 0, 255);
+    SetDefaultImageFlags(MaskedImageFlag);
+    imgFont = LoadImageStrip("incbin::data/graphics/fontwhite.png", 8, 7, 0, 44);
+    LoadCataloguePictures();
+    picturesLoaded = true;
+}
+
+// Every layer busy: two heroes, 20 enemies, 30 shots, remains, pickups, flashes.
+static void FillBusyLevel(int level) {
+    levelIndex = level;
+    lastPlayer = 1;
+    scrollX = kLevelSetup[level].scrollMinX < -300 ? -300 : kLevelSetup[level].scrollMinX;
+    scrollY = kLevelSetup[level].scrollMinY / 2;
+    levelSection = 0;
+    gamePaused = 0;
+    clockTick = 0;
+    blinkCycle = 0;
+    for (int p = 0; p < 2; p++) {
+        heroState[p] = Walking;
+        heroX[p] = -scrollX + 40 + 20 * p;
+        heroY[p] = 120;
+        heroLegsFrame[p] = 3;
+        heroTorsoFrame[p] = 1;
+        heroLives[p] = 3;
+        heroWeapon[p] = 4;
+        heroAmmo4[p] = 10;
+        heroEnergy[p] = 32;
+    }
+    for (int i = 0; i < kEnemySlots; i++) enemyType[i] = kFreeEnemy, enemyState[i] = -1;
+    for (int i = 0; i < 20; i++) {
+        enemyType[i] = i % 4;
+        enemyState[i] = 1;
+        enemyX[i] = -scrollX + 6 * i;
+        enemyY[i] = 97;
+        enemyFrame[i] = i % 7;
+    }
+    for (int i = 0; i < kShotSlots; i++) shotKind[i] = i < 30 ? (i % 5 == 0 ? Shell : Bullet) : kFreeShot;
+    for (int i = 0; i < 30; i++) {
+        shotX[i] = -scrollX + 4 * i;
+        shotY[i] = 60 + i;
+        shotDir[i] = i % 16;
+    }
+    for (int i = 0; i < kRemainsSlots; i++) remainsKind[i] = i < 8 ? i : kFreeRemains;
+    for (int i = 0; i < 8; i++) remainsX[i] = -scrollX + 15 * i, remainsY[i] = 130;
+    for (int i = 0; i < kPickupSlots; i++) pickupKind[i] = i < 5 ? i : kFreePickup;
+    for (int i = 0; i < 5; i++) pickupX[i] = -scrollX + 20 * i, pickupY[i] = 126;
+    for (int i = 0; i < kFlashSlots; i++) flashAge[i] = i < 8 ? 1 : kFreeFlash;
+    for (int i = 0; i < 8; i++) flashX[i] = -scrollX + 10 * i, flashY[i] = 100;
+    for (int i = 0; i < kLiftSlots; i++) liftX[i] = kNoLift;
+}
+
+static void BM_DrawPlayScreen(benchmark::State &state) {
+    LoadOnce();
+    int width = int(state.range(0)), height = int(state.range(1));
+    CloseDisplay();
+    OpenDisplay(width, height, 0, 60);
+    zoom = ZoomForDisplay(width, height);
+    zxBackdrop = zxSprites = zxHud = int(state.range(2));
+    zxVariant = 0;
+    FillBusyLevel(0);
+    for (auto _ : state) DrawPlayScreen(0);
+    state.SetLabel(zxSprites ? "ZX, software renderer" : "CPC, software renderer");
+    CloseDisplay();
+}
+BENCHMARK(BM_DrawPlayScreen)
+    ->Args({640, 480, 0})
+    ->Args({640, 480, 1})
+    ->Args({1920, 1080, 0})
+    ->Args({1920, 1080, 1})
+    ->Unit(benchmark::kMillisecond);
+
+static void BM_LoadAllAssets(benchmark::State &state) {
+    RegisterEmbeddedFiles();
+    SetTransparentColour(255, 0, 255);
+    for (auto _ : state) {
+        LoadFirstAssets();
+        LoadAllAssets();
+    }
+}
+BENCHMARK(BM_LoadAllAssets)->Unit(benchmark::kMillisecond)->Iterations(1);
