@@ -11,7 +11,7 @@
 
 enum { ChanIdle, ChanCued, ChanPlaying, ChanPaused, ChanStopped, ChanFinished };
 enum { MaxChannelSlots = 65535, MaxGeneration = 32767, UnityGain = 65536 };
-enum { MixDevice, MixVirtualClock, MixRealClock };
+enum { MixUnclocked, MixDevice, MixVirtualClock, MixRealClock };
 
 static std::vector<int> chanGen, chanState, chanSound, chanFrames, chanPos, chanGain;
 static std::vector<const int16_t *> chanData;
@@ -20,7 +20,7 @@ static std::vector<int> playingList;     // slots that may be playing, checked b
 static std::deque<int> releasedSlots;
 static std::recursive_mutex mixLock;
 
-static int mixMode = MixRealClock;
+static int mixMode = MixUnclocked;   // before the services start only MixSoundFrames moves channels
 static SDL_AudioDeviceID mixDevice = 0;
 static uint64_t clockFramesMixed = 0;    // frames mixed against the clock
 static uint64_t clockMsTotal = 0;        // virtual milliseconds the mixer has seen

@@ -84,18 +84,26 @@ static bool ConvertToMixFormat(const void *in, size_t bytes, SDL_AudioFormat for
         std::memcpy(out.data(), in, out.size() * 2);
         return true;
     }
-    if (channels < 1 || channels > 8 || rate <= 0) return false;
-    SDL_AudioStream *stream = SDL_NewAudioStream(format, Uint8(channels), rate, AUDIO_S16SYS, MixChannels, MixRate);
-    if (!stream) return false;
-    bool ok = SDL_AudioStreamPut(stream, in, int(bytes)) == 0 && SDL_AudioStreamFlush(stream) == 0;
-    if (ok) {
-        int avail = SDL_AudioStreamAvailable(stream);
-        out.resize(size_t(avail) / 2);
-        int got = avail > 0 ? SDL_AudioStreamGet(stream, out.data(), avail) : 0;
-        if (got < 0) ok = false;
-        else out.resize(size_t(got) / 2);
+    if (format == AUDIO_S16SYS && channels == 1 && rate == MixRate) {
+        // Mono at the mixer's rate: each sample to both sides, bit for bit.
+        size_t n = bytes / 2;
+        const int16_t *src = static_cast<const int16_t *>(in);
+        out.resize(n * 2);
+        for (size_t i = 0; i < n; i++) out[2 * i] = out[2 * i + 1] = src[i];
+        return true;
     }
-    SDL_FreeAudioStream(stream);
+    if (channels < 1 || channels > 8 || rate <= 0 || bytes > 0x3FFFFFFF / 16) return false;
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, format, Uint8(channels), rate, AUDIO_S16SYS, MixChannels, MixRate) < 0) return false;
+    cvt.len = int(bytes);
+    std::vector<Uint8> work(bytes * size_t(cvt.len_mult) + 64);
+    std::memcpy(work.data(), in, bytes);
+    cvt.buf = work.data();
+    bool ok = SDL_ConvertAudio(&cvt) == 0;
+    if (ok) {
+        out.resize(size_t(cvt.len_cvt) / 2);
+        std::memcpy(out.data(), work.data(), out.size() * 2);
+    }
     out.resize(out.size() - out.size() % MixChannels);
     return ok;
 }

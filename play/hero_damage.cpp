@@ -37,8 +37,9 @@ void GrantExtraLife(int player) {
     }
 }
 
+// A hero out of play or dying is never knocked back (his callers skip him too).
 void KnockBackHero(int player) {
-    if (player < 0 || player >= kHeroSlots)
+    if (player < 0 || player >= kHeroSlots || heroState[player] == OutOfPlay || heroState[player] == Dying)
         return;
     if (heroState[player] == Crouching || heroState[player] == HitCrouching) {
         heroState[player] = HitCrouching;

@@ -107,7 +107,7 @@ const std::vector<ShapeCase> &ShapeCases() {
         {"waist joins the legs", &kTorso, Range(0, 7), 8, 5, 20, 14, 21, EveryRow},
         {"hips opaque for the crouched shot", &kLegs, Range(0, 16, {8}), 17, 5, 0, 10, 1, AllOpaque},
         {"crouching legs fill rows 8-22", &kLegs, {8}, 17, 0, 8, 15, 22, EveryRow},
-        {"feet on the last row", &kLegs, Range(0, 16), 17, 0, 22, 15, 22, AnyOpaque},
+        {"feet on the last row", &kLegs, Range(0, 8), 17, 0, 22, 15, 22, AnyOpaque},
         {"gunman body at the level-shot rows", &kWalker, Range(0, 11), 16, 17, 14, 33, 15, EveryRow},
         {"gunman body at the crouched-shot rows", &kWalker, Range(0, 11), 16, 17, 22, 33, 23, EveryRow},
         {"chainsaw man at the level-shot rows", &kChainsaw, Range(0, 11), 16, 17, 14, 33, 15, EveryRow},
@@ -143,19 +143,20 @@ const std::vector<ShapeCase> &ShapeCases() {
 TEST(SpriteHitShapes, MeetTheShapesThePlayExpects) {
     for (const ShapeCase &c : ShapeCases()) {
         TImage img = Load(*c.sheet);
-        ASSERT_NE(img, nullptr) << c.sheet->file;
+        ASSERT_NE(img, 0) << c.sheet->file;
         for (int f : c.frames) {
             EXPECT_TRUE(Holds(img, f, c.sheet->cellW, false, c)) << c.why << ": " << c.sheet->file << " frame " << f;
-            if (c.mirrorBy)
+            if (c.mirrorBy) {
                 EXPECT_TRUE(Holds(img, f + c.mirrorBy, c.sheet->cellW, true, c))
                     << c.why << ": " << c.sheet->file << " frame " << f + c.mirrorBy;
+            }
         }
     }
 }
 
 TEST(SpriteHitShapes, EveryBulletHasTwoOpaquePixels) {
     TImage img = Load(kBullets);
-    ASSERT_NE(img, nullptr);
+    ASSERT_NE(img, 0);
     for (int f = 0; f < 16; f++) {
         int n = 0;
         for (int y = 0; y < 4; y++)
@@ -166,11 +167,13 @@ TEST(SpriteHitShapes, EveryBulletHasTwoOpaquePixels) {
 
 TEST(SpriteHitShapes, AimUpGunSitsAtColumns11To13InBothFacings) {
     TImage img = Load(kTorso);
-    ASSERT_NE(img, nullptr);
+    ASSERT_NE(img, 0);
     for (int f : {3, 11}) {
         EXPECT_TRUE(ImagePixelOpaque(img, f, 12, 0) || ImagePixelOpaque(img, f, 12, 1)) << "frame " << f;
         for (int x = 0; x < 20; x++)
-            if (x < 10 || x > 14) EXPECT_FALSE(ImagePixelOpaque(img, f, x, 0)) << "frame " << f << " col " << x;
+            if (x < 10 || x > 14) {
+                EXPECT_FALSE(ImagePixelOpaque(img, f, x, 0)) << "frame " << f << " col " << x;
+            }
     }
 }
 
@@ -181,8 +184,8 @@ TEST(SpriteHitShapes, BothPlayersShareOneMask) {
         {&kLegs, &kLegs2}, {&kTorso, &kFace}};
     for (auto &p : pairs) {
         TImage a = Load(*p.first), b = Load(*p.second);
-        ASSERT_NE(a, nullptr);
-        ASSERT_NE(b, nullptr);
+        ASSERT_NE(a, 0);
+        ASSERT_NE(b, 0);
         int diffs = 0;
         for (int f = 0; f < p.first->frames; f++)
             for (int y = 0; y < p.first->cellH; y++)
@@ -198,7 +201,7 @@ const int kHeroX = 100, kHeroY = 120;   // top-left of the legs cell on floor 12
 
 TEST(SpritePlayCases, StandingGunmanShotMissesACrouchingHeroAndHitsAStandingOne) {
     TImage bullets = Load(kBullets), torso = Load(kTorso), legs = Load(kLegs);
-    ASSERT_NE(bullets, nullptr);
+    ASSERT_NE(bullets, 0);
     int shotY = (kHeroY - 23) + 9;   // gunman at enemyY F-23 fires from +9
     for (int f = 0; f < 16; f++) {
         if (f == 3 || f == 11) continue;

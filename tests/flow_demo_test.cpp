@@ -33,6 +33,7 @@ TEST_F(AttractDemo, RunsTheFirstLevelFromTheIdleTitleAndReturnsToTheTitle) {
     flowQuitGame = QuitStandIn;
     titleCalls = 0;
     guardTicks = 0;
+    int width = DisplayWidth(), height = DisplayHeight();
     OpenDisplay(640, 480, 0, 60);
     CreateGameTables();
     controlScheme[0] = KeysCursor;
@@ -55,6 +56,9 @@ TEST_F(AttractDemo, RunsTheFirstLevelFromTheIdleTitleAndReturnsToTheTitle) {
     TitleMenu();
     EXPECT_EQ(savedControlScheme, KeysCursor);
     EXPECT_EQ(controlScheme[0], DemoPlayback);
+
+    if (width > 0) OpenDisplay(width, height, 0, 60);
+    else CloseDisplay();
 }
 
 }  // namespace

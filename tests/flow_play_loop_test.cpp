@@ -44,11 +44,13 @@ class PlayLoop : public FlowFixture {
 protected:
     bool saved = false;
     TSound savedGame = 0, savedGameZX = 0, savedVoiceZX = 0;
-    int savedZoom = 0;
+    int savedZoom = 0, savedWidth = 0, savedHeight = 0;
 
     void SetUp() override {
         FlowFixture::SetUp();
         if (!saved) {
+            savedWidth = DisplayWidth();
+            savedHeight = DisplayHeight();
             savedGame = sndMusicGame;
             savedGameZX = sndMusicGameZX;
             savedVoiceZX = sndEffects[SndHeroVoiceZX];
@@ -67,6 +69,8 @@ protected:
         sndMusicGameZX = savedGameZX;
         sndEffects[SndHeroVoiceZX] = savedVoiceZX;
         zoom = savedZoom;
+        if (savedWidth > 0) OpenDisplay(savedWidth, savedHeight, 0, 60);
+        else CloseDisplay();
         FlowFixture::TearDown();
     }
 };

@@ -195,7 +195,18 @@ protected:
         playTimer = 0;
         for (int slot = 0; slot < 17; slot++) StopChannelPlayback(sfxChannels[slot]);
         StopChannelPlayback(musicChannel);
+        // The start-up defaults again for whatever test runs next.
+        gameState = Playing;
+        soundOption = MusicAndFx;
+        lastPlayer = arcadeMode = storyDone = cheatMode = keepRemains = 0;
+        lookZX = zxVariant = 0;
+        zxTint = 5;
+        zxMusic = zxSfx = zxBackdrop = zxSprites = zxHud = 0;
+        flipMode = 1;
+        gamePaused = 0;
         controlScheme[0] = KeysQaop;
+        controlScheme[1] = KeysCursor;
+        savedControlScheme = KeysQaop;
         ClearKeyboardInput();
     }
 };

@@ -63,6 +63,17 @@ TEST(HeroDamage, KnockedBackAgainRestartsAndRemembersTheFirstState) {
     RunHitTimeline(rows, 3);
 }
 
+TEST(HeroDamage, NoKnockBackOutOfPlayOrDying) {
+    StartHeroLevel(1, 1);
+    KnockBackHero(1);
+    EXPECT_EQ(heroState[1], OutOfPlay);
+    heroState[0] = Dying;
+    heroStateTimer[0] = 4;
+    KnockBackHero(0);
+    EXPECT_EQ(heroState[0], Dying);
+    EXPECT_EQ(heroStateTimer[0], 4);
+}
+
 TEST(HeroDamage, CrouchingHeroComesBackCrouching) {
     StartHeroLevel(1, 1);
     PlaceHero(0, 80, 120, Crouching, 1);

@@ -3,7 +3,7 @@
 
 namespace {
 
-TEST_F(PlayTest, OneHeroWalkingRightStaysAtScreenX57UntilTheLevelEnds) {
+TEST_F(PlaySim, OneHeroWalkingRightStaysAtScreenX57UntilTheLevelEnds) {
     BeginLevel(1, 1);
     TestPressKey('P');
     for (int step = 0; step < 1600; step++) {
@@ -46,7 +46,7 @@ const CameraCase kCases[] = {
     {"level 3, row 280 on the left", 3, 1, 3, 0, 0, 200, 280, DirNone, 0, 0, DirNone, -143, -30, -143, -30},
 };
 
-TEST_F(PlayTest, TheCameraRules) {
+TEST_F(PlaySim, TheCameraRules) {
     for (const CameraCase &c : kCases) {
         SCOPED_TRACE(c.name);
         ResetPlayState();

@@ -54,7 +54,7 @@ const KeysCase kKeyCases[] = {
     {KeysCursor, {'O', VK_SPACE, VK_LMENU}, DirNone, 0, 0},
 };
 
-TEST_F(PlayTest, HeldKeysOfBothKeySetsGiveDirectionFireAndPunch) {
+TEST_F(PlaySim, HeldKeysOfBothKeySetsGiveDirectionFireAndPunch) {
     for (int player = 0; player < 2; player++) {
         for (const KeysCase &c : kKeyCases) {
             SCOPED_TRACE(testing::Message() << "player " << player << " scheme " << c.scheme
@@ -98,7 +98,7 @@ const JoyCase kJoyCases[] = {
     {0.9f, 0.0f, 3, DirRight, 0, 1},
 };
 
-TEST_F(PlayTest, AJoystickGivesDirectionFireAndPunch) {
+TEST_F(PlaySim, AJoystickGivesDirectionFireAndPunch) {
     if (CountJoysticks() == 0) TestAddJoystick();
     ASSERT_GE(CountJoysticks(), 1);
     for (const JoyCase &c : kJoyCases) {
@@ -116,7 +116,7 @@ TEST_F(PlayTest, AJoystickGivesDirectionFireAndPunch) {
     }
 }
 
-TEST_F(PlayTest, WithoutAGunTheFireControlPunches) {
+TEST_F(PlaySim, WithoutAGunTheFireControlPunches) {
     heroWeapon[0] = 0;
     TestPressKey(VK_SPACE);
     ReadPlayerControls(0);
@@ -124,7 +124,7 @@ TEST_F(PlayTest, WithoutAGunTheFireControlPunches) {
     EXPECT_EQ(inputPunch[0], 1);
 }
 
-TEST_F(PlayTest, MenuPressesAreTakenOneAlternativeAtATime) {
+TEST_F(PlaySim, MenuPressesAreTakenOneAlternativeAtATime) {
     controlScheme[0] = KeysQaop;
     TestPressKey(VK_LMENU);
     TestReleaseKey(VK_LMENU);

@@ -14,7 +14,7 @@ void LoadSyntheticDemo() {
     }
 }
 
-TEST_F(PlayTest, TheDemoAppliesEachRowAtItsStepAndHoldsItBetween) {
+TEST_F(PlaySim, TheDemoAppliesEachRowAtItsStepAndHoldsItBetween) {
     LoadSyntheticDemo();
     controlScheme[0] = DemoPlayback;
     heroWeapon[0] = 1;
@@ -35,7 +35,7 @@ TEST_F(PlayTest, TheDemoAppliesEachRowAtItsStepAndHoldsItBetween) {
     }
 }
 
-TEST_F(PlayTest, AMissedRowHoldsTheDemoAndTheLastRowIsKept) {
+TEST_F(PlaySim, AMissedRowHoldsTheDemoAndTheLastRowIsKept) {
     LoadSyntheticDemo();
     controlScheme[0] = DemoPlayback;
     heroWeapon[0] = 1;
@@ -52,7 +52,7 @@ TEST_F(PlayTest, AMissedRowHoldsTheDemoAndTheLastRowIsKept) {
     EXPECT_EQ(inputDir[0], DirRight);
 }
 
-TEST_F(PlayTest, WithoutAGunADemoFireRowPunchesUntilTheNextRow) {
+TEST_F(PlaySim, WithoutAGunADemoFireRowPunchesUntilTheNextRow) {
     LoadSyntheticDemo();
     controlScheme[0] = DemoPlayback;
     heroWeapon[0] = 0;
@@ -66,7 +66,7 @@ TEST_F(PlayTest, WithoutAGunADemoFireRowPunchesUntilTheNextRow) {
     EXPECT_EQ(inputPunch[0], 1);
 }
 
-TEST_F(PlayTest, TheStoredDemoKeepsItsBounds) {
+TEST_F(PlaySim, TheStoredDemoKeepsItsBounds) {
     EXPECT_EQ(demoTick[0], 0);
     EXPECT_EQ(demoDir[0], 0);
     EXPECT_EQ(demoFire[0], 0);
@@ -98,7 +98,7 @@ TEST_F(PlayTest, TheStoredDemoKeepsItsBounds) {
 
 // The attract demo on level 1 with no enemies: player 1 must walk far enough
 // right for the play loop to end the demo.
-TEST_F(PlayTest, TheRecordedDemoWalksPlayerOneThroughLevelOne) {
+TEST_F(PlaySim, TheRecordedDemoWalksPlayerOneThroughLevelOne) {
     controlScheme[0] = DemoPlayback;
     BeginLevel(1, 1);
     int steps = 0;

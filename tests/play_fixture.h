@@ -58,7 +58,7 @@ inline void BeginLevel(int level, int players) {
     SetUpLevel();
 }
 
-class PlayTest : public ::testing::Test {
+class PlaySim : public ::testing::Test {
 protected:
     void SetUp() override { ResetPlayState(); }
     void TearDown() override { ReleaseAllInput(); }

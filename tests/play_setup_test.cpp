@@ -38,7 +38,7 @@ const SetupCase kCases[] = {
      -8, 0, -471, -80, 200, 4, 0, 2, 21, 10, 89, 206, SectionMarker, 4, {80, 80, 0, 0}},
 };
 
-TEST_F(PlayTest, EachLevelStartsFromItsConstants) {
+TEST_F(PlaySim, EachLevelStartsFromItsConstants) {
     for (const SetupCase &c : kCases) {
         SCOPED_TRACE(c.name);
         ResetPlayState();
@@ -89,7 +89,7 @@ TEST_F(PlayTest, EachLevelStartsFromItsConstants) {
     }
 }
 
-TEST_F(PlayTest, SetUpEmptiesTheTablesLeftByTheLastAttempt) {
+TEST_F(PlaySim, SetUpEmptiesTheTablesLeftByTheLastAttempt) {
     BeginLevel(2, 1);
     // Whatever the previous attempt left behind.
     for (int s = 0; s < kShotSlots; s++) { shotX[s] = 5; shotY[s] = 6; shotKind[s] = 1; shotOwner[s] = 0; shotDir[s] = 3; }
@@ -142,7 +142,7 @@ TEST_F(PlayTest, SetUpEmptiesTheTablesLeftByTheLastAttempt) {
     EXPECT_EQ(heroPrevState[0], Crouching);
 }
 
-TEST_F(PlayTest, GunsAreResetExceptOnLevelsFourAndFive) {
+TEST_F(PlaySim, GunsAreResetExceptOnLevelsFourAndFive) {
     for (int level = 1; level <= 6; level++) {
         SCOPED_TRACE(level);
         ResetPlayState();
@@ -166,7 +166,7 @@ TEST_F(PlayTest, GunsAreResetExceptOnLevelsFourAndFive) {
     }
 }
 
-TEST_F(PlayTest, AnEmptyFirstGunOnLevelFourLeavesTheHeroUnarmed) {
+TEST_F(PlaySim, AnEmptyFirstGunOnLevelFourLeavesTheHeroUnarmed) {
     heroWeapon[0] = 1;
     heroAmmo1[0] = 0;
     heroWeapon[1] = 0;
@@ -181,7 +181,7 @@ TEST_F(PlayTest, AnEmptyFirstGunOnLevelFourLeavesTheHeroUnarmed) {
     }
 }
 
-TEST_F(PlayTest, StartingTheAttractDemoSwitchesCheatModeOff) {
+TEST_F(PlaySim, StartingTheAttractDemoSwitchesCheatModeOff) {
     cheatMode = 1;
     BeginLevel(1, 1);
     EXPECT_EQ(cheatMode, 1);

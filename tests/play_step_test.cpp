@@ -5,7 +5,7 @@
 
 namespace {
 
-TEST_F(PlayTest, TheFirstStepCountsOneAndTheClockDropsASecond) {
+TEST_F(PlaySim, TheFirstStepCountsOneAndTheClockDropsASecond) {
     for (int level : {1, 4, 5}) {
         SCOPED_TRACE(level);
         ResetPlayState();
@@ -23,7 +23,7 @@ TEST_F(PlayTest, TheFirstStepCountsOneAndTheClockDropsASecond) {
     }
 }
 
-TEST_F(PlayTest, TheStepCounterRestsAt3200) {
+TEST_F(PlaySim, TheStepCounterRestsAt3200) {
     BeginLevel(1, 1);
     cheatMode = 1;
     levelTicks = 3198;
@@ -34,7 +34,7 @@ TEST_F(PlayTest, TheStepCounterRestsAt3200) {
     EXPECT_EQ(levelTicks, 3200);
 }
 
-TEST_F(PlayTest, TheClockRestsAtZero) {
+TEST_F(PlaySim, TheClockRestsAtZero) {
     BeginLevel(1, 1);
     heroLives[0] = 0;          // nobody to die when the time runs out
     heroState[0] = OutOfPlay;
@@ -56,7 +56,7 @@ TEST_F(PlayTest, TheClockRestsAtZero) {
     EXPECT_EQ(clockSeconds, 59);
 }
 
-TEST_F(PlayTest, InCheatModeTheClockStandsAndEnterCompletesWithoutBonus) {
+TEST_F(PlaySim, InCheatModeTheClockStandsAndEnterCompletesWithoutBonus) {
     cheatMode = 1;
     BeginLevel(1, 1);
     for (int i = 0; i < 100; i++) RunPlayTick();
@@ -101,7 +101,7 @@ const ExitCase kExitCases[] = {
     {6, 2, 602, 200, 610, 200, 1},
 };
 
-TEST_F(PlayTest, TheExitTestOfEachLevelWithOneAndTwoPlayers) {
+TEST_F(PlaySim, TheExitTestOfEachLevelWithOneAndTwoPlayers) {
     for (const ExitCase &c : kExitCases) {
         SCOPED_TRACE(testing::Message() << "level " << c.level << " players " << c.players
                                         << " at " << c.x1 << "," << c.y1 << " and " << c.x2 << "," << c.y2);
@@ -123,7 +123,7 @@ TEST_F(PlayTest, TheExitTestOfEachLevelWithOneAndTwoPlayers) {
     }
 }
 
-TEST_F(PlayTest, AnActiveEnemyNearTheScreenHoldsTheExit) {
+TEST_F(PlaySim, AnActiveEnemyNearTheScreenHoldsTheExit) {
     BeginLevel(1, 1);
     heroX[0] = 1535;
     activeEnemyCount = 1;
@@ -136,7 +136,7 @@ TEST_F(PlayTest, AnActiveEnemyNearTheScreenHoldsTheExit) {
 
 // A dying hero is never at the exit, so a death there is never turned into a
 // completed level: the last life lost at the exit ends the game.
-TEST_F(PlayTest, ALastLifeLostAtTheExitEndsTheGame) {
+TEST_F(PlaySim, ALastLifeLostAtTheExitEndsTheGame) {
     BeginLevel(1, 1);
     heroLives[0] = 1;
     heroX[0] = 1535;
@@ -160,7 +160,7 @@ TEST_F(PlayTest, ALastLifeLostAtTheExitEndsTheGame) {
     EXPECT_EQ(gameState, StartLevel);
 }
 
-TEST_F(PlayTest, AHeroWalkingIntoTheExitCompletesLevelOneWithItsBonus) {
+TEST_F(PlaySim, AHeroWalkingIntoTheExitCompletesLevelOneWithItsBonus) {
     BeginLevel(1, 1);
     heroX[0] = 1530;
     scrollX = -1432;
@@ -198,7 +198,7 @@ const LiftCase kLiftCases[] = {
     {"player 2 left alone", 2, 0, 3, OutOfPlay, -1, DirNone, OnLift, 1, DirDown, 40, 41},
 };
 
-TEST_F(PlayTest, LiftsAreDrivenByOneRiderAloneOrByBothTogether) {
+TEST_F(PlaySim, LiftsAreDrivenByOneRiderAloneOrByBothTogether) {
     for (const LiftCase &c : kLiftCases) {
         SCOPED_TRACE(c.name);
         ResetPlayState();
@@ -223,7 +223,7 @@ TEST_F(PlayTest, LiftsAreDrivenByOneRiderAloneOrByBothTogether) {
     }
 }
 
-TEST_F(PlayTest, TheScrollIsClampedToTheLevel) {
+TEST_F(PlaySim, TheScrollIsClampedToTheLevel) {
     struct Case { int x, y, minX, minY, wantX, wantY; };
     const Case cases[] = {
         {5, 3, -100, -50, 0, 0},        {-101, -51, -100, -50, -100, -50},
@@ -258,7 +258,7 @@ std::vector<int32_t> Snapshot() {
     return s;
 }
 
-TEST_F(PlayTest, APausedStepChangesNothing) {
+TEST_F(PlaySim, APausedStepChangesNothing) {
     cheatMode = 1;
     BeginLevel(1, 2);
     for (int i = 0; i < 10; i++) RunPlayTick();

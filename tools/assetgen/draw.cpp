@@ -269,6 +269,17 @@ void Outline(Picture &p, uint8_t clear, uint8_t outline) {
         }
 }
 
+void OutlineAll(Picture &p, uint8_t clear, uint8_t outline) {
+    Picture src = p;
+    for (int y = 0; y < p.h; y++)
+        for (int x = 0; x < p.w; x++) {
+            if (src.at(x, y) != clear) continue;
+            bool edge = (x > 0 && src.at(x - 1, y) != clear) || (x + 1 < p.w && src.at(x + 1, y) != clear) ||
+                        (y > 0 && src.at(x, y - 1) != clear) || (y + 1 < p.h && src.at(x, y + 1) != clear);
+            if (edge) p.at(x, y) = outline;
+        }
+}
+
 void RemoveOrphans(Picture &p, uint8_t clear) {
     Picture src = p;
     for (int y = 0; y < p.h; y++)

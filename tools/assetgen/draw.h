@@ -84,6 +84,9 @@ void ShadeEllipse(Canvas &c, double cx, double cy, double rx, double ry, uint8_t
 // Every pixel of colour `clear` that is 4-adjacent to a pixel of another colour
 // (other than `outline` itself) becomes `outline`. One pass, not cascading.
 void Outline(Picture &p, uint8_t clear, uint8_t outline);
+// The same, but pixels of colour `outline` count as figure too (a figure's
+// own black details get outlined like the rest).
+void OutlineAll(Picture &p, uint8_t clear, uint8_t outline);
 // Removes isolated pixels (no 4-neighbour of any non-clear colour).
 void RemoveOrphans(Picture &p, uint8_t clear);
 void MirrorX(Picture &p);                         // in place, left <-> right

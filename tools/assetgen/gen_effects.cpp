@@ -57,7 +57,7 @@ static void FlashModel(int, bool) {
 // ---- Pickups (cell 32 x 16 logical): ammunition 1-4, energy; frame 5 empty --------
 
 static void Digit(int n, double x, double y, uint8_t col) {
-    // 3 x 5 digits, one logical pixel a dot, widened to two columns.
+    // 3 x 5 digits 1 to 5 (n 0..4), one row a dot, two logical columns wide.
     static const char *g[5] = {"010110010010111", "111001111100111", "111001011001111", "101101111001001",
                                "111100111001111"};
     const char *s = g[n < 5 ? n : 0];
@@ -88,7 +88,7 @@ static void PickupModel(int f, bool) {
     PRect(6, 7.4, 9, 12.6, M_DARK);
     PRect(23, 7.4, 26, 12.6, M_DARK);
     PRect(11, 7.2, 21, 12.8, M_OUT);
-    Digit(f + 1, 13, 7.6, M_FIREY);
+    Digit(f, 13, 7.6, M_FIREY);
     // Cartridges on top.
     for (int k = 0; k < 3; k++) {
         PRect(9 + k * 5.5, 0.8, 12 + k * 5.5, 4.0, M_OUT);

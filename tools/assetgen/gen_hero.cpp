@@ -121,8 +121,8 @@ static void UpperBody(int p, bool drawUpright) {
         else Gun(hand, {5.6, 3.8});
         Arm(nearS, hand, M_MAIN, 0.3, 1);
     } else {
-        Arm(nearS, {11.5, 5.0}, M_MAIN, 0.3, 1);
-        PEll(11.0, 4.6, 1.6, 1.6, M_SKIN);   // open hand
+        Arm(nearS, {11.5, 6.2}, M_MAIN, 0.3, 1);
+        PEll(11.0, 5.9, 1.6, 1.6, M_SKIN);   // open hand
     }
     // Near shoulder plate over the arm.
     PEll(17.4 + lean, 9.9, 3.7, 2.9, M_OUT);
@@ -222,11 +222,11 @@ static const Look kHeroLook[2] = {
     // Player 1: steel blue and cyan, red visor.
     {{{-1, -1, -1}, {0, 0, 0}, {0, 0, 1}, {0, 1, 2}, {1, 2, 2}, {1, 0, 0}, {2, 0, 0}, {2, 1, 1},
       {2, 1, 1}, {1, 1, 1}, {2, 2, 2}, {2, 2, 0}, {2, 2, 2}, {2, 0, 0}, {2, 1, 0}, {2, 2, 0}},
-     {0, 3, 1, 1, 2, 3, 2, 2, 2, 1, 2, 2, 2, 1, 2, 2}},
+     {0, 3, 4, 1, 2, 3, 2, 2, 2, 4, 2, 2, 2, 1, 2, 2}},
     // Player 2: crimson and orange, yellow visor.
     {{{-1, -1, -1}, {0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {2, 1, 0}, {1, 1, 0}, {2, 2, 0}, {2, 2, 1},
       {2, 1, 1}, {1, 1, 1}, {2, 2, 2}, {0, 2, 2}, {2, 2, 2}, {2, 0, 0}, {2, 1, 0}, {2, 2, 0}},
-     {0, 3, 1, 1, 2, 3, 2, 2, 2, 1, 2, 2, 2, 1, 2, 2}},
+     {0, 3, 4, 1, 2, 3, 2, 2, 2, 4, 2, 2, 2, 1, 2, 2}},
 };
 
 static const SheetShape kTorsoShape = {20, 22, 46, 28, 4, 3};

@@ -30,27 +30,34 @@ static void BikeAndRider(int alt) {
     // Fork and swing arm.
     PLimb(fx, wy, 62, 78, 1.6, 1.6, M_METAL);
     PLimb(rx, wy, 104, 86, 1.8, 1.8, M_METALD);
-    // Fairing: a long low wedge, nose to the left.
-    std::vector<Pt> body = {{38, 82}, {50, 75.5}, {84, 75.5}, {98, 77}, {134, 78}, {138, 82}, {128, 87},
-                            {96, 89}, {70, 88}, {50, 86}};
-    std::vector<Pt> rim;
-    for (const Pt &p : body) rim.push_back({p.x + (p.x < 86 ? -1.4 : 1.4), p.y + (p.y < 82 ? -1.1 : 1.1)});
-    PPoly(rim, M_OUT);
-    PPoly(body, M_MAIN);
-    PPaint(40, 83, 136, 89.5, M_DARK);
-    PPaint(50, 76, 84, 77.8, M_LIGHT);
-    PPaint(100, 79, 134, 80.5, M_ACC);                  // stripe
-    PRect(40.5, 80.5, 44, 82.5, M_GLOW);               // head lamp
-    PCap(104, 86.5, 137, 86.5, 1.5, M_METAL);          // exhaust pipe
+    // Nose fairing and tank, nose to the left.
+    std::vector<Pt> front = {{38, 83}, {50, 76}, {86, 76}, {90, 83}, {84, 87}, {50, 87.5}};
+    std::vector<Pt> tail = {{96, 78}, {134, 78}, {139, 82}, {128, 86}, {100, 85}};
+    for (auto *part : {&front, &tail}) {
+        std::vector<Pt> rim;
+        for (const Pt &p : *part) rim.push_back({p.x + (p.x < 88 ? -1.4 : 1.4), p.y + (p.y < 82 ? -1.1 : 1.1)});
+        PPoly(rim, M_OUT);
+    }
+    PPoly(front, M_MAIN);
+    PPoly(tail, M_MAIN);
+    PPaint(38, 83.5, 140, 89, M_DARK);
+    PPaint(50, 76, 86, 77.8, M_LIGHT);
+    PPaint(100, 79.6, 134, 81, M_ACC);                  // stripe
+    PRect(40.5, 81, 44, 83, M_GLOW);                   // head lamp
+    // Engine between the wheels.
+    PRect(88, 84, 100, 93, M_OUT);
+    PRect(89, 85, 99, 92, M_METALD);
+    for (int k = 0; k < 3; k++) PRect(90 + k * 3.2, 86, 91.6 + k * 3.2, 91, M_METAL);
+    PCap(96, 90, 138, 88, 1.5, M_METAL);               // exhaust pipe
     // Rider lying along the tank, helmet forward.
-    PLimb(112, 76.5, 126, 80, 2.8, 2.4, M_ACCD);        // legs along the rear
-    PLimb(126, 80, 131, 85, 2.2, 2.0, M_ACCD);
-    PLimb(76, 74.6, 110, 76, 4.0, 3.6, M_ACC);          // back, low over the tank
-    PShade(92, 73.6, 12, 1.4, M_ACC, M_ACCL);
-    PLimb(76, 76, 62, 80.5, 2.0, 1.8, M_ACC);           // arm to the bars
-    PEll(68.5, 75.6, 4.6, 3.4, M_OUT);
-    PEll(68.5, 75.6, 3.8, 2.7, M_LIGHT);                // helmet
-    PPaint(64, 75.6, 69, 77, M_OUT);                    // visor
+    PLimb(110, 78.5, 124, 80.5, 2.6, 2.3, M_ACCD);      // legs along the rear
+    PLimb(124, 80.5, 130, 85, 2.2, 2.0, M_ACCD);
+    PLimb(76, 78.0, 110, 78.6, 3.0, 2.9, M_ACC);        // back, low over the tank
+    PShade(92, 76.4, 12, 1.2, M_ACC, M_ACCL);
+    PLimb(76, 79, 62, 81.5, 2.0, 1.8, M_ACC);           // arm to the bars
+    PEll(68.5, 76.6, 4.6, 3.4, M_OUT);
+    PEll(68.5, 76.6, 3.8, 2.7, M_LIGHT);                // helmet
+    PPaint(64, 76.6, 69, 78, M_OUT);                    // visor
 }
 
 // Crash: frame c 0..10 (sheet frames 2..12), centred on x 86.
@@ -242,7 +249,7 @@ static void BossModel(int frame, bool) {
 static const Look kBikerLook = {
     {{-1, -1, -1}, {0, 0, 0}, {0, 0, 1}, {0, 0, 2}, {1, 1, 2}, {0, 0, 0}, {1, 0, 0}, {2, 0, 0},
      {2, 1, 1}, {1, 1, 1}, {2, 2, 2}, {2, 2, 0}, {2, 2, 2}, {2, 0, 0}, {2, 1, 0}, {2, 2, 0}},
-    {0, 3, 1, 1, 2, 3, 1, 2, 2, 1, 2, 2, 2, 1, 2, 2}};
+    {0, 3, 4, 1, 2, 3, 1, 2, 2, 4, 2, 2, 2, 1, 2, 2}};
 static const Look kBikerBodyLook = {
     {{-1, -1, -1}, {0, 0, 0}, {0, 0, 1}, {0, 0, 2}, {1, 1, 2}, {1, 1, 1}, {1, 0, 0}, {2, 0, 0},
      {2, 1, 1}, {1, 1, 1}, {2, 2, 2}, {2, 2, 0}, {2, 2, 2}, {2, 0, 0}, {2, 1, 0}, {2, 2, 0}},

@@ -117,7 +117,7 @@ static Picture ZxLevelMap(const Picture &d, const std::vector<ZxTone> &tones, bo
                     // inked shapes show without them.
                     if (u == TClear || (DarkTone(u) && w > v)) edge = true;
                 }
-                if (edge) l = ZxInkLevel;
+                if (edge) l = ZxBright;
             }
             m.at(x, y) = l;
         }

@@ -112,16 +112,17 @@ static void FireEscape(Paint &p, int x0, int x1, int roof) {
     for (int k = 0; k < 2; k++) {
         int py = kWindowRows[k] + kWindowH + 2;
         if (kWindowRows[k] < roof + 4) continue;
+        Box(p, x0 - 1, py - 1, x1 + 1, py + 2, kBlack);
         Box(p, x0, py, x1, py + 1, kGrey);
-        Box(p, x0, py + 1, x1, py + 2, kBlack);
+        Box(p, x0 - 1, py - 8, x1 + 1, py - 6, kBlack);
         Box(p, x0, py - 7, x1, py - 6, kGrey);
-        for (int x = x0; x <= x1; x += 4) Box(p, x, py - 7, x + 0.5, py, kGrey);
+        for (int x = x0; x <= x1; x += 4) Box(p, x, py - 7, x + 1, py, kBlack);
         int ny = k == 0 ? kWindowRows[1] + kWindowH + 2 : kGroundTop + 6;
-        Seg(p, x0 + 2, py + 1, x1 - 3, ny, 0.6, kGrey);
+        Seg(p, x0 + 2, py + 1, x1 - 3, ny, 1.0, kBlack);
         for (int j = 1; j < 8; j++) {
             double t = j / 8.0;
             double lx = x0 + 2 + (x1 - x0 - 5) * t, ly = py + 1 + (ny - py - 1) * t;
-            Box(p, lx - 1, ly, lx + 1, ly + 1, kGrey);
+            Box(p, lx - 1.5, ly, lx + 1.5, ly + 1, kGrey);
         }
     }
 }
@@ -294,8 +295,9 @@ static void LowWall(Paint &p, int x0, int x1, int top) {
 static void ChainFence(Paint &p, int x0, int x1, int top) {
     for (int x = x0; x < x1; x += 16) Box(p, x, top, x + 1, kPavementTop, kGrey);
     Box(p, x0, top, x1, top + 1, kGrey);
-    for (int x = x0; x < x1; x += 3) {
-        Seg(p, x, top + 1, x + 12, kPavementTop - 1, 0.4, kGrey);
+    for (int x = x0; x < x1; x += 3) {   // the mesh, kept within the posts
+        double len = x + 12 <= x1 ? 12 : x1 - x;
+        Seg(p, x, top + 1, x + len, top + 1 + (kPavementTop - 2 - top) * len / 12, 0.4, kGrey);
     }
 }
 
@@ -310,7 +312,8 @@ static void Lamp(Paint &p, int x) {
 static void Pavement(Paint &p, int w) {
     Box(p, 0, kPavementTop - 1, w, kPavementTop, kBlack);
     Box(p, 0, kPavementTop, w, 128, p.zx ? kNavy : kGrey);
-    Dither(p, 0, kPavementTop + 6, w, 124, kGrey, kNavy, 4);
+    if (!p.zx) Dither(p, 0, kPavementTop + 6, w, 124, kGrey, kNavy, 4);
+    else Box(p, 0, kPavementTop, w, kPavementTop + 1, kGrey);
     for (int x = 0; x < w; x += 24) Poly(p, {{double(x), double(kPavementTop)}, {x + 1.0, double(kPavementTop)},
                                              {x - 3.0, 124.0}, {x - 4.0, 124.0}}, kNavy);
     Box(p, 0, 124, w, 125, kWhite);
@@ -392,7 +395,7 @@ static void PaintLevel1(Paint &p) {
     Billboard(p, 1204, 56, 56, "VOTE", kRed);
     ChainFence(p, 1262, 1300, 76);
     Walkway(p);
-    for (int x : {40, 330, 470, 610, 800, 1010, 1230, 1450}) Lamp(p, x);
+    for (int x : {40, 330, 470, 610, 800, 1010, 1230, 1530}) Lamp(p, x);
 }
 
 // ---- level 2 ----------------------------------------------------------------
@@ -425,12 +428,31 @@ static void PaintLevel2(Paint &p) {
         for (int k = x + 4; k < x + 34; k += 6) Box(p, k, 79, k + 3, 83, kNavy);
     }
     Billboard(p, 300, 50, 60, "ZQD", kRed);
+    // posters, a gate and a skip along the wall
+    for (int x = 220; x < 460; x += 56) {
+        Box(p, x, 92, x + 12, 106, kWhite);
+        Box(p, x + 1, 93, x + 11, 99, kRed);
+        MicroText(p, x + 1, 100, "GIG", kBlack);
+    }
+    Box(p, 380, 88, 404, 113, kBlack);
+    for (int x = 381; x < 404; x += 3) Box(p, x, 88, x + 1, 113, kGrey);
+    Box(p, 380, 88, 404, 89, kGrey);
+    Box(p, 260, 100, 288, 112, kTeal);
+    Box(p, 259, 99, 289, 101, kGrey);
+    Box(p, 262, 104, 286, 105, kNavy);
+    for (int x = 204; x < 470; x += 3) Seg(p, x, 84, x + 2, 82, 0.35, kGrey);   // wire on the wall
     ChainFence(p, 1112, 1128, 70);
     ChainFence(p, 1242, 1476, 80);
-    for (int x = 1260; x < 1470; x += 34) {   // trees behind the fence
-        Box(p, x + 6, 88, x + 8, kPavementTop, kMaroon);
-        Oval(p, x + 7, 84, 9, 9, kTeal);
-        Oval(p, x + 5, 82, 5, 5, kSkyBlue);
+    Rng trees("data/graphics/leveltwo.png", 5);
+    for (int x = 1256; x < 1466; x += trees.range(26, 40)) {   // trees behind the fence
+        int h = trees.range(0, 8);
+        Box(p, x + 6, 86 - h, x + 8, kPavementTop, kMaroon);
+        Seg(p, x + 7, 92 - h, x + 2, 84 - h, 0.6, kMaroon);
+        Oval(p, x + 7, 78 - h, 10, 8, kTeal);
+        Oval(p, x + 2, 82 - h, 6, 5, kTeal);
+        Oval(p, x + 12, 81 - h, 6, 5, kTeal);
+        Oval(p, x + 4, 75 - h, 4, 3, kSkyBlue);
+        for (int k = 0; k < 6; k++) Dot(p, x + trees.range(0, 14), 76 - h + trees.range(0, 8), kNavy);
     }
     LowWall(p, 1520, 1664, 88);
     Sign(p, 1600, 96, "EXIT", kYellow, kRed, 1);
@@ -452,7 +474,7 @@ static void PaintSkyline(Paint &p, int w, const char *name, int tall) {
     Rng rng(name);
     int h = 80;
     for (int layer = 0; layer < 2; layer++) {
-        uint8_t body = layer == 0 ? kNavy : kBlue;
+        uint8_t body = layer == 0 ? kNavy : kPurple;
         uint8_t lit = layer == 0 ? kMauve : kPaleYellow;
         int x = layer == 0 ? 0 : rng.range(2, 6);
         while (x < w) {
@@ -463,8 +485,13 @@ static void PaintSkyline(Paint &p, int w, const char *name, int tall) {
             int top = h - 8 - rng.range(maxUp / 3, maxUp > 4 ? maxUp : 4);
             if (top > h - 6) top = h - 6;
             Box(p, x, top, x + bw, h, body);
-            if (rng.chance(30) && bw > 10) {   // spire
-                Box(p, x + bw / 2, top - 8, x + bw / 2 + 0.5, top, body);
+            if (rng.chance(40) && bw > 9 && top > 12) {   // a stepped crown
+                Box(p, x + 2, top - 4, x + bw - 2, top, body);
+                Box(p, x + 4, top - 7, x + bw - 4, top - 4, body);
+                top -= 7;
+            }
+            if (rng.chance(30) && bw > 10 && top > 14) {   // spire
+                Box(p, x + bw / 2, top - 8, x + bw / 2 + 1, top, body);
                 Dot(p, x + bw / 2, top - 9, kRed);
             }
             for (int y = top + 3; y < h - 2; y += 4)

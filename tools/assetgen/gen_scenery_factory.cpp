@@ -59,7 +59,8 @@ static void Slab(Paint &p, int x0, int x1, int surface) {
 // a pipe run under the ceiling and a row of dim windows.
 static void Storey(Paint &p, int top, int bottom, Rng &rng) {
     Box(p, 0, top, 400, bottom, fDarkGreen);
-    for (int y = top + 4; y < bottom; y += 6) Dither(p, 0, y, 400, y + 1, fDarkGreen, fBlack, 8);
+    if (!p.zx)
+        for (int y = top + 4; y < bottom; y += 6) Dither(p, 0, y, 400, y + 1, fDarkGreen, fBlack, 8);
     for (int x = 10; x < 400; x += 40) {   // girders
         Box(p, x, top, x + 4, bottom, fTeal);
         Box(p, x + 1, top, x + 3, bottom, fSeaGreen);
@@ -149,11 +150,11 @@ static void StairCase(Paint &p, const Stair &s) {
         Box(p, lo, row + 2, hi, row + 3, fGrey);
     }
     // handrail and posts
-    Seg(p, s.footX - dir * 4, s.footRow - 18, s.topX, s.topRow - 18, 0.6, fYellow);
+    Seg(p, s.footX - dir * 4, s.footRow - 16, s.topX, s.topRow - 16, 0.6, fYellow);
     for (int k = 1; k < 10; k += 3) {
         double x = s.footX - dir * 4 + dir * 4 * k + dir * 2;
         int row = s.footRow - 8 * (k + 1);
-        Box(p, x, row - 17, x + 0.5, row + 1, fYellow);
+        Box(p, x, row - 15, x + 1, row + 1, fYellow);
     }
 }
 

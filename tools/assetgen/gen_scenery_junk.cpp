@@ -213,7 +213,7 @@ static void PaintLevel6Skyline(Paint &p) {
         Box(p, cx - 30, top, cx + 40, top + 3, jBlack);
         Seg(p, cx + 1, top - 10, cx - 30, top, 0.5, jBlack);
         Seg(p, cx + 1, top - 10, cx + 40, top, 0.5, jBlack);
-        Box(p, cx + 30, top + 3, cx + 30.5, top + 30, jBlack);
+        Box(p, cx + 30, top + 3, cx + 31, top + 30, jBlack);
         Box(p, cx + 26, top + 30, cx + 35, top + 34, jBlack);
     }
 }

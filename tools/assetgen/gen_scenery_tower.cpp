@@ -36,8 +36,8 @@ static void MarbleWall(Paint &p, int x0, int x1, int top, int bottom) {
     Box(p, x0, top, x1, bottom, tNavy);
     for (int x = x0; x < x1; x += 24) {
         Box(p, x, top, x + 0.5, bottom, tBlack);
-        Seg(p, x + 4, top + 6, x + 14, top + 30, 0.4, tBlue);   // veins
-        Seg(p, x + 16, top + 20, x + 10, top + 44, 0.4, tBlue);
+        Seg(p, x + 4, top + 6, x + 9, top + 22, 0.4, tBlue);   // veins
+        Seg(p, x + 9, top + 22, x + 7, top + 40, 0.4, tBlue);
     }
 }
 

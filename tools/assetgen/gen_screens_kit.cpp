@@ -188,7 +188,7 @@ void DrawHero(Canvas &c, double x, double y, double s, const HeroLook &L) {
             f.FlatLine(0, -45, 0, -42.4, 0.45, a.light);
         } else {
             f.Ell(0, -40, 3.9, 4.8, {cOrange, cPink, cPeach});
-            f.Ell(0, -43.6, 4.1, 2.3, {cBlack, cOlive, cOrange});
+            f.Ell(0, -43.6, 4.1, 2.3, {cBlack, cOlive, cOlive});
             f.FlatBox(-2.6, -41, -0.9, -40.2, cBlack);
             f.FlatBox(0.9, -41, 2.6, -40.2, cBlack);
             f.FlatLine(-1.2, -37.3, 1.2, -37.3, 0.2, cDRed);

@@ -76,11 +76,11 @@ static void MakeLogos() {
     EmitPicture("data/graphics/titlelogored.png", CompactPalette(DoubleWide(cpc.pic, 80)));
     // ZX: the same word at full resolution, bright yellow over red by attribute rows.
     Canvas zx = MakeCanvas(80, 17, 1, 0, 0, Cpc27Palette(), cBlack);
-    DrawLogoWord(zx, 0, 1, 2, 3, {cWhite, cYellow, cYellow, cOrange, cBlack});
-    for (int y = 8; y < 17; y++)
+    DrawLogoWord(zx, 0, 1, 2, 3, {cWhite, cYellow, cYellow, cBlack, cBlack});
+    for (int y = 0; y < 17; y++)
         for (int x = 0; x < 80; x++) {
             uint8_t &v = zx.pic.at(x, y);
-            if (v != cBlack) v = cRed;
+            if (v != cBlack) v = y < 8 ? cYellow : cRed;
         }
     EmitPicture("data/graphicszx/titlelogozx.png", CompactPalette(ZxFromModel(zx.pic, {})));
 }
@@ -256,8 +256,7 @@ static void Still7(Canvas &c, Rng &rng) {   // a gunman in a window
             if (!(x == 78 && y == 74)) Window(c, x, y, 34, 40, rng.chance(30) ? cOrange : cNavy);
     Window(c, 78, 74, 34, 40, cYellow);
     ThugLook g = {{cBlack, cPurple, cMauve}, {cBlack, cNavy, cBlue}, cPink, 0};
-    Canvas &cc = c;
-    DrawThug(cc, 90, 176, 3.0, 1, g);
+    DrawThug(c, 90, 176, 3.0, 1, g);
     FillRect(c, 74, 116, 116, 153, cDRed);
     Bricks(c, 74, 116, 116, 153, cDRed, cBlack);
     FillRect(c, 74, 114, 116, 118, cWhite);

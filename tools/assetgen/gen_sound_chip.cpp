@@ -81,7 +81,6 @@ static inline void EnvelopeStep(AyChip &c) {
 }
 
 void AyRender(AyChip &c, int frames, bool stereo, std::vector<int32_t> &out) {
-    out.reserve(out.size() + size_t(frames) * (stereo ? 2 : 1));
     int period[3], noiseLen = 2 * (c.noisePeriod < 1 ? 1 : c.noisePeriod), envLen = 2 * c.envPeriod;
     for (int ch = 0; ch < 3; ch++) period[ch] = c.tonePeriod[ch] < 1 ? 1 : c.tonePeriod[ch];
     for (int f = 0; f < frames; f++) {

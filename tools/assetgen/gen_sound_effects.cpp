@@ -47,10 +47,16 @@ void Edges(std::vector<int32_t> &v, int channels, int rise, int fall) {
     }
 }
 
-std::vector<int16_t> Finish(std::vector<int32_t> v, int channels, int rate, int gainNum, int gainDen) {
+// Soft edges, then the peak brought to `peakTo`.
+std::vector<int16_t> Finish(std::vector<int32_t> v, int channels, int rate, int peakTo) {
     Edges(v, channels, rate / 2000, rate / 200);
-    return ToInt16(v, gainNum, gainDen);
+    int peak = 1;
+    for (int32_t s : v) peak = std::abs(s) > peak ? std::abs(s) : peak;
+    return ToInt16(v, peakTo, peak);
 }
+
+const int kChipPeak = 24000;    // chip effects: about -3 dB
+const int kBeeperPeak = 12000;  // the speaker's square waves are loud for their peak
 
 void Silence(AyChip &c, int ch) {
     c.volume[ch] = 0;
@@ -285,17 +291,17 @@ std::vector<int16_t> RenderEffect(const std::string &path) {
     int n = int(spec->seconds * spec->rate + 0.5);
     int rate = spec->rate, ch = spec->channels;
     std::string name = path.substr(path.rfind('/') + 1);
-    if (name == "sfx_shoot.wav") return Finish(Shoot(rate, n), ch, rate, 2, 1);
-    if (name == "sfx_punch.wav") return Finish(Punch(rate, n), ch, rate, 2, 1);
-    if (name == "sfx_hitbybullet.wav") return Finish(HitByBullet(rate, n), ch, rate, 2, 1);
-    if (name == "sfx_hitbysaw.wav") return Finish(HitBySaw(rate, n), ch, rate, 2, 1);
-    if (name == "sfx_power.ogg") return Finish(Power(rate, n), ch, rate, 2, 1);
-    if (name == "sfx_rocket.wav") return Finish(Rocket(rate, n), ch, rate, 2, 1);
-    if (name == "sfx_single.wav") return Finish(Single(rate, n), ch, rate, 2, 1);
-    if (name == "sfx_pickup.wav") return Finish(Pickup(rate, n), ch, rate, 2, 1);
-    if (name == "sfx_shootzx.wav") return Finish(ShootZx(n), ch, rate, 2, 1);
-    if (name == "sfx_punchzx.wav") return Finish(PunchZx(n), ch, rate, 2, 1);
-    if (name == "sfx_hitbybulletzx.wav") return Finish(HitByBulletZx(n), ch, rate, 2, 1);
-    if (name == "sfx_cybrzx.wav") return Finish(PowerDownZx(n), ch, rate, 2, 1);
+    if (name == "sfx_shoot.wav") return Finish(Shoot(rate, n), ch, rate, kChipPeak);
+    if (name == "sfx_punch.wav") return Finish(Punch(rate, n), ch, rate, kChipPeak);
+    if (name == "sfx_hitbybullet.wav") return Finish(HitByBullet(rate, n), ch, rate, kChipPeak);
+    if (name == "sfx_hitbysaw.wav") return Finish(HitBySaw(rate, n), ch, rate, kChipPeak);
+    if (name == "sfx_power.ogg") return Finish(Power(rate, n), ch, rate, kChipPeak * 5 / 6);   // room for the encoder
+    if (name == "sfx_rocket.wav") return Finish(Rocket(rate, n), ch, rate, kChipPeak);
+    if (name == "sfx_single.wav") return Finish(Single(rate, n), ch, rate, kChipPeak);
+    if (name == "sfx_pickup.wav") return Finish(Pickup(rate, n), ch, rate, kChipPeak);
+    if (name == "sfx_shootzx.wav") return Finish(ShootZx(n), ch, rate, kBeeperPeak);
+    if (name == "sfx_punchzx.wav") return Finish(PunchZx(n), ch, rate, kBeeperPeak);
+    if (name == "sfx_hitbybulletzx.wav") return Finish(HitByBulletZx(n), ch, rate, kBeeperPeak);
+    if (name == "sfx_cybrzx.wav") return Finish(PowerDownZx(n), ch, rate, kBeeperPeak);
     return {};
 }

@@ -6,7 +6,7 @@
 namespace {
 
 // ---- the title: a heroic march in D minor, 100 bars ----
-const char *kMarch = "k.h.s.h.k.h.s.ss";
+const char *kMarch = "k.h.s.h.k.h.s.sh";
 const char *kMarchRoll = "k.sss.sss.sssss.";
 const char *kMarchFill = "k.s.s.s.ssssssss";
 
@@ -78,12 +78,12 @@ const SongText kSceneSongZX = {"scenezx", kSceneSong.patterns, "S0 S1 S2 S3 S2 T
 
 // ---- instruments ----
 //                 vol                      rel arp    loops vib(delay depth rate) noise(per frames) tone sweep buzz
-const Instrument kKickCpc = {"fedca8642", 0, "", false, 0, 0, 0, 12, 1, -1, 22, 0};
-const Instrument kSnareCpc = {"edcba98765432", 0, "", false, 0, 0, 0, 5, -1, 2, 8, 0};
-const Instrument kHatCpc = {"a63", 0, "", false, 0, 0, 0, 1, -1, 0, 0, 0};
-const Instrument kKickZx = {"ffdb97531", 0, "", false, 0, 0, 0, 20, 2, -1, 30, 0};
-const Instrument kSnareZx = {"fecb987654321", 0, "", false, 0, 0, 0, 8, -1, 1, 0, 0};
-const Instrument kHatZx = {"b84", 0, "", false, 0, 0, 0, 2, -1, 0, 0, 0};
+const Instrument kKickCpc = {"fec97", 0, "", false, 0, 0, 0, 12, 1, -1, 22, 0};
+const Instrument kSnareCpc = {"edb986", 0, "", false, 0, 0, 0, 5, -1, 2, 8, 0};
+const Instrument kHatCpc = {"a6", 0, "", false, 0, 0, 0, 1, -1, 0, 0, 0};
+const Instrument kKickZx = {"ffc96", 0, "", false, 0, 0, 0, 20, 2, -1, 30, 0};
+const Instrument kSnareZx = {"fdb975", 0, "", false, 0, 0, 0, 8, -1, 1, 0, 0};
+const Instrument kHatZx = {"b7", 0, "", false, 0, 0, 0, 2, -1, 0, 0, 0};
 
 const int kCpcClock = 1000000;
 const int kZxClock = 1764000;   // a whole number of ticks a sample (5 at 44100 Hz)

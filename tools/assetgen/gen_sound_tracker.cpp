@@ -401,7 +401,8 @@ std::vector<int16_t> RenderSong(const SongText &song, const Arrangement &arr, in
             Voice vc = PlayerFrame(chords, chords.inst ? arr.chordMinor : arr.chordMajor, arr.clock);
             Voice vd = drums.note >= 0 ? PlayerFrame(drums, *drumInst[drums.inst], arr.clock) : Voice();
             if (drums.note >= 0 && !vd.active) drums.note = -1;
-            if (vd.active) vc = vd;
+            // the kick takes the bass channel, the snare and hat the chord channel
+            if (vd.active) (drums.inst == 0 ? vb : vc) = vd;
             ApplyVoice(chip, arr.leadCh, vl);
             ApplyVoice(chip, arr.bassCh, vb);
             ApplyVoice(chip, arr.chordCh, vc);
@@ -423,7 +424,24 @@ std::vector<int16_t> RenderSong(const SongText &song, const Arrangement &arr, in
         int a = std::abs(mix[i]);
         if (a > peak) peak = a;
     }
-    std::vector<int32_t> kept(mix.begin() + long(keepFrom), mix.begin() + long(keepTo));
-    if (seamError) *seamError = int(int64_t(*seamError) * 26000 / peak);
-    return ToInt16(kept, 26000, peak);
+    // The kept pass repeats seamlessly, so any turn of it loops as well. Start
+    // the file a few milliseconds before the downbeat, at the quietest, smoothest
+    // step there, so that the loop's last and first samples lie close together.
+    const long frames = long(keepTo - keepFrom) / 2;
+    long bestK = 1;
+    int64_t bestCost = -1;
+    for (long k = 1; k <= 441 && k + 1 < frames; k++) {
+        size_t a = keepFrom + size_t(frames - k) * 2, b = a - 2;
+        int64_t cost = 0;
+        for (int c = 0; c < 2; c++)
+            cost += 4 * std::abs(mix[a + c] - mix[b + c]) + std::abs(mix[a + c]) + std::abs(mix[b + c]);
+        if (bestCost < 0 || cost < bestCost) {
+            bestCost = cost;
+            bestK = k;
+        }
+    }
+    std::vector<int32_t> kept(mix.begin() + long(keepTo) - 2 * bestK, mix.begin() + long(keepTo));
+    kept.insert(kept.end(), mix.begin() + long(keepFrom), mix.begin() + long(keepTo) - 2 * bestK);
+    if (seamError) *seamError = int(int64_t(*seamError) * 19000 / peak);
+    return ToInt16(kept, 19000, peak);
 }

@@ -96,7 +96,7 @@ Picture RenderFrame(ModelFn fn, int frame, bool right, bool mirror, const SheetS
     fn(frame, right);
     penCanvas = nullptr;
     if (mirror) MirrorX(c.pic);
-    Outline(c.pic, M_CLEAR, M_OUT);
+    OutlineAll(c.pic, M_CLEAR, M_OUT);
     if (s.groundRow > 0)
         for (int j = 0; j < h; j++)
             if (j - offY >= s.groundRow)
@@ -148,6 +148,13 @@ void EmitZxSheet(const std::string &path, const std::vector<Picture> &frames, co
     std::vector<uint8_t> levels(look.zx, look.zx + M_COUNT);
     levels[M_CLEAR] = ZxClear;
     std::vector<Picture> maps;
-    for (const Picture &f : frames) maps.push_back(ZxLevels(f, levels));
+    for (const Picture &f : frames) {
+        Picture m = ZxLevels(f, levels);
+        // Level 4: shade, a checker of ink and black.
+        for (int y = 0; y < m.h; y++)
+            for (int x = 0; x < m.w; x++)
+                if (m.at(x, y) == 4) m.at(x, y) = ((x + y) & 1) ? ZxInkLevel : ZxDark;
+        maps.push_back(m);
+    }
     EmitPicture(path, ZxSheet(spec, maps));
 }

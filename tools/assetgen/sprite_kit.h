@@ -36,7 +36,7 @@ enum Material : uint8_t {
 // {-1,..} marks a material the sheet does not use.
 struct Look {
     int cpc[M_COUNT][3];
-    uint8_t zx[M_COUNT];   // ZxLevel per material
+    uint8_t zx[M_COUNT];   // ZxLevel per material, or 4: shade (checker of ink and black)
 };
 
 // ---- The pen: where the model is drawn ----------------------------------------
