@@ -138,3 +138,19 @@ TEST(HeroMove, TwoHeroesScreenRuleSkipsStaircases) {
     StepHero(0, DirNone);
     EXPECT_EQ(heroX[0], 105);
 }
+
+// While a punch runs a walking hero neither moves nor changes state.
+TEST(HeroMove, PunchFreezesAWalkingHero) {
+    StartHeroLevel(1, 1);
+    heroPunching[0] = 1;
+    StepHero(0, DirRight);
+    EXPECT_EQ(heroX[0], 65);
+    EXPECT_EQ(heroState[0], Walking);
+    StepHero(0, DirNone);
+    EXPECT_EQ(heroState[0], Walking);
+    StepHero(0, DirDown);
+    EXPECT_EQ(heroState[0], Walking);
+    heroPunching[0] = 0;
+    StepHero(0, DirRight);
+    EXPECT_EQ(heroX[0], 66);
+}

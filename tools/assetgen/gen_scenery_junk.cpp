@@ -36,6 +36,9 @@ static void Wreck(Paint &p, double x, int base, int w, uint8_t body, Rng &rng) {
     Poly(p, {{x, double(base)}, {x, base - h + 3.0}, {x + w * 0.25, base - h + 1.0}, {x + w * 0.35, double(base - h - 3)},
              {x + w * 0.7, double(base - h - 3)}, {x + w * 0.8, base - h + 1.0}, {x + w, base - h + 2.0}, {x + w, double(base)}},
          body);
+    uint8_t hi = body == jMaroon ? jRed : body == jRed ? jSalmon : body == jTeal ? jGrey : jYellow;
+    Box(p, x + w * 0.36, base - h - 3, x + w * 0.69, base - h - 2, hi);       // roof line
+    Box(p, x + 1, base - h + 2, x + w * 0.3, base - h + 3, hi);
     Box(p, x + w * 0.38, base - h - 2, x + w * 0.67, base - h + 1, jBlack);   // windows
     Box(p, x, base - h + 3, x + w, base - h + 4, jBlack);
     Oval(p, x + w * 0.2, base - 2, 3, 3, jBlack);
@@ -116,13 +119,14 @@ static void PaintLevel6(Paint &p) {
         int x = rng.range(0, 640), y = rng.range(170, 198);
         Box(p, x, y, x + rng.range(2, 6), y + rng.range(1, 3), rng.chance(50) ? jRed : rng.chance(50) ? jGrey : jOlive);
     }
-    for (int x = 6; x < 596; x += rng.range(40, 70)) Wreck(p, x, 200, rng.range(26, 34), rng.chance(50) ? jRed : jTeal, rng);
+    for (int x = 6; x < 596; x += rng.range(40, 70)) Wreck(p, x, 200, rng.range(26, 34), rng.chance(50) ? jMaroon : jTeal, rng);
     Box(p, 0, 200, 648, 208, jOlive);
     Box(p, 0, 200, 648, 201, jSalmon);
     Dither(p, 0, 203, 648, 208, jOlive, jMaroon, 8);
     // floor 120 left: wrecks stacked three high on a deck
     for (int t = 0; t < 3; t++)
-        for (int x = 4; x < 160; x += 38) Wreck(p, x + t * 5 % 11, 176 - t * 14 + 0, 34, t == 1 ? jTeal : jRed, rng);
+        for (int x = 4; x < 160; x += 38)
+            Wreck(p, x + t * 5 % 11, 176 - t * 14, 34, (x / 38 + t) % 3 == 0 ? jTeal : (x / 38 + t) % 3 == 1 ? jMaroon : jOlive, rng);
     Deck(p, 0, 170, 127);
     for (int x : {6, 80, 160}) Trestle(p, x, 135, 200);
     // floor 120 right: containers under the deck
@@ -134,9 +138,9 @@ static void PaintLevel6(Paint &p) {
     // the wall of scrap between the lifts
     Box(p, 184, 55, 256, 200, jBlack);
     for (int t = 0; t < 11; t++)
-        Wreck(p, 184 + (t * 7) % 9, 200 - t * 13, 34 + (t % 2) * 3, t % 3 == 0 ? jRed : t % 3 == 1 ? jOrange : jTeal, rng);
+        Wreck(p, 184 + (t * 7) % 9, 200 - t * 13, 34 + (t % 2) * 3, t % 3 == 0 ? jMaroon : t % 3 == 1 ? jOlive : jTeal, rng);
     for (int t = 0; t < 11; t++)
-        Wreck(p, 220 - (t * 5) % 8, 195 - t * 13, 34, t % 2 ? jRed : jOlive, rng);
+        Wreck(p, 220 - (t * 5) % 8, 195 - t * 13, 34, t % 4 == 1 ? jRed : t % 2 ? jTeal : jMaroon, rng);
     for (int y = 60; y < 200; y += 24) {   // tyres jammed in
         Oval(p, 252, y, 5, 5, jBlack);
         Oval(p, 252, y, 2, 2, jGrey);

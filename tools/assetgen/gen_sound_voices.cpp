@@ -94,6 +94,24 @@ void Normalise(std::vector<int32_t> &v, int peakTo) {
     for (int32_t &s : v) s = int32_t(int64_t(s) * peakTo / peak);
 }
 
+// Lifts the quiet sounds of speech (up to four times), so that consonants
+// survive the coarse levels of the crush: an envelope follower with a fast
+// attack and a 20 ms release sets the gain.
+void Compress(std::vector<int32_t> &v) {
+    int64_t env = 0;
+    const int64_t release = kSpeechRate / 50;
+    std::vector<int32_t> out(v.size());
+    for (size_t i = 0; i < v.size(); i++) {
+        int64_t a = std::abs(v[i]);
+        env = a > env ? a : env - env / release;
+        int64_t gain = env > 0 ? 16000 * 256 / env : 1024;
+        if (gain > 1024) gain = 1024;
+        if (gain < 256) gain = 256;
+        out[i] = int32_t(v[i] * gain / 256);
+    }
+    v = out;
+}
+
 // Linear resampling in 16.16 fixed point.
 std::vector<int32_t> Resample(const std::vector<int32_t> &v, int from, int to) {
     std::vector<int32_t> out;
@@ -213,6 +231,8 @@ std::vector<int16_t> RenderVoice(const std::string &path) {
         std::fprintf(stderr, "assetgen: %s: espeak-ng gave nothing; a stand-in voice is used\n", path.c_str());
         speech = StandInSpeech(speechTarget);
     }
+    Normalise(speech, 30000);
+    Compress(speech);
     Normalise(speech, 30000);
     std::vector<int32_t> out = line->zx ? CrushZx(speech, spec->rate) : CrushCpc(speech, spec->rate);
     FitLength(out, n);
