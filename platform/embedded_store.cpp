@@ -7,7 +7,6 @@
 
 // The entries, oldest first; a name is there at most once, so a lookup by
 // name finds the same entry as a walk from the newest to the oldest.
-static std::vector<const char *> storeName;
 static std::vector<const unsigned char *> storeData;
 static std::vector<uint32_t> storeSize;
 static std::unordered_map<std::string, int> storeIndex;
@@ -18,8 +17,7 @@ int RegisterEmbeddedFile(const char *name, const unsigned char *data, uint32_t s
     std::lock_guard<std::mutex> hold(storeLock);
     std::string key(name);
     if (storeIndex.count(key)) return 0;
-    storeIndex[key] = int(storeName.size());
-    storeName.push_back(name);
+    storeIndex[key] = int(storeData.size());   // the store keeps its own copy of the name
     storeData.push_back(data);
     storeSize.push_back(size);
     return 1;

@@ -159,6 +159,13 @@ void ClearMouseInput() {
 
 // ---------------------------------------------------------------- joysticks
 
+static float AxisValue(int raw) {
+    float v = float(raw) / 32767.0f;
+    if (v < -1.0f) v = -1.0f;
+    if (v > 1.0f) v = 1.0f;
+    return v;
+}
+
 void OpenJoysticks() {
     joyCount = 0;
     if (gTestPlatform) {
@@ -172,6 +179,8 @@ void OpenJoysticks() {
         if (!j) continue;
         joyDevice[joyCount] = j;
         joyId[joyCount] = SDL_JoystickInstanceID(j);
+        joyAxisX[joyCount] = AxisValue(SDL_JoystickGetAxis(j, 0));   // where the stick rests now
+        joyAxisY[joyCount] = AxisValue(SDL_JoystickGetAxis(j, 1));
         joyCount++;
     }
 }
@@ -194,13 +203,6 @@ static void JoyButtonChanged(int port, int button, bool down) {
     if (port < 0 || port >= MaxPorts || button < 0 || button >= MaxButtons) return;
     if (down && !joyHeld[port][button]) joyPresses[port][button]++;
     joyHeld[port][button] = down;
-}
-
-static float AxisValue(int raw) {
-    float v = float(raw) / 32767.0f;
-    if (v < -1.0f) v = -1.0f;
-    if (v > 1.0f) v = 1.0f;
-    return v;
 }
 
 void HandleJoystickEvent(const SDL_Event &ev) {

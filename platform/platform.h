@@ -152,7 +152,8 @@ int TextToInt(const std::string &text);
 
 // ---------------------------------------------------------------- embedded store
 
-// 1 when added, 0 when the name is already there (the first stays).
+// 1 when added, 0 when the name is already there (the first stays). The
+// store copies the name; the bytes must last as long as the program.
 int RegisterEmbeddedFile(const char *name, const unsigned char *data, uint32_t size);
 // Looks up "incbin::name"; gives 0 and leaves data/size alone when there is none.
 int FindEmbeddedFile(const std::string &resourceName, const unsigned char **data, uint32_t *size);

@@ -14,6 +14,7 @@ static int soundFrames[MaxSounds + 1];
 static int soundFlags[MaxSounds + 1];
 static int soundCount = 0;
 static std::mutex soundLock;
+static std::mutex convertLock;
 
 // ---------------------------------------------------------------- Ogg Vorbis from memory
 
@@ -93,6 +94,8 @@ static bool ConvertToMixFormat(const void *in, size_t bytes, SDL_AudioFormat for
         return true;
     }
     if (channels < 1 || channels > 8 || rate <= 0 || bytes > 0x3FFFFFFF / 16) return false;
+    // SDL's converter sets up shared tables on first use: one conversion at a time.
+    std::lock_guard<std::mutex> hold(convertLock);
     SDL_AudioCVT cvt;
     if (SDL_BuildAudioCVT(&cvt, format, Uint8(channels), rate, AUDIO_S16SYS, MixChannels, MixRate) < 0) return false;
     cvt.len = int(bytes);

@@ -1,13 +1,28 @@
-// The front end: title menu, still-picture scenes, story captions and wipes.
+// The front end: the title menu with its pages and the attract cycle, the
+// still-picture scenes, the story captions and the scanline wipes. Every menu
+// and story screen is composed at 320 by 200 and shown zoomed and centred.
 #pragma once
 
-// Returns when a game or the attract demo starts (lastPlayer 0 or 1).
+// The title screen: the menu, the high-score, credits and controls pages and
+// the start of the attract demo. Returns at the end of the frame in which a
+// game or the demo starts: lastPlayer 0 or 1, and controlScheme[0] is
+// DemoPlayback when the demo is to run (savedControlScheme then keeps player
+// 1's own scheme for the next entry). Escape on the menu and a window close quit.
 void TitleMenu();
-// A story scene of still pictures with its tune and voices; -1 the title picture.
+// A still-picture scene: -1 the title picture at start-up, 0 game over, 1 to 6
+// before levels 1 to 6, 7 the ending. Blocks until the scene is over (Escape
+// ends it early); afterwards the input is cleared. Scenes 1 to 7 are skipped
+// in ARCADE mode, and every scene during the attract demo.
 void ShowStills(int scene);
-// A typed story caption on black.
+// A typed story caption on black, 1 to 12; lasts its duration plus a black
+// second, no key ends it. Skipped during the attract demo. Sets storyDone
+// after caption 6 or 7; afterwards the input is cleared.
 void ShowCaption(int caption);
-// A scanline wipe: 0 opening, 1 closing, 2 the red one after a death.
+// A scanline wipe over the play screen: 0 opening (uncovered from black
+// lines), 1 closing with black lines, 2 closing with red lines and a second of
+// black after a death. Leaves the scale at 1 by 1 and the clip on the display.
 void ScanlineWipe(int kind);
-// Copies the 320 by 200 composition surface to the display, zoomed and centred.
+// Ends a frame of a 320 by 200 screen: the composition drawn at scale 1 at
+// the top-left of the back buffer is shown zoomed and centred, waiting for the
+// vertical blank.
 void PresentScreen320();

@@ -235,6 +235,7 @@ TEST_F(SoundFiles, TunesLoopWithoutAClick) {
         int64_t total = ov_pcm_total(&vf, -1);
         OggInfo o = ParseOgg(ReadFile(DataFile(r)));
         EXPECT_EQ(total, o.lastGranule) << "decoded length is the granule position: a sample-exact loop";
+        EXPECT_EQ(total % 882, 0) << "the loop holds whole 50 Hz frames of the tune";
         const int n = 256;
         std::vector<int16_t> head = DecodeAt(vf, 0, n, r.channels);
         std::vector<int16_t> tail = DecodeAt(vf, total - n, n, r.channels);

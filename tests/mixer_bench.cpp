@@ -15,7 +15,7 @@ static TSound BenchSound(const std::string &name, int channels, int rate, int fr
     kept.push_back(MakeWav(channels, 16, rate, frames, [](int f, int c) {
         return int(9000.0 * std::sin(0.05 * f + c));
     }));
-    RegisterEmbeddedFile(strdup(name.c_str()), kept.back().data(), uint32_t(kept.back().size()));
+    RegisterEmbeddedFile(name.c_str(), kept.back().data(), uint32_t(kept.back().size()));
     return LoadSoundClip("incbin::" + name, LoopSoundFlag);   // looping, so every channel sounds all second
 }
 

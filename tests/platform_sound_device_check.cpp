@@ -81,7 +81,7 @@ static std::vector<float> Tone(int channels, int rate, int frames, double hz) {
 static TSound LoadBytes(const std::string &name, const std::vector<unsigned char> &bytes, int flags) {
     static std::vector<std::vector<unsigned char>> kept;
     kept.push_back(bytes);
-    RegisterEmbeddedFile(strdup(name.c_str()), kept.back().data(), uint32_t(kept.back().size()));
+    RegisterEmbeddedFile(name.c_str(), kept.back().data(), uint32_t(kept.back().size()));
     return LoadSoundClip("incbin::" + name, flags);
 }
 

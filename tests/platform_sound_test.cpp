@@ -12,7 +12,7 @@
 static TSound LoadBytes(const std::string &name, const std::vector<unsigned char> &bytes, int flags) {
     static std::vector<std::vector<unsigned char>> kept;   // the store keeps pointers
     kept.push_back(bytes);
-    RegisterEmbeddedFile(strdup(name.c_str()), kept.back().data(), uint32_t(kept.back().size()));
+    RegisterEmbeddedFile(name.c_str(), kept.back().data(), uint32_t(kept.back().size()));
     return LoadSoundClip("incbin::" + name, flags);
 }
 
@@ -215,7 +215,7 @@ TEST_F(PlatformSound, SoundsDecodeOnSeveralThreadsAtOnce) {
     for (int i = 0; i < 6; i++) {
         kept.push_back(files[size_t(i)]);
         names.push_back("test/sound/thread" + std::to_string(i) + ".wav");
-        RegisterEmbeddedFile(strdup(names.back().c_str()), kept.back().data(), uint32_t(kept.back().size()));
+        RegisterEmbeddedFile(names.back().c_str(), kept.back().data(), uint32_t(kept.back().size()));
     }
     TSound got[6] = {};
     std::vector<std::thread> workers;

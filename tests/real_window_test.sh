@@ -3,6 +3,9 @@
 # its title, closes it as a user would, and checks the exit code and the
 # settings file written on the way out.
 set -u
+# The system's display and bus libraries keep memory to the end of a process
+# run; in a sanitizer build the leak check would report them, not the game.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
 program=$1
 close_window=$2
 home=$(mktemp -d)

@@ -60,6 +60,27 @@ void LoadTestSounds() {
     busySound = LoadSoundClip("incbin::test/pool_busy.wav", LoopSoundFlag);
 }
 
+// The pool's first tune and voice channels, replaced by the first tune or
+// voice started.
+TChannel poolMusic, poolVoice;
+
+// Gives every channel of the pool back, so that a test leaves none held.
+void GiveBackPool() {
+    for (int slot = 0; slot < 17; slot++) StopChannelPlayback(sfxChannels[slot]);
+    StopChannelPlayback(musicChannel);
+    StopChannelPlayback(voiceChannel);
+    StopChannelPlayback(poolMusic);
+    StopChannelPlayback(poolVoice);
+}
+
+void MakePool() {
+    GiveBackPool();
+    CreateChannelPool();
+    poolMusic = musicChannel;
+    poolVoice = voiceChannel;
+    sfxNext = 0;
+}
+
 class SoundPool : public ::testing::Test {
 protected:
     TSound savedEffects[17];
@@ -79,13 +100,10 @@ protected:
         zxSfx = 0;
         zxMusic = 0;
         controlScheme[0] = KeysQaop;
-        CreateChannelPool();
-        sfxNext = 0;
+        MakePool();
     }
     void TearDown() override {
-        for (int slot = 0; slot < 17; slot++) StopChannelPlayback(sfxChannels[slot]);
-        StopChannelPlayback(musicChannel);
-        StopChannelPlayback(voiceChannel);
+        GiveBackPool();
         for (int id = 0; id < 17; id++) sndEffects[id] = savedEffects[id];
         soundOption = savedOption;
         zxSfx = savedZxSfx;

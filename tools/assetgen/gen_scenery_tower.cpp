@@ -122,7 +122,7 @@ static void PaintLevel4Skyline(Paint &p) {
     Rng rng("data/graphics/levelfour_skyline.png");
     for (int x = 0; x < 86;) {
         int w = rng.range(6, 14), top = rng.range(0, 16);
-        Box(p, x, top, x + w, 30, x % 2 ? tNavy : tBlue);
+        Box(p, x, top, x + w, 30, x % 2 ? tNavy : tTeal);
         for (int y = top + 2; y < 30; y += 3)
             for (int wx = x + 1; wx < x + w - 1; wx += 2)
                 if (rng.chance(22)) Dot(p, wx, y, rng.chance(50) ? tPaleYellow : tYellow);

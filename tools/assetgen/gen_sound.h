@@ -110,7 +110,7 @@ struct SongText {
 // How one look plays a song: instruments, figures, chip and mix.
 struct Arrangement {
     int clock;
-    bool stereo;
+    bool stereo;            // false: the three voices weigh the same on both sides
     int speedA, speedB;     // frames a row, alternating (a groove)
     std::vector<Instrument> leads;
     Instrument bass, chordMajor, chordMinor, kick, snare, hat;
@@ -125,8 +125,6 @@ struct Arrangement {
 // Renders the song as a seamless loop: a pre-roll of the song's end, then one
 // full pass kept. Interleaved stereo int16.
 std::vector<int16_t> RenderSong(const SongText &song, const Arrangement &arr, int *seamError);
-// Rows of a song (for its length).
-int SongRows(const SongText &song);
 
 // ---- helpers ----
 std::vector<int16_t> ToInt16(const std::vector<int32_t> &v, int gainNum, int gainDen);

@@ -9,15 +9,6 @@ namespace {
 
 int Clamp(int v, int lo, int hi) { return v < lo ? lo : v > hi ? hi : v; }
 
-// A falling or rising line from a to b over n steps, at step i.
-int Line(int a, int b, int i, int n) {
-    if (n <= 0) return b;
-    i = Clamp(i, 0, n);
-    return a + (b - a) * i / n;
-}
-
-int Period(int clock, int hz) { return Clamp((clock + 8 * hz) / (16 * hz), 1, 4095); }
-
 // Plays a chip program: `step(i, chip)` sets the registers before each of
 // `steps` equal slices of the sound.
 std::vector<int32_t> ChipEffect(int rate, int channels, int samples, int steps,
@@ -56,7 +47,7 @@ std::vector<int16_t> Finish(std::vector<int32_t> v, int channels, int rate, int 
 }
 
 const int kChipPeak = 24000;    // chip effects: about -3 dB
-const int kBeeperPeak = 12000;  // the speaker's square waves are loud for their peak
+const int kBeeperPeak = 9000;   // the speaker's square waves are loud for their peak
 
 void Silence(AyChip &c, int ch) {
     c.volume[ch] = 0;

@@ -8,7 +8,8 @@ namespace {
 // ---- the title: a heroic march in D minor, 100 bars ----
 const char *kMarch = "k.h.s.h.k.h.s.sh";
 const char *kMarchRoll = "k.sss.sss.sssss.";
-const char *kMarchFill = "k.s.s.s.ssssssss";
+const char *kMarchOut =   // three bars of march, then a roll back into the top
+    "k.h.s.h.k.h.s.shk.h.s.h.k.h.s.shk.h.s.h.k.h.s.shk.s.s.s.ssssssss";
 
 const SongText kTitleSong = {
     "title",
@@ -30,7 +31,7 @@ const SongText kTitleSong = {
          "o4 g16 a16 b-16 >c16 d8 d8 d8 c8< b-8 a8 | a16 b-16 >c16 d16< a8 a8 f8 a8 d4 |"
          " >d8. c16< b-8 a8 g8 f8 e8 g8 | a4 >c+4 e4 a4<",
          "Gm Dm Bb A", kMarch},
-        {"O", "o4 d1 | d2 f2 | e1 | c+2 e2", "Dm Bb A A", "k.h.s.h.k.h.s.ssk.h.s.h.k.h.s.ssk.h.s.h.k.h.s.sskssss.sssssssss"},
+        {"O", "o4 d1 | d2 f2 | e1 | c+2 e2", "Dm Bb A A", kMarchOut},
     },
     "I A1 A2 B1 B2 A1 A2 C1 C2 B1 B2 A1 A2 I A1+5 A2+5 B1+5 B2+5 C1 C2 A1 A2 B1 B2 O",
 };
@@ -124,8 +125,8 @@ Arrangement Arrange(int tune) {
     case TuneTitle:
         a.leads = {{"cefffeeddddddccc", 1, "", false, 10, 12, 3, 0, 0, -1, 0, 0}};
         a.bass = {"fedcba9998888777", 2, "", false, 0, 0, 0, 0, 0, -1, 0, 0};
-        a.chordMajor = {"cbaaa99999", 1, "047", true, 0, 0, 0, 0, 0, -1, 0, 0};
-        a.chordMinor = {"cbaaa99999", 1, "037", true, 0, 0, 0, 0, 0, -1, 0, 0};
+        a.chordMajor = {"dcbbbaaaaa", 1, "047", true, 0, 0, 0, 0, 0, -1, 0, 0};
+        a.chordMinor = {"dcbbbaaaaa", 1, "037", true, 0, 0, 0, 0, 0, -1, 0, 0};
         a.bassFigure = "R--.5--.R--.5.5.";
         a.chordFigure = "R-------R-------";
         a.leadShift = 1;
@@ -135,8 +136,8 @@ Arrangement Arrange(int tune) {
     case TuneTitleZX:
         a.leads = {{"ffeeddccccbbbbbb", 2, "c0", false, 0, 0, 0, 0, 0, -1, 0, 0}};
         a.bass = {"fdb98765", 1, "", false, 0, 0, 0, 0, 0, -1, 0, 0};
-        a.chordMajor = {"bbaa9988", 1, "047c", true, 0, 0, 0, 0, 0, -1, 0, 0};
-        a.chordMinor = {"bbaa9988", 1, "037c", true, 0, 0, 0, 0, 0, -1, 0, 0};
+        a.chordMajor = {"ccbbaa99", 1, "047c", true, 0, 0, 0, 0, 0, -1, 0, 0};
+        a.chordMinor = {"ccbbaa99", 1, "037c", true, 0, 0, 0, 0, 0, -1, 0, 0};
         a.bassFigure = "R.O.5.O.R.O.5.O.";
         a.chordFigure = "R...R...R...R...";
         a.leadShift = 1;
@@ -146,8 +147,8 @@ Arrangement Arrange(int tune) {
     case TuneGame:
         a.leads = {{"fffeeddccccccccc", 2, "c00", false, 16, 8, 3, 0, 0, -1, 0, 0}};
         a.bass = {"f", 0, "", false, 0, 0, 0, 0, 0, -1, 0, 8};
-        a.chordMajor = {"baa9988777", 1, "047", true, 0, 0, 0, 0, 0, -1, 0, 0};
-        a.chordMinor = {"baa9988777", 1, "037", true, 0, 0, 0, 0, 0, -1, 0, 0};
+        a.chordMajor = {"cbbaa99988", 1, "047", true, 0, 0, 0, 0, 0, -1, 0, 0};
+        a.chordMinor = {"cbbaa99988", 1, "037", true, 0, 0, 0, 0, 0, -1, 0, 0};
         a.bassFigure = "R-ROR-ROR-RO5-O-";
         a.chordFigure = "R---------------";
         a.leadShift = 1;
@@ -157,8 +158,8 @@ Arrangement Arrange(int tune) {
     case TuneGameZX:
         a.leads = {{"ffddcccbbbbbbbbb", 3, "0c", false, 0, 0, 0, 0, 0, -1, 0, 0}};
         a.bass = {"fecba98", 0, "", false, 0, 0, 0, 0, 0, -1, 0, 0};
-        a.chordMajor = {"a99887", 1, "47c047c0", true, 0, 0, 0, 0, 0, -1, 0, 0};
-        a.chordMinor = {"a99887", 1, "37c037c0", true, 0, 0, 0, 0, 0, -1, 0, 0};
+        a.chordMajor = {"bbaa98", 1, "47c047c0", true, 0, 0, 0, 0, 0, -1, 0, 0};
+        a.chordMinor = {"bbaa98", 1, "37c037c0", true, 0, 0, 0, 0, 0, -1, 0, 0};
         a.bassFigure = "RRORRRORRROR5ROR";
         a.chordFigure = "R.R.R.R.R.R.R.R.";
         a.leadShift = 1;
@@ -169,8 +170,8 @@ Arrangement Arrange(int tune) {
         a.speedA = a.speedB = 7;
         a.leads = {{"3456789aabbbbbbbbbbbaaaaaaaa9999", 1, "", false, 20, 14, 4, 0, 0, -1, 0, 0}};
         a.bass = {"cbbbaaaaa999999998888888", 1, "", false, 0, 0, 0, 0, 0, -1, 0, 0};
-        a.chordMajor = {"56789999", 1, "004477", true, 0, 0, 0, 0, 0, -1, 0, 0};
-        a.chordMinor = {"56789999", 1, "003377", true, 0, 0, 0, 0, 0, -1, 0, 0};
+        a.chordMajor = {"6789aaaa", 1, "004477", true, 0, 0, 0, 0, 0, -1, 0, 0};
+        a.chordMinor = {"6789aaaa", 1, "003377", true, 0, 0, 0, 0, 0, -1, 0, 0};
         a.bassFigure = "R-------5-------";
         a.chordFigure = "R---------------";
         a.leadShift = 1;
@@ -182,8 +183,8 @@ Arrangement Arrange(int tune) {
         a.speedB = 7;
         a.leads = {{"bcdddcccbbbbaaaa99998888", 1, "", false, 12, 10, 2, 0, 0, -1, 0, 0}};
         a.bass = {"dcba99887766", 1, "", false, 0, 0, 0, 0, 0, -1, 0, 0};
-        a.chordMajor = {"9988", 1, "047", true, 0, 0, 0, 0, 0, -1, 0, 0};
-        a.chordMinor = {"9988", 1, "037", true, 0, 0, 0, 0, 0, -1, 0, 0};
+        a.chordMajor = {"aa99", 1, "047", true, 0, 0, 0, 0, 0, -1, 0, 0};
+        a.chordMinor = {"aa99", 1, "037", true, 0, 0, 0, 0, 0, -1, 0, 0};
         a.bassFigure = "R---R---5---5---";
         a.chordFigure = "R---R---R---R---";
         a.leadShift = 0;

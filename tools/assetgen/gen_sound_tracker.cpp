@@ -352,13 +352,6 @@ const Instrument &LeadInst(const Arrangement &arr, int i) {
 
 }  // namespace
 
-int SongRows(const SongText &song) {
-    Arrangement arr{};
-    arr.bassFigure = arr.chordFigure = "R";
-    Sequence seq;
-    return BuildSequence(song, arr, seq) ? seq.rows : 0;
-}
-
 std::vector<int16_t> RenderSong(const SongText &song, const Arrangement &arr, int *seamError) {
     Sequence seq;
     if (!BuildSequence(song, arr, seq)) return {};
@@ -399,8 +392,12 @@ std::vector<int16_t> RenderSong(const SongText &song, const Arrangement &arr, in
             Voice vl = PlayerFrame(lead, LeadInst(arr, lead.inst), arr.clock);
             Voice vb = PlayerFrame(bass, arr.bass, arr.clock);
             Voice vc = PlayerFrame(chords, chords.inst ? arr.chordMinor : arr.chordMajor, arr.clock);
-            Voice vd = drums.note >= 0 ? PlayerFrame(drums, *drumInst[drums.inst], arr.clock) : Voice();
-            if (drums.note >= 0 && !vd.active) drums.note = -1;
+            // a drum sounds for exactly the frames of its volume program
+            Voice vd;
+            if (drums.note >= 0 && drums.frame < int(std::strlen(drumInst[drums.inst]->vol)))
+                vd = PlayerFrame(drums, *drumInst[drums.inst], arr.clock);
+            else
+                drums.note = -1;
             // the kick takes the bass channel, the snare and hat the chord channel
             if (vd.active) (drums.inst == 0 ? vb : vc) = vd;
             ApplyVoice(chip, arr.leadCh, vl);

@@ -1,0 +1,89 @@
+// The rocket man: patrols, stops now and then to launch one rocket at a
+// target ahead on his floor, and drops cannon ammunition when he dies.
+#include "play/enemies.h"
+#include "play/enemy_walker.h"
+#include "play/play_tables.h"
+#include "play/shots.h"
+#include "shell/random.h"
+
+static constexpr int32_t kLaunchRange[2] = {35, 45};
+static constexpr int32_t kLaunchAbove = 35;   // enemyY at least heroY - 35
+static constexpr int32_t kLaunchBelow = 4;    // enemyY at most heroY + 4
+static constexpr int32_t kRocketTime = 10;
+static constexpr int32_t kLaunchingSteps = 80;
+static constexpr int32_t kLaunchFrame = 7;
+
+// The launch check of walking; `ahead` is -1 walking left, +1 walking right.
+static void LaunchCheck(int slot, int32_t ahead) {
+    int32_t centre = WalkerCentre(slot);
+    if (!(ahead < 0 ? targetX < centre : centre < targetX)) return;
+    int32_t r = RandomInRange(kLaunchRange[0], kLaunchRange[1]);
+    bool inRange = ahead < 0 ? centre < targetX + r : targetX - r < centre;
+    int32_t hy = heroY[targetPlayer];
+    if (!inRange || enemyY[slot] < hy - kLaunchAbove || enemyY[slot] > hy + kLaunchBelow) return;
+    if (RandomInRange(0, 2) == 2) {
+        enemyState[slot] = WfAttack;
+        enemyTimer[slot] = 0;
+    }
+}
+
+static void StartLaunch(int slot) {
+    enemyState[slot] = WfAttack;
+    enemyTimer[slot] = 0;
+}
+
+// The ammunition for the cannon, in the first free pickup slot.
+static void DropCannonAmmo(int slot) {
+    for (int p = 0; p < kPickupSlots; p++) {
+        if (pickupKind[p] != kFreePickup) continue;
+        pickupX[p] = enemyX[slot] + 17;
+        pickupY[p] = enemyY[slot] + 29;
+        pickupKind[p] = Ammo4;
+        return;
+    }
+}
+
+void UpdateRocketMan(int slot) {
+    WakeWalkerFamily(slot);
+    targetPlayer = ChooseWalkerTarget(slot);
+
+    if (enemyState[slot] == WfWalkLeft) {
+        WalkLeftMove(slot);
+        if (enemyTimer[slot] > kLongWalkSteps) {
+            if (WalkerCentre(slot) < targetX) StartWalkingRight(slot);
+            else StartLaunch(slot);
+        }
+        LaunchCheck(slot, -1);
+        WalkLeftLimit(slot);
+    }
+    if (enemyState[slot] == WfWalkRight) {
+        WalkRightMove(slot);
+        if (enemyTimer[slot] > kLongWalkSteps) {
+            if (targetX < WalkerCentre(slot)) StartWalkingLeft(slot);
+            else StartLaunch(slot);
+        }
+        LaunchCheck(slot, +1);
+        WalkRightLimit(slot);
+    }
+    if (enemyState[slot] == WfAttack) {
+        enemyFrame[slot] = FacingFrame(slot, kLaunchFrame);
+        enemyTimer[slot]++;
+        if (enemyTimer[slot] == kRocketTime) {
+            if (enemyDir[slot] == 0) SpawnShot(enemyX[slot] + 9, enemyY[slot] + 16, Shell, slot + 2, 1);
+            else SpawnShot(enemyX[slot] + 40, enemyY[slot] + 16, Shell, slot + 2, 5);
+        }
+        if (enemyTimer[slot] > kLaunchingSteps) {
+            if (targetX < WalkerCentre(slot)) StartWalkingRight(slot);
+            else StartWalkingLeft(slot);
+        }
+    }
+    if (enemyState[slot] == WfKilled) EnterWalkerDying(slot);
+    if (enemyState[slot] == WfDying && RunWalkerDying(slot)) {
+        if (enemyDir[slot] == 0) SpawnRemains(enemyX[slot] + 23, enemyY[slot] + 32, 4);
+        else SpawnRemains(enemyX[slot] + 5, enemyY[slot] + 32, 5);
+        DropCannonAmmo(slot);
+        FreeEnemySlot(slot);
+    }
+    TurnAtWallsWalkingLeft(slot);
+    TurnAtWallsWalkingRight(slot);
+}

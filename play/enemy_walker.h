@@ -1,0 +1,54 @@
+// The shared skeleton of the four foot soldiers (gunman, chainsaw man, jumper,
+// rocket man): waking, target choice, the walk cycle, turning walls and the
+// death on the spot. Each kind's step calls these in its own fixed order.
+#pragma once
+
+#include <cstdint>
+
+#include "play/play_tables.h"
+
+// Walks left or right this long before the kind's long-walk rule applies.
+inline constexpr int32_t kLongWalkSteps = 300;
+// Frames facing right are the left-facing frame plus this.
+inline constexpr int32_t kFacingRightFrames = 16;
+
+// The enemy's centre line.
+inline int32_t WalkerCentre(int slot) { return enemyX[slot] + 25; }
+
+// Wakes a dormant family enemy by the scroll (levels 1, 2, 4) or the level
+// section (levels 3, 5, 6): state 1 frame 0 facing left, state 2 frame 16
+// facing right.
+void WakeWalkerFamily(int slot);
+// Picks the nearer hero in play (hero 0 on a tie): sets targetX and, with
+// both heroes in play, targetDist0 and targetDist1. Returns the player.
+int ChooseWalkerTarget(int slot);
+
+// The first three steps of walking left / right: the walk cycle of the
+// game's look, one pixel of movement and the state timer.
+void WalkLeftMove(int slot);
+void WalkRightMove(int slot);
+// The last step of walking left: turn at the left screen limit or after a
+// long walk. Runs whatever the earlier steps did to the state.
+void WalkLeftLimit(int slot);
+// The last step of walking right: turn at the right screen limit.
+void WalkRightLimit(int slot);
+
+// Sets a walking state together with its direction and restarts the timer.
+void StartWalkingLeft(int slot);
+void StartWalkingRight(int slot);
+// The frame of a left-facing pose, turned by enemyDir.
+int32_t FacingFrame(int slot, int32_t leftFrame);
+
+// State 8 becomes 9 (Dying) at once.
+void EnterWalkerDying(int slot);
+// One step of Dying on the spot: the three death frames. Returns 1 in the
+// step in which the body is to be left and the slot freed.
+int RunWalkerDying(int slot);
+
+// The fixed walls of levels 1, 3 and 6 that turn walking enemies.
+void TurnAtWallsWalkingLeft(int slot);
+void TurnAtWallsWalkingRight(int slot);
+// The jumper's leap meets the walls of levels 3 and 6 too: the wall puts it
+// back and reverses its direction only.
+void TurnLeapAtWalls(int slot);
+

@@ -1,0 +1,42 @@
+// The presentation of the 320 by 200 screens: the menus, the captions and the
+// still-picture scenes are drawn at scale 1 into the top-left of the back
+// buffer, copied into one picture, and that picture is shown zoomed and
+// centred. Also the zoom keys that these screens take.
+#include "platform/platform.h"
+#include "present/front_end.h"
+#include "present/front_end_internal.h"
+#include "shell/catalogue.h"
+#include "shell/settings.h"
+
+void (*screenPresentedHook)();
+
+void BeginScreen320() {
+    ClearFrame();
+    SetClipRect(0, 0, 320, 200);
+}
+
+void PresentScreen320() {
+    CopyBackBufferToImage(imgScreen320, 0, 0, 0);
+    ClearFrame();
+    SetDrawScale(float(zoom), float(zoom));
+    // A zoom chosen for the play screen may make the picture larger than the
+    // display: it is then cut equally at both sides.
+    int x0 = (DisplayWidth() - 320 * zoom) / 2;
+    int y0 = (DisplayHeight() - 200 * zoom) / 2;
+    SetClipRect(x0, y0, 320 * zoom, 200 * zoom);
+    DrawStripFrame(imgScreen320, x0, y0, 0);
+    SetDrawScale(1.0f, 1.0f);
+    SetClipRect(0, 0, DisplayWidth(), DisplayHeight());
+    PresentFrame(1);
+    if (screenPresentedHook) screenPresentedHook();
+}
+
+void ApplyZoomKeys() {
+    if (TakeKeyPresses(116) == 1) zoom--;          // F5
+    if (TakeKeyPresses(117) == 1) {                // F6: only the width is tested
+        zoom++;
+        if (256 * zoom > DisplayWidth()) zoom--;
+    }
+    if (zoom < 1) zoom = 1;
+    if (zoom > 10) zoom = 10;
+}
