@@ -1,35 +1,203 @@
-// The title menu.
-//
-// For now a black title: 1 starts a one-player game, 2 a two-player game,
-// and after half a minute with no start the attract demo runs. Escape or
-// closing the window quits.
+// The title menu: start a one- or two-player game, change the sound option,
+// the look and mode, the ZX3 tint, open the controls page; Escape quits.
+// Between showings of the menu the same loop shows the pages and starts the
+// attract demo (title_pages.cpp). One frame a display refresh; the frame
+// counter decides what the frame shows: the menu below 950, a page from 1001
+// to 1949, black otherwise.
 #include "platform/platform.h"
+#include "play/play.h"
+#include "play/play_tables.h"
+#include "present/font_text.h"
 #include "present/front_end.h"
+#include "present/front_end_internal.h"
+#include "shell/catalogue.h"
 #include "shell/game_flow.h"
 #include "shell/settings.h"
+#include "shell/sound_pool.h"
 #include "shell/startup.h"
 
-static const uint32_t kIdleBeforeDemo = 30000;
+int menuFrame;
+int menuPage;
+TypingState menuTyping;
+std::string typedWord;
+int typedIdle;
+bool freshEntry;
 
-void TitleMenu() {
-    if (controlScheme[0] == DemoPlayback) controlScheme[0] = savedControlScheme;
+const char *const kTintNames[7] = {"BLUE", "RED", "PURPLE", "GREEN", "CYAN", "YELLOW", "WHITE"};
+const int kTintColours[7][3] = {
+    {0, 0, 255}, {255, 0, 0}, {255, 0, 255}, {0, 255, 0}, {0, 255, 255}, {255, 255, 0}, {255, 255, 255},
+};
+
+static const int kMenuEnd = 950;          // the menu shows in the frames below this
+static const int kMenuWipeOut = 910;
+static const int kMusicStart = 50;
+static const int kOptionHold = 51;        // an option change keeps the menu up from here
+static const int kItemX = 109;
+static const int kTintNameX = 133;
+static const int kYellow = 5;
+
+static bool OnMenu() { return menuFrame < kMenuEnd; }
+
+std::string MenuItemText(int row) {
+    static const char *const kSound[3] = {"FX ONLY", "MUSIC ONLY", "MUSIC # FX"};
+    switch (row) {
+    case 0: return "1  ONE PLAYER";
+    case 1: return "2  TWO PLAYER";
+    case 2: return std::string("3  ") + kSound[soundOption >= 0 && soundOption <= 2 ? soundOption : 0];
+    case 3: {
+        std::string t = lookZX == 0 ? "4  CPC" : "4  ZX" + IntToText(zxVariant + 1);
+        return t + (arcadeMode == 1 ? " ARCADE" : " MOVIE");
+    }
+    case 4: return "5  CONTROLS";
+    case 5: return zxVariant == 2 ? "6" : "";
+    default: return "";
+    }
+}
+
+static void DrawMenu() {
+    if (menuFrame == kMenuWipeOut) menuTyping = {WipeOut, 1, 0};
+    DrawStripFrame(lookZX == 1 ? imgLogoZX : imgLogo, 120, 31, 0);
+    for (int row = 0; row < 6; row++)
+        DrawTypedText(menuTyping.typeMode, menuTyping.typeCount, MenuItemText(row), kItemX, 80 + 16 * row);
+    if (zxVariant == 2) {
+        int tint = zxTint >= 0 && zxTint <= 6 ? zxTint : kYellow;
+        SetDrawColour(kTintColours[tint][0], kTintColours[tint][1], kTintColours[tint][2]);
+        DrawTypedText(menuTyping.typeMode, menuTyping.typeCount, kTintNames[tint], kTintNameX, 160);
+        SetDrawColour(255, 255, 255);
+    }
+}
+
+// Key 4: CPC MOVIE, CPC ARCADE, ZX1 MOVIE, ... ZX3 ARCADE, and back to CPC
+// MOVIE with the tint back to yellow. A change between CPC and ZX takes the
+// title music over to the other look at once.
+static void StepLookAndMode() {
+    int lookBefore = lookZX;
+    arcadeMode++;
+    if (arcadeMode > 1) {
+        arcadeMode = 0;
+        lookZX++;
+        if (lookZX > 1) {
+            if (zxVariant == 2) {
+                lookZX = 0;
+                zxVariant = 0;
+                zxTint = kYellow;
+            } else {
+                lookZX = 1;
+                zxVariant++;
+            }
+        }
+    }
+    zxMusic = zxSfx = zxBackdrop = zxSprites = zxHud = lookZX;
+    PlayUiSound(SndShoot);
+    if (lookZX != lookBefore) RestartTune(sndMusicTitle, sndMusicTitleZX);
+}
+
+// The menu's keys; while no menu shows they go to the pages.
+static void TakeMenuKeys(int escape) {
+    int key1 = TakeKeyPresses('1') == 1 || inputFire[0] == 1;
+    int key2 = TakeKeyPresses('2') == 1 || inputFire[1] == 1;
+    int key3 = TakeKeyPresses('3') == 1;
+    int key4 = TakeKeyPresses('4') == 1;
+    int key5 = TakeKeyPresses('5') == 1;
+    int key6 = TakeKeyPresses('6') == 1 && zxVariant == 2;
+    int space = TakeKeyPresses(VK_SPACE) == 1;
+    if (!OnMenu()) {
+        TitlePageKeys(key1, key2, key3, key4, key5, key6, space, escape);
+        return;
+    }
+    if (key1) {
+        PlayUiSound(SndShoot);
+        lastPlayer = 0;
+    }
+    if (key2) {
+        PlayUiSound(SndShoot);
+        lastPlayer = 1;
+    }
+    if (key3) {
+        if (menuFrame > kOptionHold) menuFrame = kOptionHold;
+        soundOption++;
+        if (soundOption > 2) soundOption = 0;
+        PlayUiSound(SndShoot);
+    }
+    if (key4) {
+        if (menuFrame > kOptionHold) menuFrame = kOptionHold;
+        StepLookAndMode();
+    }
+    if (key5) {
+        PlayUiSound(SndShoot);
+        menuFrame = kMenuEnd;
+        menuPage = 2;
+    }
+    if (key6 && OnMenu()) {
+        if (menuFrame > kOptionHold) menuFrame = kOptionHold;
+        zxTint++;
+        if (zxTint > 6) zxTint = 0;
+        PlayUiSound(SndShoot);
+    }
+}
+
+// Two players on one key set, or on one joystick port, cannot both play:
+// player 1 gets the first key set and player 2 the second.
+static void RepairClashingControls() {
+    bool sameKeys = controlScheme[0] == controlScheme[1] && (controlScheme[0] == 0 || controlScheme[0] == 1);
+    bool sameJoy = controlScheme[0] == Joystick && controlScheme[1] == Joystick && joyPort[0] == joyPort[1];
+    if (sameKeys || sameJoy) {
+        controlScheme[0] = KeysQaop;
+        controlScheme[1] = KeysCursor;
+    }
+}
+
+void EnterTitleMenu() {
+    if (controlScheme[0] != DemoPlayback) CueTune(sndMusicTitle, sndMusicTitleZX);
+    if (controlScheme[0] == DemoPlayback) {   // back from the attract demo
+        controlScheme[0] = savedControlScheme;
+        freshEntry = false;
+    } else {
+        freshEntry = true;
+    }
     ClearKeyboardInput();
     lastPlayer = -1;
-    uint32_t start = MillisecondClock();
-    while (lastPlayer < 0) {
-        TakeNextEvent();
-        int escapes = TakeKeyPresses(VK_ESCAPE);
-        if (CurrentEventCode() == AppTerminate || escapes == 1) QuitGame();
-        savedControlScheme = controlScheme[0];
-        if (TakeKeyPresses('1') == 1) lastPlayer = 0;
-        if (TakeKeyPresses('2') == 1) lastPlayer = 1;
-        if (lastPlayer < 0 && uint32_t(MillisecondClock() - start) > kIdleBeforeDemo) {
-            lastPlayer = 0;
-            controlScheme[0] = DemoPlayback;
-            creditsSeen = 0;
-        }
-        ClearFrame();
-        SetClipRect(0, 0, 320, 200);
-        PresentScreen320();
-    }
+    menuFrame = 0;
+    menuPage = 0;
+    menuTyping = {TypeIn, 1, 0};
+    typedWord.clear();
+    typedIdle = 0;
+}
+
+void RunTitleMenuFrame() {
+    TakeNextEvent();
+    int escape = TakeKeyPresses(VK_ESCAPE) == 1;
+    if (CurrentEventCode() == AppTerminate || (escape && OnMenu())) QuitGame();
+
+    menuFrame++;
+    TitlePageBookkeeping();
+    if (menuFrame == 1 && freshEntry) PlayUiSound(SndHeroVoice);
+    savedControlScheme = controlScheme[0];
+    TestDemoStart();
+    if (menuFrame == kMusicStart && controlScheme[0] != DemoPlayback) ContinueChannel(musicChannel);
+
+    BeginScreen320();
+    AdvanceTyping(menuTyping);
+    if (OnMenu()) DrawMenu();
+    if (menuFrame >= 1001 && menuFrame <= 1949) DrawTitlePage();
+
+    ReadPlayerPresses(0);
+    ReadPlayerPresses(1);
+    TakeMenuKeys(escape);
+    if (OnMenu()) RepairClashingControls();
+    CheckCodeWord(OnMenu());
+    ApplyZoomKeys();
+    PresentScreen320();
+}
+
+void LeaveTitleMenu() {
+    // The demo keeps the title music playing, through the demo and on the
+    // menu that follows it.
+    if (controlScheme[0] < DemoPlayback) StopTune();
+}
+
+void TitleMenu() {
+    EnterTitleMenu();
+    while (lastPlayer < 0) RunTitleMenuFrame();
+    LeaveTitleMenu();
 }
