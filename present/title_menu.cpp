@@ -92,47 +92,56 @@ static void StepLookAndMode() {
     if (lookZX != lookBefore) RestartTune(sndMusicTitle, sndMusicTitleZX);
 }
 
-// The menu's keys; while no menu shows they go to the pages.
+// The menu's keys, in their order. A key acts on the menu while the menu shows
+// at its test (key 5 ends the showing); otherwise it goes to the pages.
 static void TakeMenuKeys(int escape) {
-    int key1 = TakeKeyPresses('1') == 1 || inputFire[0] == 1;
-    int key2 = TakeKeyPresses('2') == 1 || inputFire[1] == 1;
-    int key3 = TakeKeyPresses('3') == 1;
-    int key4 = TakeKeyPresses('4') == 1;
-    int key5 = TakeKeyPresses('5') == 1;
-    int key6 = TakeKeyPresses('6') == 1 && zxVariant == 2;
+    int key[7];
+    key[1] = TakeKeyPresses('1') == 1 || inputFire[0] == 1;
+    key[2] = TakeKeyPresses('2') == 1 || inputFire[1] == 1;
+    key[3] = TakeKeyPresses('3') == 1;
+    key[4] = TakeKeyPresses('4') == 1;
+    key[5] = TakeKeyPresses('5') == 1;
+    key[6] = TakeKeyPresses('6') == 1 && zxVariant == 2;
     int space = TakeKeyPresses(VK_SPACE) == 1;
+    int offMenu[7] = {};
+    for (int k = 1; k <= 6; k++) {
+        if (!key[k]) continue;
+        if (!OnMenu()) {
+            offMenu[k] = 1;
+            continue;
+        }
+        switch (k) {
+        case 1:
+        case 2:
+            PlayUiSound(SndShoot);
+            lastPlayer = k - 1;
+            break;
+        case 3:
+            if (menuFrame > kOptionHold) menuFrame = kOptionHold;
+            soundOption++;
+            if (soundOption > 2) soundOption = 0;
+            PlayUiSound(SndShoot);
+            break;
+        case 4:
+            if (menuFrame > kOptionHold) menuFrame = kOptionHold;
+            StepLookAndMode();
+            break;
+        case 5:
+            PlayUiSound(SndShoot);
+            menuFrame = kMenuEnd;   // black, then the controls page
+            menuPage = 2;
+            break;
+        case 6:
+            if (menuFrame > kOptionHold) menuFrame = kOptionHold;
+            zxTint++;
+            if (zxTint > 6) zxTint = 0;
+            PlayUiSound(SndShoot);
+            break;
+        }
+    }
+    // Space and Escape do nothing on the menu (Escape has already quit there).
     if (!OnMenu()) {
-        TitlePageKeys(key1, key2, key3, key4, key5, key6, space, escape);
-        return;
-    }
-    if (key1) {
-        PlayUiSound(SndShoot);
-        lastPlayer = 0;
-    }
-    if (key2) {
-        PlayUiSound(SndShoot);
-        lastPlayer = 1;
-    }
-    if (key3) {
-        if (menuFrame > kOptionHold) menuFrame = kOptionHold;
-        soundOption++;
-        if (soundOption > 2) soundOption = 0;
-        PlayUiSound(SndShoot);
-    }
-    if (key4) {
-        if (menuFrame > kOptionHold) menuFrame = kOptionHold;
-        StepLookAndMode();
-    }
-    if (key5) {
-        PlayUiSound(SndShoot);
-        menuFrame = kMenuEnd;
-        menuPage = 2;
-    }
-    if (key6 && OnMenu()) {
-        if (menuFrame > kOptionHold) menuFrame = kOptionHold;
-        zxTint++;
-        if (zxTint > 6) zxTint = 0;
-        PlayUiSound(SndShoot);
+        TitlePageKeys(offMenu[1], offMenu[2], offMenu[3], offMenu[4], offMenu[5], offMenu[6], space, escape);
     }
 }
 

@@ -12,9 +12,11 @@ namespace {
 using namespace flowtest;
 
 int titleCalls;
+TChannel musicAfterTitle;
 void CountedTitle() {
     titleCalls++;
     TitleMenu();
+    musicAfterTitle = musicChannel;
 }
 
 int guardTicks;
@@ -38,7 +40,6 @@ TEST_F(AttractDemo, RunsTheFirstLevelFromTheIdleTitleAndReturnsToTheTitle) {
     CreateGameTables();
     controlScheme[0] = KeysCursor;
     controlScheme[1] = KeysQaop;
-    TChannel musicBefore = musicChannel;
 
     RunMainLoopPass();
     EXPECT_EQ(titleCalls, 1);
@@ -49,7 +50,7 @@ TEST_F(AttractDemo, RunsTheFirstLevelFromTheIdleTitleAndReturnsToTheTitle) {
     EXPECT_GT(guardTicks, 40) << "hero at " << heroX[0] << " with energy " << heroEnergy[0];
     EXPECT_LT(guardTicks, 40 * 600);
     EXPECT_TRUE(heroX[0] > 1520 || heroEnergy[0] < 5);   // ended by the demo's own conditions
-    EXPECT_EQ(musicChannel, musicBefore);   // no game music in the demo
+    EXPECT_EQ(musicChannel, musicAfterTitle);   // no game music in the demo
 
     // The next title gives player 1 his own controls back (and, left idle,
     // starts the demo again with them saved).
