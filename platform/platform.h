@@ -58,10 +58,15 @@ void SetTransparentColour(int r, int g, int b);
 enum { MaskedImageFlag = 1, DynamicImageFlag = 2 };
 
 void SetDefaultImageFlags(int flags);
-// Cells numbered row by row; `first` is the first cell taken, `count` how many.
+// Names are "incbin::name" (the embedded store) or plain file paths. Images are
+// kept in memory as well as in textures, so they load before any display opens
+// and the overlap test needs none. Cells are numbered row by row; `first` is
+// the first cell taken, `count` how many (cells past the picture are clear).
 TImage LoadImageStrip(const std::string &name, int cellWidth, int cellHeight, int first, int count);
 TImage LoadPicture(const std::string &name);
 TImage CreateBlankImage(int width, int height, int frames, int flags);
+// Into an image of CreateBlankImage, on the graphics side: what it copies is
+// drawn from, but not seen by ImagePixelOpaque or FramesOverlap.
 void CopyBackBufferToImage(TImage image, int x, int y, int frame);
 int ImageFrameCount(TImage image);
 int ImageFrameWidth(TImage image);
@@ -74,13 +79,18 @@ void FillRectangle(int x, int y, int w, int h);
 int FramesOverlap(TImage image1, int x1, int y1, int frame1,
                   TImage image2, int x2, int y2, int frame2);
 
-// 1 Yes, 0 No, -1 Cancel or closed.
+// 1 Yes, 0 No, -1 Cancel or closed; No when no box can be shown. The
+// environment setting CYBRANT_FULLSCREEN_ANSWER (yes, no, cancel) answers
+// without a box. On the test platform TestSetDialogAnswer gives the answer.
 int AskYesNoCancel(const std::string &text);
 
 // ---------------------------------------------------------------- sound
 
 enum { LoopSoundFlag = 1 };
 
+// WAV (8-bit unsigned or 16-bit, mono or stereo, any rate) or Ogg Vorbis, by
+// "incbin::" name or file path; converted at load to 44100 Hz stereo 16-bit.
+// May be called from several threads at once.
 TSound LoadSoundClip(const std::string &name, int flags);
 int SoundLengthFrames(TSound sound);          // sample frames at the mixer's rate
 TChannel AcquireChannel();
@@ -133,6 +143,10 @@ int WaitForTicks(TTimer timer);
 void StopTickTimer(TTimer timer);
 
 // ---------------------------------------------------------------- files, text
+//
+// Relative names resolve in the program's folder, or in the folder named by the
+// environment setting CYBRANT_HOME when it is set. A folder that cannot be
+// written makes OpenForWriting give 0; writing to stream 0 does nothing.
 
 int PathKind(const std::string &path);          // 0 missing, 1 file, 2 folder
 TStream OpenForReading(const std::string &path);

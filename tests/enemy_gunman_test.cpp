@@ -94,7 +94,7 @@ TEST_F(Gunman, ALevelTargetAheadStopsHimWithinTheDrawnRange) {
         int stopped = 0, crouched = 0;
         for (int seed = 1; seed <= 60; seed++) {
             BeginEnemyLevel(1, 1);
-            SeedRandom(seed);
+            SeedCase(seed);
             // Level 1 slot 42 is a close-range gunman; fill the slots below it.
             if (c.closeRange)
                 for (int i = 0; i < 42; i++) Place(Walker, 3000, 500, 0, 0, -9999);
@@ -129,7 +129,7 @@ TEST_F(Gunman, AngledAndStraightDownShotsComeAtExactDistances) {
         int started = 0;
         for (int seed = 1; seed <= 60; seed++) {
             BeginEnemyLevel(3, 1);
-            SeedRandom(seed);
+            SeedCase(seed);
             scrollX = -200;
             int s = Place(Walker, 250, 177, WfWalkLeft, 0);
             enemyTimer[s] = 50;
@@ -141,9 +141,15 @@ TEST_F(Gunman, AngledAndStraightDownShotsComeAtExactDistances) {
                 EXPECT_EQ(enemyTimer[s], 51);
                 continue;
             }
-            EXPECT_EQ(enemyTimer[s], 0) << "the timer restarts whatever the draw";
-            if (enemyState[s] == c.state) started++;
-            else EXPECT_EQ(enemyState[s], WfWalkLeft);
+            // The timer restarts whatever the draw; a shot begun runs its
+            // first step at once.
+            if (enemyState[s] == c.state) {
+                started++;
+                EXPECT_EQ(enemyTimer[s], 1);
+            } else {
+                EXPECT_EQ(enemyState[s], WfWalkLeft);
+                EXPECT_EQ(enemyTimer[s], 0);
+            }
         }
         if (c.state == WfShootDown) {
             EXPECT_GT(started, 8);   // one in three

@@ -18,7 +18,7 @@ TEST_F(WalkerFamily, WakesByScrollOnLevels124AndBySectionOn356AndWalksAtOnce) {
     const Case cases[] = {
         {1, 0, -200, -72, -1, 0, true},  {1, 0, -200, -71, -1, 0, false},
         {2, 1, -200, -250, -1, 0, true}, {2, 1, -200, -249, -1, 0, false},
-        {4, 0, -50, 0, -1, 0, false},    {4, 0, -50, -1, 5, 5, false},   {4, 0, 50, -1, -1, 0, true},
+        {4, 0, -200, -71, -1, 0, false}, {4, 0, -300, -100, 5, 5, false}, {4, 0, 50, -1, -1, 0, true},
         {3, 1, 0, 0, 4, 4, true},        {3, 1, -9999, -9999, 4, 3, false},
         {5, 0, 0, -50, 2, 2, true},      {6, 1, 9999, 0, 7, 6, false},  {6, 0, 0, 0, 0, 0, true},
     };
