@@ -2,6 +2,8 @@
 // size, 4-bit palette without a transparency chunk, exact cell grid, the ZX
 // frame sets in their inks, and the colours the game's code relies on.
 #include <gtest/gtest.h>
+
+#include "asset_table.h"
 #include <zlib.h>
 
 #include <algorithm>
@@ -23,15 +25,7 @@ struct TableRow {
 
 std::vector<TableRow> ReadTable() {
     std::vector<TableRow> rows;
-    std::ifstream in(std::string(CYBRANT_SOURCE_DIR) + "/tools/assetgen/pictures.tsv");
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        std::vector<std::string> f;
-        std::string cell;
-        std::istringstream cells(line);
-        while (std::getline(cells, cell, '\t')) f.push_back(cell);
-        if (f.size() < 11) continue;
+    for (const std::vector<std::string> &f : ReadAssetTable("pictures.tsv", 11)) {
         TableRow r;
         r.path = f[0];
         r.w = std::stoi(f[2]);

@@ -3,6 +3,8 @@
 // Ogg identification header and the last page's granule position), the six
 // tunes looping without a click, and every sound audible and unclipped.
 #include <gtest/gtest.h>
+
+#include "asset_table.h"
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
@@ -26,15 +28,7 @@ struct SoundRow {
 
 std::vector<SoundRow> ReadSoundTable() {
     std::vector<SoundRow> rows;
-    std::ifstream in(std::string(CYBRANT_SOURCE_DIR) + "/tools/assetgen/sounds.tsv");
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        std::vector<std::string> f;
-        std::string cell;
-        std::istringstream cells(line);
-        while (std::getline(cells, cell, '\t')) f.push_back(cell);
-        if (f.size() < 8) continue;
+    for (const std::vector<std::string> &f : ReadAssetTable("sounds.tsv", 8)) {
         SoundRow r;
         r.path = f[0];
         r.kind = f[1];

@@ -3,6 +3,9 @@
 // its body.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "tests/enemy_fixture.h"
 
 namespace {
@@ -56,7 +59,8 @@ TEST_F(WalkerFamily, TheTargetIsTheNearerHeroInPlayAndATieGoesToHeroZero) {
         {HitStanding, 200, Dying, 95, 103, 1},
     };
     for (const Case &c : cases) {
-        int s = Place(Jumper, 75, 500, 0, 0, -9999);
+        BeginEnemyLevel(1, 2);
+        Place(Jumper, 75, 500, 0, 0, -9999);
         PutHeroAt(0, c.x0, 120, c.state0);
         PutHeroAt(1, c.x1, 120, c.state1);
         UpdateEnemies();
@@ -66,9 +70,6 @@ TEST_F(WalkerFamily, TheTargetIsTheNearerHeroInPlayAndATieGoesToHeroZero) {
             EXPECT_EQ(targetDist0, std::abs(100 - (c.x0 + 8)));
             EXPECT_EQ(targetDist1, std::abs(100 - (c.x1 + 8)));
         }
-        FreeEnemySlot(s);
-        enemyType[s] = kFreeEnemy;
-        BeginEnemyLevel(1, 2);
     }
 }
 
@@ -134,6 +135,22 @@ TEST_F(WalkerFamily, TurnsAtTheScreenLimitsAndAfterALongWalkLeft) {
     EXPECT_EQ(enemyTimer[left], 1);
     EXPECT_EQ(enemyState[right], WfWalkRight) << "target ahead: no long-walk turn";
     EXPECT_EQ(enemyTimer[right], 301);
+}
+
+// Two placements walk right while facing left: they walk with the right-facing
+// frames, but an attack faces and aims by their direction.
+TEST_F(WalkerFamily, WalkingRightWhileFacingLeftAttacksToTheLeft) {
+    PutHeroAt(0, 10, 120);   // a level target behind him, to the left
+    int s = Place(Walker, 60, 97, WfWalkRight, 0);
+    UpdateEnemies();
+    EXPECT_EQ(enemyFrame[s], 16);
+    EXPECT_EQ(enemyX[s], 61);
+    enemyState[s] = WfAttack;
+    enemyTimer[s] = 9;
+    UpdateEnemies();
+    EXPECT_EQ(enemyFrame[s], 7);
+    EXPECT_EQ(shotDir[0], 1);
+    EXPECT_EQ(shotX[0], 61 + 13);
 }
 
 TEST_F(WalkerFamily, TurningWallsOfLevels136) {

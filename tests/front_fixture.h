@@ -87,6 +87,7 @@ inline void LoadFrontAssets() {
 
 // Which test effect a finished channel played: -1 none or still playing.
 inline int EffectOn(TChannel channel) {
+    if (IsChannelBusy(channel)) return -1;
     int pos = TestChannelPosition(channel);
     for (int id = 0; id < 17; id++)
         if (pos > 0 && pos == SoundLengthFrames(effectSound[id])) return id;
@@ -94,6 +95,7 @@ inline int EffectOn(TChannel channel) {
 }
 // Which test tune a finished channel played: -1 none or still playing.
 inline int TuneOn(TChannel channel) {
+    if (IsChannelBusy(channel)) return -1;
     int pos = TestChannelPosition(channel);
     for (int t = 0; t < 6; t++)
         if (pos > 0 && pos == SoundLengthFrames(tuneSound[t])) return t;
