@@ -38,6 +38,14 @@ static const int kYellow = 5;
 
 static bool OnMenu() { return menuFrame < kMenuEnd; }
 
+// An option change keeps the menu up for a further stretch. When the items
+// were already being wiped out they are typed in again, so that the menu
+// does not stand empty under the logo until the next wipe.
+static void HoldMenu() {
+    if (menuFrame > kOptionHold) menuFrame = kOptionHold;
+    if (menuTyping.typeMode == WipeOut) menuTyping = {TypeIn, 1, 0};
+}
+
 std::string MenuItemText(int row) {
     static const char *const kSound[3] = {"FX ONLY", "MUSIC ONLY", "MUSIC # FX"};
     switch (row) {
@@ -117,13 +125,13 @@ static void TakeMenuKeys(int escape) {
             lastPlayer = k - 1;
             break;
         case 3:
-            if (menuFrame > kOptionHold) menuFrame = kOptionHold;
+            HoldMenu();
             soundOption++;
             if (soundOption > 2) soundOption = 0;
             PlayUiSound(SndShoot);
             break;
         case 4:
-            if (menuFrame > kOptionHold) menuFrame = kOptionHold;
+            HoldMenu();
             StepLookAndMode();
             break;
         case 5:
@@ -132,7 +140,7 @@ static void TakeMenuKeys(int escape) {
             menuPage = 2;
             break;
         case 6:
-            if (menuFrame > kOptionHold) menuFrame = kOptionHold;
+            HoldMenu();
             zxTint++;
             if (zxTint > 6) zxTint = 0;
             PlayUiSound(SndShoot);

@@ -169,6 +169,7 @@ protected:
             *tunes[t] = tuneSound[t];
         }
         TestSilenceAllChannels();
+        CreateChannelPool();   // a quit in an earlier test gave the effect channels up
         TestSetEndProgramHook(ThrowQuit);
         zoom = 1;
         lookZX = zxVariant = 0;

@@ -43,16 +43,52 @@ static void Gun(Pt hand, Pt tip) {
     PDot(tip.x - ux * 0.8, tip.y - uy * 0.8, M_GLOW);
 }
 
-// The big cannon: a tube whose mouth lies at the gun tip.
-static void Cannon(Pt tip, Pt along, double len) {
-    double bx = tip.x - along.x * len, by = tip.y - along.y * len;
-    PCap(tip.x, tip.y, bx, by, 3.6, 4.0, M_OUT);
-    PCap(tip.x, tip.y, bx, by, 2.8, 3.1, M_METALD);
-    PCap(tip.x + along.x * 0.5, tip.y + along.y * 0.5 - 1.2, bx, by - 1.2, 0.7, M_METAL);
-    PCap(tip.x - along.x * 1.2, tip.y - along.y * 1.2, tip.x - along.x * 2.4, tip.y - along.y * 2.4, 3.2, M_DARK);
-    PEll(tip.x, tip.y, 1.0, 1.0, M_GLOW);                                  // bore
-    PEll(bx + along.x * 7, by + along.y * 7, 3.2, 3.6, M_DARK);             // drum
-    PShade(bx + along.x * 7 - 1, by + along.y * 7 - 1.4, 1.6, 1.2, M_DARK, M_MAIN);
+// The big shoulder cannon: a heavy tube with a flared mouth at m, pointing
+// along u, len long, with a breech housing at the back, bands, a sight and a
+// grip under it. Returns where the grip hand goes.
+struct CannonPose { Pt m, u; double len; };
+static const CannonPose kCannonAim[4] = {
+    {{2.4, 18.6}, {-0.72, 0.69}, 25.0},     // down-diagonal, carried at the hip
+    {{0.2, 12.2}, {-1.0, 0.0}, 30.0},       // level, on the shoulder
+    {{1.4, 0.4}, {-0.72, -0.69}, 25.0},     // up-diagonal
+    {{25.0, -6.6}, {0.0, -1.0}, 24.0},      // straight up, behind the helmet
+};
+static const CannonPose kCannonHit = {{5.0, -1.0}, {-0.9, -0.44}, 22.0};
+static const CannonPose kCannonSlung = {{35.0, 0.2}, {0.56, -0.83}, 22.0};
+
+static Pt CannonAt(double t, const CannonPose &c, double side) {
+    // Point t along the tube from the mouth, side across it (positive: below).
+    Pt n = {-c.u.y, c.u.x};
+    if (n.y < 0 || (n.y == 0 && n.x < 0)) { n.x = -n.x; n.y = -n.y; }
+    return {c.m.x - c.u.x * t + n.x * side, c.m.y - c.u.y * t + n.y * side};
+}
+
+static Pt BigCannon(const CannonPose &c) {
+    Pt mouth = CannonAt(0, c, 0), back = CannonAt(c.len, c, 0);
+    Pt b0 = CannonAt(c.len * 0.58, c, 0);
+    // Tube and breech housing.
+    PCap(CannonAt(1.0, c, 0).x, CannonAt(1.0, c, 0).y, back.x, back.y, 2.6, 2.6, M_METALD);
+    PCap(b0.x, b0.y, back.x, back.y, 3.5, 3.3, M_METALD);
+    PCap(CannonAt(c.len * 0.62, c, 0.8).x, CannonAt(c.len * 0.62, c, 0.8).y, CannonAt(c.len - 1.0, c, 0.8).x,
+         CannonAt(c.len - 1.0, c, 0.8).y, 2.2, M_DARK);                        // housing in shade
+    // Light along the top of the tube.
+    Pt l0 = CannonAt(2.5, c, -1.5), l1 = CannonAt(c.len * 0.58, c, -1.5);
+    PCap(l0.x, l0.y, l1.x, l1.y, 0.6, M_METAL);
+    // Bands and the flared mouth.
+    for (double t : {c.len * 0.32, c.len * 0.58}) {
+        Pt q0 = CannonAt(t, c, -2.6), q1 = CannonAt(t, c, 2.6);
+        PCap(q0.x, q0.y, q1.x, q1.y, 0.9, M_DARK);
+    }
+    PCap(mouth.x, mouth.y, CannonAt(2.2, c, 0).x, CannonAt(2.2, c, 0).y, 3.4, 3.2, M_METAL);
+    PShade(CannonAt(1.1, c, 1.6).x, CannonAt(1.1, c, 1.6).y, 1.8, 1.8, M_METAL, M_DARK);
+    PEll(mouth.x - c.u.x * 0.2, mouth.y - c.u.y * 0.2, 1.3, 1.3, M_OUT);   // bore
+    PDot(mouth.x - c.u.x * 0.6, mouth.y - c.u.y * 0.6, M_GLOW);
+    // Sight block on the housing and the grip under it.
+    Pt s = CannonAt(c.len * 0.66, c, -3.6);
+    PEll(s.x, s.y, 1.3, 1.3, M_ACC);
+    Pt g0 = CannonAt(c.len * 0.42, c, 2.0), g1 = CannonAt(c.len * 0.42 + 0.8, c, 4.6);
+    PCap(g0.x, g0.y, g1.x, g1.y, 1.1, M_DARK);
+    return g1;
 }
 
 static void Arm(Pt s, Pt hand, uint8_t col, double px, double py) {
@@ -62,6 +98,13 @@ static void Arm(Pt s, Pt hand, uint8_t col, double px, double py) {
     PEll(hand.x, hand.y, 1.8, 1.7, M_DARK);
 }
 
+// Near shoulder plate over the arm.
+static void NearShoulder(double lean) {
+    PEll(17.4 + lean, 9.9, 3.7, 2.9, M_OUT);
+    PEll(17.4 + lean, 9.9, 3.2, 2.4, M_LIGHT);
+    PShade(18.4 + lean, 11.0, 2.4, 1.4, M_LIGHT, M_MAIN);
+}
+
 // The upper body of pose p (0 down, 1 level, 2 up-diagonal, 3 up, 4 no gun,
 // 5 punch, 6 hit, 7 hit without gun). gunUpright: draw the pose-3 gun itself
 // (the caller draws it unmirrored for the facing-right frame).
@@ -69,6 +112,7 @@ static void UpperBody(int p, bool drawUpright) {
     double lean = (p >= 6) ? 1.6 : 0.0;
     double hx = 20.3 + lean, hy = 6.8 + (p >= 6 ? 0.4 : 0.0);
     bool armed = p <= 3 || p == 6;
+    if (heroCannon && (p == 4 || p == 5 || p == 7)) BigCannon(kCannonSlung);   // slung across the back
     // Far arm, behind everything.
     Pt farS = {23.5 + lean, 10.8};
     if (p <= 2) Arm(farS, {kHand[p].x + 3.0, kHand[p].y + 0.8}, M_DARK, 0.3, 1);
@@ -85,28 +129,27 @@ static void UpperBody(int p, bool drawUpright) {
     PRect(14.4, 18.6, 25.6, 22.0, M_DARK);                    // belt
     PRect(16.0, 19.2, 18.4, 21.4, M_METAL);                   // buckle
     Helmet(hx, hy);
-    if (heroCannon && (p == 4 || p == 5 || p == 7)) {
-        // Cannon slung across the back.
-        Cannon({31.0, 5.5}, {0.55, -0.83}, 13.0);
-    }
     // Near arm with its weapon.
     Pt nearS = {17.2 + lean, 10.8};
-    if (p <= 2) {
-        if (heroCannon) {
-            Pt t = kTip[p];
-            double dx = t.x - kHand[p].x, dy = t.y - kHand[p].y, d = Sqrt(dx * dx + dy * dy);
-            Pt u = {dx / d, dy / d};
-            Cannon(t, u, p == 1 ? 28.0 : 17.0);
+    if (heroCannon && (p <= 3 || p == 6)) {
+        // The cannon rests on the near shoulder; the near hand holds its grip.
+        const CannonPose &c = p == 6 ? kCannonHit : kCannonAim[p];
+        if (p == 3 && !drawUpright) {
+            Arm(nearS, kHand[3], M_MAIN, 0, 1);
         } else {
-            Gun(kHand[p], kTip[p]);
+            Pt grip = CannonAt(c.len * 0.42 + 0.8, c, 4.6);
+            Arm(nearS, grip, M_MAIN, 0.2, 1);
+            NearShoulder(lean);
+            BigCannon(c);
+            PEll(grip.x, grip.y, 1.8, 1.7, M_DARK);
+            return;
         }
+    } else if (p <= 2) {
+        Gun(kHand[p], kTip[p]);
         Arm(nearS, kHand[p], M_MAIN, 0.2, 1);
     } else if (p == 3) {
         Arm(nearS, kHand[3], M_MAIN, 0, 1);
-        if (drawUpright) {
-            if (heroCannon) Cannon({25.0, -5.0}, {0, -1}, 17.0);
-            else Gun(kHand[3], {24.6, 0.6});
-        }
+        if (drawUpright) Gun(kHand[3], {24.6, 0.6});
     } else if (p == 4) {
         Arm(nearS, {14.6, 19.4}, M_MAIN, -0.2, 1);
     } else if (p == 5) {
@@ -117,17 +160,13 @@ static void UpperBody(int p, bool drawUpright) {
         PShade(2.0, 11.0, 1.2, 0.9, M_DARK, M_LIGHT);
     } else if (p == 6) {
         Pt hand = {12.0, 5.5};
-        if (heroCannon) Cannon({5.0, 3.8}, {-0.9, -0.43}, 16.0);
-        else Gun(hand, {5.6, 3.8});
+        Gun(hand, {5.6, 3.8});
         Arm(nearS, hand, M_MAIN, 0.3, 1);
     } else {
         Arm(nearS, {11.5, 6.2}, M_MAIN, 0.3, 1);
         PEll(11.0, 5.9, 1.6, 1.6, M_SKIN);   // open hand
     }
-    // Near shoulder plate over the arm.
-    PEll(17.4 + lean, 9.9, 3.7, 2.9, M_OUT);
-    PEll(17.4 + lean, 9.9, 3.2, 2.4, M_LIGHT);
-    PShade(18.4 + lean, 11.0, 2.4, 1.4, M_LIGHT, M_MAIN);
+    NearShoulder(lean);
     (void)armed;
 }
 
@@ -139,8 +178,13 @@ static void TorsoModel(int frame, bool right) {
         penFlipW = 40.0;
         UpperBody(3, false);
         penFlip = false;
-        if (heroCannon) Cannon({25.0, -5.0}, {0, -1}, 17.0);
-        else Gun({24.6, 10.0}, {24.6, 0.6});
+        if (heroCannon) {
+            Pt grip = CannonAt(kCannonAim[3].len * 0.42 + 0.8, kCannonAim[3], 4.6);
+            BigCannon(kCannonAim[3]);
+            PEll(grip.x, grip.y, 1.8, 1.7, M_DARK);
+        } else {
+            Gun({24.6, 10.0}, {24.6, 0.6});
+        }
         return;
     }
     UpperBody(p, true);

@@ -118,15 +118,31 @@ static void BikerModel(int frame, bool right) {
     (void)right;
 }
 
-// Biker remains: the rider in leathers on his back.
+// Biker remains: the rider in leathers on his back, helmet on, head to the
+// right; the back on row 13, its outline on the ground row 14.
 static void BikerBodyModel(int, bool) {
-    PEll(41, 11.5, 4.4, 3.4, M_OUT);
-    PEll(41, 11.5, 3.6, 2.7, M_LIGHT);                   // helmet
-    PLimb(14, 12.5, 36, 11.5, 3.6, 3.8, M_ACC);          // body
-    PLimb(24, 11.5, 33, 8.0, 1.8, 1.6, M_ACC);           // arm
-    PLimb(4, 13.0, 15, 12.5, 2.6, 2.8, M_ACCD);          // legs
-    PLimb(6, 10.5, 15, 11.5, 2.4, 2.6, M_ACCD);
-    PEll(3.5, 12, 1.8, 2.4, M_OUT);
+    // Far leg along the ground, boot toe up.
+    PCap(22.0, 11.8, 7.0, 12.2, 2.4, 2.1, M_ACCD);
+    PCap(5.6, 13.0, 4.8, 8.6, 1.8, 1.6, M_OUT);
+    // Torso in leathers, a light stripe down the side.
+    PCap(22.5, 10.6, 35.0, 10.0, 3.3, 3.6, M_ACC);
+    PShade(29.0, 13.4, 8.0, 1.6, M_ACC, M_ACCD);
+    PPaint(22.0, 9.8, 35.5, 10.8, M_WHITE);
+    PPaint(21.0, 6.0, 23.4, 14.0, M_OUT);                  // belt
+    // Near leg, knee raised.
+    PCap(21.5, 10.8, 14.0, 6.0, 2.7, 2.4, M_ACC);
+    PCap(14.0, 6.0, 8.6, 11.4, 2.4, 2.1, M_ACC);
+    PShade(13.4, 5.2, 3.0, 1.0, M_ACC, M_ACCL);
+    PCap(9.4, 12.6, 6.4, 12.6, 1.5, M_OUT);
+    PCap(8.6, 12.2, 8.0, 9.4, 1.6, 1.4, M_OUT);
+    // Helmet, visor up to the sky.
+    PEll(41.4, 9.6, 4.6, 4.0, M_LIGHT);
+    PShade(43.4, 11.4, 3.0, 2.2, M_LIGHT, M_MAIN);
+    PShade(40.4, 6.6, 2.2, 1.2, M_LIGHT, M_WHITE);          // shine
+    PPaint(36.6, 7.8, 39.2, 11.6, M_OUT);                   // visor
+    // Near arm limp along the side, gloved hand by the hip.
+    PCap(33.6, 10.6, 25.6, 12.0, 1.8, 1.6, M_ACCD);
+    PEll(24.4, 12.2, 1.5, 1.4, M_OUT);
 }
 
 // ---- Window sniper (cell 40 x 22 logical) -------------------------------------------
@@ -251,9 +267,9 @@ static const Look kBikerLook = {
      {2, 1, 1}, {1, 1, 1}, {2, 2, 2}, {2, 2, 0}, {2, 2, 2}, {2, 0, 0}, {2, 1, 0}, {2, 2, 0}},
     {0, 3, 4, 1, 2, 3, 1, 2, 2, 4, 2, 2, 2, 1, 2, 2}};
 static const Look kBikerBodyLook = {
-    {{-1, -1, -1}, {0, 0, 0}, {0, 0, 1}, {0, 0, 2}, {1, 1, 2}, {1, 1, 1}, {1, 0, 0}, {2, 0, 0},
+    {{-1, -1, -1}, {0, 0, 0}, {0, 0, 1}, {0, 0, 2}, {1, 1, 2}, {1, 0, 0}, {2, 0, 0}, {2, 1, 1},
      {2, 1, 1}, {1, 1, 1}, {2, 2, 2}, {2, 2, 0}, {2, 2, 2}, {2, 0, 0}, {2, 1, 0}, {2, 2, 0}},
-    {0, 3, 1, 1, 2, 1, 1, 2, 2, 1, 2, 2, 2, 1, 2, 2}};
+    {0, 3, 4, 1, 2, 4, 1, 2, 2, 1, 2, 2, 2, 1, 2, 2}};
 static const Look kSniperLook = {
     {{-1, -1, -1}, {0, 0, 0}, {0, 0, 1}, {1, 0, 0}, {2, 1, 1}, {0, 0, 1}, {0, 0, 2}, {1, 1, 1},
      {2, 1, 1}, {1, 1, 1}, {2, 2, 2}, {2, 2, 0}, {2, 2, 2}, {2, 0, 0}, {2, 1, 0}, {2, 2, 0}},
@@ -270,7 +286,7 @@ void GenerateMachines() {
     EmitCpcSheet("data/graphics/enemy_biker.png", RenderJobs(BikerModel, jobs, biker, false), kBikerLook);
     EmitZxSheet("data/graphicszx/enemy_bikerzx.png", RenderJobs(BikerModel, jobs, biker, true), kBikerLook);
 
-    SheetShape body = {25, 16, 50, 16, 0, 0, 15};
+    SheetShape body = {25, 16, 50, 16, 0, 0, 15};   // ground on row 14
     std::vector<FrameJob> bodyJobs = {{0, false, false}, {0, true, true}};
     EmitCpcSheet("data/graphics/body_biker.png", RenderJobs(BikerBodyModel, bodyJobs, body, false), kBikerBodyLook);
     EmitZxSheet("data/graphicszx/body_bikerzx.png", RenderJobs(BikerBodyModel, bodyJobs, body, true), kBikerBodyLook);

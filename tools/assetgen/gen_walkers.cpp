@@ -95,6 +95,8 @@ static void Head(Pt h, double facing) {
     if (facing != 0) PDot(h.x + 2.0 * facing, h.y - 0.3, M_OUT);   // eye
 }
 
+static void LyingMan();
+
 static void DrawMan(const ManPose &p) {
     double b = Bulk();
     double face = p.lying ? 0 : -1;
@@ -231,7 +233,13 @@ static void WalkerModel(int frame, bool) {
             p.farHand = {p.neck.x - 8, 17};
             p.prop = 3;
         }
-    } else if (frame >= 12 && frame <= 14) {
+    } else if (frame == 14) {
+        penX = 46 + (manKind == KChainsaw ? 1 : 0);
+        penY = 32;
+        LyingMan();
+        penX = penY = 0;
+        return;
+    } else if (frame >= 12 && frame <= 13) {
         p = Death(frame - 12);
     } else {
         p = Standing();
@@ -351,21 +359,61 @@ static void WalkerModel(int frame, bool) {
 
 // ---- Bodies ----------------------------------------------------------------------
 
+// A dead man on his back, in the logical coordinates of a 46 x 16 body cell,
+// facing left: the boots at the left, the head at the right (away from the
+// centre line), face up, the back on row 12 and its outline on row 13. Death
+// frame 14 draws the same figure where the body will appear.
+static void LyingMan() {
+    double b = Bulk();
+    // Far leg straight along the ground, its boot toe up.
+    PCap(19.5, 10.8, 6.0, 11.2, 2.3 + b * 0.3, 2.0, M_ACCD);
+    PCap(4.6, 12.0, 3.8, 7.6, 1.8, 1.6, M_OUT);
+    // Torso: hips to shoulders, the chest a little higher.
+    PCap(20.5, 9.6, 32.0, 9.0, 3.2 + b * 0.5, 3.5 + b * 0.5, M_MAIN);
+    PShade(26.5, 12.4, 8.0, 1.6, M_MAIN, M_DARK);        // the side in shade
+    PShade(28.5, 6.2, 4.5, 1.2, M_MAIN, M_LIGHT);        // lit chest
+    PPaint(19.0, 5.0, 21.4, 13.0, M_ACCD);               // belt
+    PPaint(19.0, 7.6, 21.4, 9.0, M_METAL);               // buckle
+    // Near leg: the knee raised, the boot planted sole to the left.
+    PCap(19.5, 9.8, 12.6, 5.0, 2.6 + b * 0.3, 2.3, M_ACC);
+    PCap(12.6, 5.0, 7.6, 10.4, 2.3, 2.0, M_ACC);
+    PShade(12.0, 4.2, 3.0, 1.0, M_ACC, M_ACCL);
+    PCap(8.4, 11.6, 5.4, 11.6, 1.5, M_OUT);
+    PCap(7.6, 11.2, 7.0, 8.4, 1.6, 1.4, M_OUT);
+    // Head: crown at the right, face up, the back of the head on the ground.
+    double hx = 37.4, hy = 8.8, r = manKind == KChainsaw ? 3.8 : 3.5;
+    if (manKind == KGunman) PEll(hx + 1.4, hy + 1.0, r + 1.4, r + 0.6, M_MAIN);   // the hood, pushed back
+    if (manKind == KRocket) PEll(hx + 1.0, hy + 0.4, r + 0.9, r + 0.5, M_METAL);  // helmet
+    PEll(hx, hy, r, r, M_SKIN);
+    PEll(hx - 1.0, hy - r, 1.1, 1.0, M_SKIN);                // nose
+    uint8_t hair = manKind == KChainsaw ? M_DARK : manKind == KJumper ? M_ACCL : 0;
+    if (hair) PShade(hx + r + 0.2, hy + 0.6, 2.2, r + 0.6, M_SKIN, hair);   // hair at the crown
+    if (manKind == KChainsaw) {
+        PShade(hx - 2.8, hy - 0.6, 1.6, 2.2, M_SKIN, M_DARK);  // beard at the chin
+    } else if (manKind == KJumper) {
+        PShade(hx + 1.6, hy, 0.9, r + 1, M_SKIN, M_ACC);       // headband
+        PShade(hx + 1.6, hy, 0.9, r + 1, M_ACCL, M_ACC);
+    } else if (manKind == KRocket) {
+        PShade(hx + 2.6, hy - 1.8, 1.4, 1.2, M_METAL, M_WHITE);
+    }
+    PDot(hx + 0.6, hy - 1.4, M_OUT);                         // closed eye
+    // Near arm limp along the side, the hand by the hip.
+    PCap(31.4, 9.6, 23.6, 11.0, 1.7, 1.5, M_DARK);
+    PEll(22.4, 11.2, 1.4, 1.3, M_SKIN);
+}
+
 static thread_local double bodyShiftX = 0;
 static void BodyModel(int, bool) {
-    // The lying pose of death frame 14, moved from the enemy cell (origin at
-    // enemy logical (46, 32)) into the body cell.
     penX = bodyShiftX;
-    penY = -32;
-    ManPose p = Death(2);
-    DrawMan(p);
+    penY = 0;
+    LyingMan();
 }
 
 // ---- Sheets -------------------------------------------------------------------------
 
 static const Look kWalkerLooks[4] = {
     // Gunman: olive hooded jacket, dark blue trousers.
-    {{{-1, -1, -1}, {0, 0, 0}, {1, 1, 0}, {1, 1, 0}, {2, 2, 1}, {0, 0, 1}, {0, 0, 2}, {1, 0, 0},
+    {{{-1, -1, -1}, {0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {2, 2, 1}, {0, 0, 1}, {0, 0, 2}, {1, 0, 0},
       {2, 1, 1}, {1, 1, 1}, {2, 2, 2}, {2, 2, 0}, {2, 2, 2}, {2, 0, 0}, {2, 1, 0}, {2, 2, 0}},
      {0, 3, 4, 1, 2, 4, 1, 1, 2, 1, 2, 2, 2, 1, 2, 2}},
     // Chainsaw man: red check shirt, brown trousers, grey saw.
@@ -407,8 +455,8 @@ void GenerateWalkers() {
     };
     for (const BodySheet &b : bodies) {
         manKind = b.kind;
-        bodyShiftX = -46 + (b.cellW - 23);
-        SheetShape shape = {b.cellW, 16, b.cellW * 2, 16, 0, 0, 15};
+        bodyShiftX = b.cellW - 23;
+        SheetShape shape = {b.cellW, 16, b.cellW * 2, 16, 0, 0, 14};
         std::vector<FrameJob> jobs = {{0, false, false}, {0, true, true}};
         EmitCpcSheet(b.cpc, RenderJobs(BodyModel, jobs, shape, false), kWalkerLooks[b.kind]);
         EmitZxSheet(b.zx, RenderJobs(BodyModel, jobs, shape, true), kWalkerLooks[b.kind]);
