@@ -48,7 +48,7 @@ static void Gun(Pt hand, Pt tip) {
 // grip under it. Returns where the grip hand goes.
 struct CannonPose { Pt m, u; double len; };
 static const CannonPose kCannonAim[4] = {
-    {{2.4, 18.6}, {-0.72, 0.69}, 25.0},     // down-diagonal, carried at the hip
+    {{0.0, 18.0}, {-0.72, 0.69}, 17.5},     // down-diagonal, carried at the hip
     {{0.2, 12.2}, {-1.0, 0.0}, 30.0},       // level, on the shoulder
     {{1.4, 0.4}, {-0.72, -0.69}, 25.0},     // up-diagonal
     {{25.0, -6.6}, {0.0, -1.0}, 24.0},      // straight up, behind the helmet
@@ -66,11 +66,17 @@ static Pt CannonAt(double t, const CannonPose &c, double side) {
 static Pt BigCannon(const CannonPose &c) {
     Pt mouth = CannonAt(0, c, 0), back = CannonAt(c.len, c, 0);
     Pt b0 = CannonAt(c.len * 0.58, c, 0);
+    // A black contour parts the cannon from the armour behind it.
+    double e = penZX ? 0.9 : 1.1;
+    PCap(mouth.x, mouth.y, b0.x, b0.y, 3.4 + e, 2.6 + e, M_OUT);
+    PCap(b0.x, b0.y, back.x, back.y, 3.5 + e, 3.3 + e, M_OUT);
     // Tube and breech housing.
     PCap(CannonAt(1.0, c, 0).x, CannonAt(1.0, c, 0).y, back.x, back.y, 2.6, 2.6, M_METALD);
     PCap(b0.x, b0.y, back.x, back.y, 3.5, 3.3, M_METALD);
-    PCap(CannonAt(c.len * 0.62, c, 0.8).x, CannonAt(c.len * 0.62, c, 0.8).y, CannonAt(c.len - 1.0, c, 0.8).x,
-         CannonAt(c.len - 1.0, c, 0.8).y, 2.2, M_DARK);                        // housing in shade
+    Pt h0 = CannonAt(c.len * 0.6, c, 2.4), h1 = CannonAt(c.len - 0.5, c, 2.2);
+    PCap(h0.x, h0.y, h1.x, h1.y, 1.0, M_DARK);                          // housing in shade
+    Pt e0 = CannonAt(c.len - 0.6, c, -2.4), e1 = CannonAt(c.len - 0.6, c, 2.4);
+    PCap(e0.x, e0.y, e1.x, e1.y, 1.0, M_DARK);                          // breech cap
     // Light along the top of the tube.
     Pt l0 = CannonAt(2.5, c, -1.5), l1 = CannonAt(c.len * 0.58, c, -1.5);
     PCap(l0.x, l0.y, l1.x, l1.y, 0.6, M_METAL);
@@ -266,11 +272,11 @@ static const Look kHeroLook[2] = {
     // Player 1: steel blue and cyan, red visor.
     {{{-1, -1, -1}, {0, 0, 0}, {0, 0, 1}, {0, 1, 2}, {1, 2, 2}, {1, 0, 0}, {2, 0, 0}, {2, 1, 1},
       {2, 1, 1}, {1, 1, 1}, {2, 2, 2}, {2, 2, 0}, {2, 2, 2}, {2, 0, 0}, {2, 1, 0}, {2, 2, 0}},
-     {0, 3, 4, 1, 2, 3, 2, 2, 2, 4, 2, 2, 2, 1, 2, 2}},
+     {0, 3, 4, 1, 2, 3, 2, 2, 2, 1, 2, 2, 2, 1, 2, 2}},
     // Player 2: crimson and orange, yellow visor.
     {{{-1, -1, -1}, {0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {2, 1, 0}, {1, 1, 0}, {2, 2, 0}, {2, 2, 1},
       {2, 1, 1}, {1, 1, 1}, {2, 2, 2}, {0, 2, 2}, {2, 2, 2}, {2, 0, 0}, {2, 1, 0}, {2, 2, 0}},
-     {0, 3, 4, 1, 2, 3, 2, 2, 2, 4, 2, 2, 2, 1, 2, 2}},
+     {0, 3, 4, 1, 2, 3, 2, 2, 2, 1, 2, 2, 2, 1, 2, 2}},
 };
 
 static const SheetShape kTorsoShape = {20, 22, 46, 28, 4, 3};

@@ -185,79 +185,173 @@ static void SniperModel(int frame, bool) {
 }
 
 // ---- Boss: the walking war machine (cell 54 x 48 logical) ----------------------------
+//
+// A two-legged walker facing left: an armoured hull at rows 0-22 with a red
+// sensor slit, a heavy gun whose mouth is at (4, 7.5), an armoured jaw in
+// front at rows 12-19 (it takes the hero's punch), and two backward-kneed legs
+// set back from x 24 with big clawed feet on rows 43-47. The hull can be
+// moved and tilted over feet that stay planted; the knees follow.
 
-static void BossBody(double dx, double dy, int damage) {
-    // Far leg, set back.
-    PLimb(40 + dx, 21 + dy, 47 + dx, 32 + dy, 3.6, 3.2, M_DARK);
-    PLimb(47 + dx, 32 + dy, 40 + dx, 43.5 + dy, 3.2, 2.8, M_DARK);
-    PRect(32 + dx, 43 + dy, 50 + dx, 47.6 + dy, M_OUT);
-    PRect(33 + dx, 44 + dy, 49 + dx, 47 + dy, M_DARK);
-    // Hull: armoured box with a sloped front, rows 1..21.
-    std::vector<Pt> hull = {{10, 4}, {18, 1}, {44, 1}, {51, 6}, {51, 18}, {44, 21.5}, {24, 21.5}, {12, 17}};
-    for (Pt &p : hull) { p.x += dx; p.y += dy; }
-    PPoly(hull, M_MAIN);
-    PPaint(10 + dx, 14 + dy, 52 + dx, 22 + dy, M_DARK);
-    PPaint(18 + dx, 1 + dy, 44 + dx, 3 + dy, M_LIGHT);
-    PRect(24 + dx, 5 + dy, 38 + dx, 9 + dy, M_OUT);      // cockpit slit
-    PRect(25 + dx, 6 + dy, 33 + dx, 8 + dy, M_GLOW);
-    for (int k = 0; k < 3; k++) PRect(40 + dx, 11 + k * 2.5 + dy, 48 + dx, 12 + k * 2.5 + dy, M_METAL);
-    // Gun pod on the front, muzzle at (4, 7.5).
-    PRect(8 + dx, 4.5 + dy, 20 + dx, 11.5 + dy, M_METALD);
-    PLimb(4.2 + dx, 7.8 + dy, 12 + dx, 7.8 + dy, 1.5, 1.5, M_METALD);
-    PRect(9 + dx, 5 + dy, 19 + dx, 6.5 + dy, M_METAL);
-    // Claw arm hanging in front: rows 12..18 over x 2..24.
-    PLimb(22 + dx, 14.5 + dy, 8 + dx, 15.5 + dy, 3.0, 2.6, M_METAL);
-    PEll(5.5 + dx, 16.0 + dy, 3.6, 2.8, M_METALD);
-    PRect(2.5 + dx, 16 + dy, 6 + dx, 19 + dy, M_METALD);
-    // Near leg: reverse knee, set back from x 24 below row 21.
-    PLimb(32 + dx, 21 + dy, 40 + dx, 31 + dy, 4.0, 3.5, M_MAIN);
-    PLimb(40 + dx, 31 + dy, 30 + dx, 43 + dy, 3.5, 3.0, M_MAIN);
-    PEll(40 + dx, 31 + dy, 3.0, 3.0, M_LIGHT);
-    PRect(22 + dx, 42.5 + dy, 42 + dx, 47.9 + dy, M_OUT);
-    PRect(23 + dx, 43.5 + dy, 41 + dx, 47 + dy, M_METALD);
-    PRect(23 + dx, 43.5 + dy, 41 + dx, 44.5 + dy, M_METAL);
-    if (damage) {
-        Rng rng("boss-sparks", uint64_t(damage));
-        for (int k = 0; k < 5; k++)
-            PDot(12 + rng.range(0, 36) + dx, 2 + rng.range(0, 18) + dy, k & 1 ? M_FIREY : M_WHITE);
-        PEll(30 + dx, 12 + dy, 2.5, 2.0, M_FIREO);
+static thread_local double bossDx = 0, bossDy = 0, bossTilt = 0;
+
+static Pt BT(double x, double y) {
+    double c = CosTurn(bossTilt), s = SinTurn(bossTilt);
+    double rx = x - 32, ry = y - 20;
+    return {32 + rx * c - ry * s + bossDx, 20 + rx * s + ry * c + bossDy};
+}
+static void HPoly(std::vector<Pt> pts, uint8_t col) {
+    for (Pt &p : pts) p = BT(p.x, p.y);
+    PPoly(pts, col);
+}
+static void HRect(double x0, double y0, double x1, double y1, uint8_t col) {
+    HPoly({{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}, col);
+}
+static void HCap(double ax, double ay, double bx, double by, double ra, double rb, uint8_t col) {
+    Pt a = BT(ax, ay), b = BT(bx, by);
+    PCap(a.x, a.y, b.x, b.y, ra, rb, col);
+}
+static void HDot(double x, double y, uint8_t col) { Pt p = BT(x, y); PDot(p.x, p.y, col); }
+static void HEll(double x, double y, double rx, double ry, uint8_t col) { Pt p = BT(x, y); PEll(p.x, p.y, rx, ry, col); }
+
+static void BossFoot(double ax, bool nearLeg) {
+    uint8_t col = nearLeg ? M_MAIN : M_DARK;
+    PPoly({{ax - 9.5, 47.9}, {ax - 7.5, 43.6}, {ax + 3.5, 42.6}, {ax + 7.5, 45.0}, {ax + 7.5, 47.9}}, M_OUT);
+    PPoly({{ax - 8.6, 47.0}, {ax - 6.8, 44.4}, {ax + 3.0, 43.5}, {ax + 6.6, 45.4}, {ax + 6.6, 47.0}}, col);
+    PRect(ax - 8.0, 46.0, ax + 6.6, 47.0, nearLeg ? M_DARK : M_OUT);             // sole
+    PPoly({{ax - 11.0, 47.9}, {ax - 8.0, 45.0}, {ax - 6.5, 47.9}}, M_METAL);      // toe claw
+    if (nearLeg) PRect(ax - 5.0, 44.6, ax + 1.0, 45.4, M_LIGHT);
+}
+
+static void BossLeg(Pt hip, Pt ankle, bool nearLeg) {
+    uint8_t col = nearLeg ? M_MAIN : M_DARK;
+    Pt knee = Bend(hip, ankle, 13.0, 13.5, 1, 0);    // the knee points backwards
+    PLimb(hip.x, hip.y, knee.x, knee.y, 4.4, 3.8, col);
+    PLimb(knee.x, knee.y, ankle.x, ankle.y, 3.4, 2.6, col);
+    if (nearLeg) {
+        // Piston along the shin and a light edge on the thigh.
+        PCap(knee.x - 1.8, knee.y + 1.0, ankle.x - 2.6, ankle.y - 2.0, 0.7, M_METAL);
+        PShade(hip.x + (knee.x - hip.x) * 0.4 - 1.2, hip.y + (knee.y - hip.y) * 0.4 - 1.0, 1.6, 3.0, M_MAIN, M_LIGHT);
+    }
+    PEll(knee.x, knee.y, 2.9, 2.9, M_OUT);
+    PEll(knee.x, knee.y, 2.1, 2.1, nearLeg ? M_LIGHT : M_MAIN);
+    PEll(ankle.x, ankle.y, 2.2, 2.2, M_OUT);
+    BossFoot(ankle.x, nearLeg);
+}
+
+static void BossHull() {
+    // Armour shell.
+    HPoly({{11.0, 4.0}, {19.0, 0.4}, {46.0, 0.4}, {53.6, 5.5}, {53.6, 16.5}, {48.0, 21.6}, {28.0, 22.4},
+           {20.0, 20.0}, {11.0, 12.0}},
+          M_MAIN);
+    HRect(18.0, 0.4, 47.0, 2.4, M_LIGHT);                       // lit top plate
+    HPoly({{20.0, 17.0}, {52.0, 15.0}, {53.6, 16.5}, {48.0, 21.6}, {28.0, 22.4}, {20.0, 20.0}}, M_DARK);
+    HCap(30.0, 3.6, 30.0, 20.5, 0.35, 0.35, M_OUT);             // plate seams
+    HCap(42.0, 2.6, 42.0, 20.0, 0.35, 0.35, M_OUT);
+    for (int k = 0; k < 3; k++) HRect(45.0, 7.0 + k * 2.6, 52.0, 8.0 + k * 2.6, M_OUT);   // rear vents
+    HRect(52.0, 8.0, 54.0, 13.0, M_METALD);                    // exhaust
+    HDot(33.0, 4.5, M_LIGHT);
+    HDot(39.0, 4.5, M_LIGHT);
+    HDot(33.0, 13.5, M_LIGHT);
+    HDot(39.0, 13.5, M_LIGHT);
+    // Sensor dome on the roof.
+    HEll(36.0, 1.2, 3.4, 2.0, M_METALD);
+    HDot(35.0, 0.6, M_METAL);
+    // Sensor slit, glowing red, across the sloped front.
+    HPoly({{14.0, 5.2}, {19.6, 2.6}, {28.4, 2.6}, {28.4, 8.2}, {15.2, 8.2}}, M_OUT);
+    HRect(18.6, 4.4, 27.4, 6.6, M_GLOW);
+    HRect(19.6, 4.4, 21.6, 5.4, M_WHITE);
+    // Gun pod and the heavy barrel, the mouth at (4, 7.5).
+    HRect(8.0, 4.2, 20.0, 11.6, M_OUT);
+    HRect(9.0, 5.0, 19.0, 10.8, M_METALD);
+    HRect(9.0, 5.0, 19.0, 6.2, M_METAL);
+    HCap(5.0, 7.6, 10.0, 7.6, 2.0, 2.0, M_OUT);
+    HCap(5.5, 7.6, 10.0, 7.6, 1.3, 1.3, M_METALD);
+    HRect(3.6, 5.0, 6.8, 10.4, M_OUT);                          // muzzle brake
+    HRect(4.4, 5.8, 6.2, 9.6, M_METAL);
+    // Armoured jaw under the gun: a heavy prow with teeth.
+    HPoly({{1.0, 14.2}, {6.0, 12.0}, {26.0, 12.6}, {26.0, 19.8}, {8.0, 19.8}, {1.0, 17.6}}, M_OUT);
+    HPoly({{2.0, 14.6}, {6.4, 13.0}, {25.0, 13.4}, {25.0, 18.8}, {8.4, 18.8}, {2.0, 17.0}}, M_MAIN);
+    HRect(6.4, 13.0, 25.0, 14.4, M_LIGHT);
+    HRect(8.4, 17.4, 25.0, 18.8, M_DARK);
+    for (int k = 0; k < 3; k++) HPoly({{3.0 + k * 4.0, 18.0}, {6.0 + k * 4.0, 18.0}, {4.5 + k * 4.0, 20.8}}, M_METAL);
+    // Hip joint.
+    HEll(36.0, 20.6, 4.2, 3.4, M_OUT);
+    HEll(36.0, 20.6, 3.2, 2.5, M_METALD);
+    HDot(35.0, 19.8, M_METAL);
+}
+
+// The whole machine: hull shifted by (dx, dy) and tilted (turns), feet planted.
+static void BossBody(double dx, double dy, double tilt, double splay) {
+    bossDx = dx;
+    bossDy = dy;
+    bossTilt = tilt;
+    BossLeg(BT(42.0, 20.0), {44.0 + splay * 0.6, 41.0}, false);
+    BossHull();
+    BossLeg(BT(36.0, 20.6), {33.0 - splay, 41.0}, true);
+    bossDx = bossDy = bossTilt = 0;
+}
+
+static void BossSparks(int seed, int n, double y0, double y1) {
+    Rng rng("boss-sparks", uint64_t(seed));
+    for (int k = 0; k < n; k++) {
+        double x = 10 + rng.range(0, 40), y = y0 + rng.range(0, int(y1 - y0));
+        PDot(x, y, k % 3 == 0 ? M_WHITE : M_FIREY);
+        if (k % 2) PDot(x + 1, y + 1, M_FIREO);
+    }
+}
+
+static void Burst(double x, double y, double r) {
+    PEll(x, y, r * 1.15, r, M_FIRER);
+    PEll(x + r * 0.1, y + r * 0.1, r * 0.7, r * 0.62, M_FIREO);
+    PEll(x + r * 0.15, y + r * 0.15, r * 0.35, r * 0.3, M_FIREY);
+}
+
+static void BossWreck(int smoke) {
+    // The hull fallen on its face over the crushed legs: a heap at rows 26-47.
+    PPoly({{36.0, 47.9}, {40.0, 39.0}, {47.0, 36.0}, {52.0, 47.9}}, M_DARK);       // far foot and leg stump
+    PCap(46.0, 38.0, 51.0, 30.0, 2.6, 2.2, M_DARK);
+    bossDx = -2;
+    bossDy = 25.5;
+    bossTilt = -0.045;
+    BossHull();
+    bossDx = bossDy = bossTilt = 0;
+    // Broken strut and a plate thrown up against the hull.
+    PLimb(14.0, 44.0, 24.0, 36.0, 2.4, 2.0, M_MAIN);
+    PPoly({{40.0, 47.9}, {43.0, 40.0}, {50.0, 42.0}, {50.0, 47.9}}, M_OUT);
+    PPoly({{41.2, 47.4}, {43.6, 41.2}, {49.0, 42.8}, {49.0, 47.4}}, M_METALD);
+    PRect(2.0, 46.4, 52.0, 47.9, M_OUT);                         // debris along the ground
+    PRect(4.0, 46.4, 12.0, 47.4, M_METALD);
+    PRect(26.0, 46.4, 34.0, 47.4, M_DARK);
+    if (smoke) {
+        PEll(30.0, 24.5, 4.0, 2.2, M_METALD);
+        PEll(34.0, 22.6, 2.6, 1.6, M_METALD);
+    } else {
+        Burst(28.0, 25.5, 3.2);
     }
 }
 
 static void BossModel(int frame, bool) {
     if (frame == 11) {
-        BossBody(0, 0, 0);
-        PEll(2.5, 7.8, 1.6, 1.6, M_FIREY);   // muzzle glow
+        BossBody(0, 0, 0, 0);
+        PEll(2.2, 7.6, 2.4, 2.2, M_FIREO);   // muzzle flash
+        PEll(2.2, 7.6, 1.3, 1.2, M_FIREY);
         return;
     }
-    if (frame <= 4) {   // shaking, sparks
-        static const int jx[5] = {0, 1, 0, -1, 1}, jy[5] = {0, 0, 1, 0, -1};
-        BossBody(jx[frame], jy[frame], frame + 1);
+    if (frame <= 4) {   // hit hard: the hull shakes on its legs, sparks fly
+        static const double jx[5] = {0, 2, 0, -2, 2}, jy[5] = {0, 0, 1, 0, -1};
+        BossBody(jx[frame], jy[frame], 0, 0);
+        BossSparks(frame, 6, 1, 21);
+        Burst(34 + jx[frame] + (frame & 1 ? 6 : 0), 9 + jy[frame] + (frame & 2 ? 4 : 0), 2.4);
         return;
     }
-    // 5..10: sinking and collapsing into the wreck heap.
-    int c = frame - 5;   // 0..5
-    double sink = 4.0 * c;
-    if (c < 4) {
-        BossBody(c * 1.5, sink, 10 + c);
-        PEll(26 + c * 1.5, 10 + sink, 6 + c * 2, 5 + c, M_FIRER);
-        PEll(26 + c * 1.5, 10 + sink, 3 + c, 2.5 + c * 0.5, M_FIREY);
-    } else {
-        // The wreck: a heap of plates and a broken leg, rows 28..47.
-        std::vector<Pt> heap = {{4, 47.9}, {10, 36}, {20, 30}, {34, 28}, {46, 33}, {52, 47.9}};
-        PPoly(heap, M_DARK);
-        PPaint(10, 30, 46, 36, M_MAIN);
-        PLimb(14, 40, 30, 34, 2.5, 2.0, M_METAL);
-        PRect(30, 38, 44, 41, M_METALD);
-        PRect(22, 31, 30, 33, M_OUT);
-        if (c == 4) {
-            PEll(28, 26, 7, 5, M_FIREO);
-            PEll(28, 27, 3, 2, M_FIREY);
-        } else {
-            PDot(20, 27, M_METAL);
-            PDot(36, 25, M_METALD);
-        }
-    }
+    // 5..9: the knees give way, the hull tips forward in flames; 10: the wreck.
+    int c = frame - 5;
+    if (c == 5) { BossWreck(1); return; }
+    static const double sink[5] = {2, 5, 9, 14, 19}, tilt[5] = {-0.008, -0.016, -0.026, -0.036, -0.045};
+    BossBody(0, sink[c], tilt[c], sink[c] * 0.35);
+    Burst(30, 10 + sink[c], 3.0 + c * 1.2);
+    if (c >= 2) Burst(44, 6 + sink[c], 2.0 + c * 0.6);
+    BossSparks(10 + c, 4, 1 + sink[c], 20 + sink[c]);
 }
 
 // ---- Sheets ---------------------------------------------------------------------
