@@ -5,59 +5,77 @@
 // ---- Biker (cell 172 x 102 logical): a long low bike, the rider lying flat ----
 
 static void Wheel(double cx, double cy, int spokes) {
-    PEll(cx, cy, 10.2, 10.2, M_OUT);
-    PEll(cx, cy, 9.4, 9.4, M_METALD);
-    PEll(cx, cy, 6.6, 6.6, M_OUT);
-    PEll(cx, cy, 5.6, 5.6, M_METAL);
-    PEll(cx, cy, 4.4, 4.4, M_OUT);
+    PEll(cx, cy, 10.6, 10.6, M_OUT);                    // tyre
+    PShade(cx - 3.0, cy - 6.5, 5.0, 3.0, M_OUT, M_DARK);  // light on the tread
+    PEll(cx, cy, 7.4, 7.4, M_METAL);                    // rim
+    PEll(cx, cy, 5.8, 5.8, M_METALD);
     for (int k = 0; k < 3; k++) {
         double a = (spokes * 0.5 + k) / 6.0;
-        double dx = CosTurn(a) * 4.6, dy = SinTurn(a) * 4.6;
-        PLine(cx - dx, cy - dy, cx + dx, cy + dy, M_METAL);
+        double dx = CosTurn(a) * 5.6, dy = SinTurn(a) * 5.6;
+        PLine(cx - dx, cy - dy, cx + dx, cy + dy, M_OUT);
     }
-    PEll(cx, cy, 1.4, 1.4, M_WHITE);
+    PEll(cx, cy, 1.8, 1.8, M_WHITE);                    // hub
 }
 
+// The bike faces left: front wheel at x 50, rear at 122, ground on row 101.
+// Everything stays below row 72, and the tank, rider and seat make one solid
+// band over rows 76-80 from x 48 to 128.
 static void BikeAndRider(int alt) {
-    const double fx = 52, rx = 120, wy = 91.6;
-    // Exhaust flame behind (alternate look only).
-    if (alt) {
-        PEll(142, 86.5, 5.5, 2.0, M_FIRER);
-        PEll(139, 86.5, 3.2, 1.3, M_FIREY);
+    const double fx = 50, rx = 122, wy = 91.0;
+    if (alt) {   // exhaust flame
+        PEll(139, 85.6, 5.0, 2.0, M_FIRER);
+        PEll(136.5, 85.6, 3.0, 1.2, M_FIREY);
     }
+    // Swing arm and frame behind the wheels' hubs.
+    PLimb(rx, wy, 100, 89, 2.0, 2.4, M_METALD);
+    PLimb(rx, wy, 112, 80, 1.4, 1.4, M_METALD);         // shock absorber
     Wheel(rx, wy, alt);
+    // Engine block between the wheels, with fins.
+    PRect(74, 82, 101, 96, M_OUT);
+    PRect(76, 83.5, 99.5, 94.5, M_METALD);
+    for (int k = 0; k < 4; k++) PRect(78 + k * 5.4, 85, 80.4 + k * 5.4, 93, M_METAL);
+    PRect(76, 92.6, 99.5, 94.5, M_DARK);
+    // Exhaust pipe to a chrome silencer under the tail.
+    PLimb(84, 94.5, 112, 90.5, 1.3, 1.3, M_METAL);
+    PLimb(112, 89.2, 134, 85.6, 2.0, 1.6, M_METAL);
+    PDot(134.5, 85.6, M_OUT);
+    // Front fork down to the front wheel.
+    PLimb(fx, wy, 60, 77, 1.8, 1.8, M_METAL);
     Wheel(fx, wy, alt);
-    // Fork and swing arm.
-    PLimb(fx, wy, 62, 78, 1.6, 1.6, M_METAL);
-    PLimb(rx, wy, 104, 86, 1.8, 1.8, M_METALD);
-    // Nose fairing and tank, nose to the left.
-    std::vector<Pt> front = {{38, 83}, {50, 76}, {86, 76}, {90, 83}, {84, 87}, {50, 87.5}};
-    std::vector<Pt> tail = {{96, 78}, {134, 78}, {139, 82}, {128, 86}, {100, 85}};
-    for (auto *part : {&front, &tail}) {
-        std::vector<Pt> rim;
-        for (const Pt &p : *part) rim.push_back({p.x + (p.x < 88 ? -1.4 : 1.4), p.y + (p.y < 82 ? -1.1 : 1.1)});
-        PPoly(rim, M_OUT);
-    }
-    PPoly(front, M_MAIN);
+    PLimb(fx + 1, wy - 2, 58, 80, 1.2, 1.2, M_METAL);
+    // Frame from the steering head to the engine.
+    PLimb(62, 78, 78, 88, 1.6, 1.6, M_METALD);
+    // Tail and seat cowl, tail light at the back.
+    std::vector<Pt> tail = {{100, 76.5}, {124, 75.5}, {134, 77.5}, {128, 81.5}, {104, 82.0}};
     PPoly(tail, M_MAIN);
-    PPaint(38, 83.5, 140, 89, M_DARK);
-    PPaint(50, 76, 86, 77.8, M_LIGHT);
-    PPaint(100, 79.6, 134, 81, M_ACC);                  // stripe
-    PRect(40.5, 81, 44, 83, M_GLOW);                   // head lamp
-    // Engine between the wheels.
-    PRect(88, 84, 100, 93, M_OUT);
-    PRect(89, 85, 99, 92, M_METALD);
-    for (int k = 0; k < 3; k++) PRect(90 + k * 3.2, 86, 91.6 + k * 3.2, 91, M_METAL);
-    PCap(96, 90, 138, 88, 1.5, M_METAL);               // exhaust pipe
-    // Rider lying along the tank, helmet forward.
-    PLimb(110, 78.5, 124, 80.5, 2.6, 2.3, M_ACCD);      // legs along the rear
-    PLimb(124, 80.5, 130, 85, 2.2, 2.0, M_ACCD);
-    PLimb(76, 78.0, 110, 78.6, 3.0, 2.9, M_ACC);        // back, low over the tank
-    PShade(92, 76.4, 12, 1.2, M_ACC, M_ACCL);
-    PLimb(76, 79, 62, 81.5, 2.0, 1.8, M_ACC);           // arm to the bars
-    PEll(68.5, 76.6, 4.6, 3.4, M_OUT);
-    PEll(68.5, 76.6, 3.8, 2.7, M_LIGHT);                // helmet
-    PPaint(64, 76.6, 69, 78, M_OUT);                    // visor
+    PPaint(100, 80.0, 136, 83, M_DARK);
+    PRect(131.5, 77.0, 134.5, 79.0, M_ACC);             // tail light
+    // Tank.
+    PPoly({{64, 75.5}, {94, 75.5}, {100, 81.0}, {72, 82.5}}, M_MAIN);
+    PShade(78, 76.5, 10, 1.6, M_MAIN, M_LIGHT);
+    // Nose fairing with the windscreen and the head lamp.
+    std::vector<Pt> nose = {{41.0, 83.0}, {44.0, 78.5}, {54.0, 74.5}, {66.0, 74.5}, {70.0, 80.0}, {64.0, 84.5},
+                            {46.0, 84.5}};
+    PPoly(nose, M_MAIN);
+    PPaint(40, 82.0, 70, 86, M_DARK);
+    PShade(50, 76.0, 9.0, 1.5, M_MAIN, M_LIGHT);
+    PPoly({{54.0, 74.5}, {60.0, 72.8}, {64.0, 72.8}, {64.0, 74.8}}, M_METAL);   // windscreen
+    PRect(42.4, 79.8, 45.4, 81.8, M_GLOW);             // head lamp
+    PRect(56, 79.5, 66, 80.5, M_ACC);                  // stripe on the fairing
+    // Rider in red leathers lying along the tank, helmet forward.
+    PLimb(104, 77.5, 97, 85.0, 2.7, 2.4, M_ACCD);       // thigh down to the knee
+    PLimb(97, 85.0, 105, 89.5, 2.3, 2.0, M_ACCD);       // shin back to the peg
+    PCap(104.5, 90.2, 109.5, 90.2, 1.6, M_OUT);         // boot on the peg
+    PLimb(76, 77.6, 106, 78.4, 3.4, 2.8, M_ACC);        // back, hunched low over the tank
+    PEll(106, 77.5, 3.6, 3.0, M_ACCD);                  // seat of the leathers
+    PShade(86, 73.8, 9, 1.2, M_ACC, M_ACCL);
+    PLimb(77, 78.5, 63, 79.5, 2.0, 1.7, M_ACC);         // arm to the bars
+    PEll(62.5, 79.6, 1.7, 1.6, M_OUT);                  // glove
+    PEll(70.0, 76.4, 4.6, 3.6, M_OUT);
+    PEll(70.0, 76.6, 3.9, 2.9, M_LIGHT);                // helmet
+    PShade(71.5, 78.5, 2.4, 1.4, M_LIGHT, M_MAIN);
+    PPaint(65.4, 76.0, 69.0, 78.0, M_OUT);              // visor
+    PPaint(66.0, 76.0, 67.4, 77.0, M_WHITE);
 }
 
 // Crash: frame c 0..10 (sheet frames 2..12), centred on x 86.
@@ -214,7 +232,7 @@ static void HDot(double x, double y, uint8_t col) { Pt p = BT(x, y); PDot(p.x, p
 static void HEll(double x, double y, double rx, double ry, uint8_t col) { Pt p = BT(x, y); PEll(p.x, p.y, rx, ry, col); }
 
 static void BossFoot(double ax, bool nearLeg) {
-    uint8_t col = nearLeg ? M_MAIN : M_DARK;
+    uint8_t col = nearLeg ? M_MAIN : M_METALD;
     PPoly({{ax - 9.5, 47.9}, {ax - 7.5, 43.6}, {ax + 3.5, 42.6}, {ax + 7.5, 45.0}, {ax + 7.5, 47.9}}, M_OUT);
     PPoly({{ax - 8.6, 47.0}, {ax - 6.8, 44.4}, {ax + 3.0, 43.5}, {ax + 6.6, 45.4}, {ax + 6.6, 47.0}}, col);
     PRect(ax - 8.0, 46.0, ax + 6.6, 47.0, nearLeg ? M_DARK : M_OUT);             // sole
@@ -223,17 +241,18 @@ static void BossFoot(double ax, bool nearLeg) {
 }
 
 static void BossLeg(Pt hip, Pt ankle, bool nearLeg) {
-    uint8_t col = nearLeg ? M_MAIN : M_DARK;
-    Pt knee = Bend(hip, ankle, 13.0, 13.5, 1, 0);    // the knee points backwards
-    PLimb(hip.x, hip.y, knee.x, knee.y, 4.4, 3.8, col);
-    PLimb(knee.x, knee.y, ankle.x, ankle.y, 3.4, 2.6, col);
+    uint8_t col = nearLeg ? M_MAIN : M_METALD;
+    Pt knee = Bend(hip, ankle, 12.0, 12.5, 1, 0);    // the knee points backwards
+    // A thin strut for the shin with a piston in front, a heavy armoured thigh.
+    PLimb(knee.x, knee.y, ankle.x, ankle.y, 2.2, 1.8, nearLeg ? M_DARK : M_METALD);
+    PLimb(knee.x - 3.0, knee.y + 1.0, ankle.x - 2.4, ankle.y - 3.0, 1.0, 1.0, nearLeg ? M_METAL : M_DARK);
+    PLimb(hip.x, hip.y, knee.x, knee.y, 4.8, 3.6, col);
     if (nearLeg) {
-        // Piston along the shin and a light edge on the thigh.
-        PCap(knee.x - 1.8, knee.y + 1.0, ankle.x - 2.6, ankle.y - 2.0, 0.7, M_METAL);
-        PShade(hip.x + (knee.x - hip.x) * 0.4 - 1.2, hip.y + (knee.y - hip.y) * 0.4 - 1.0, 1.6, 3.0, M_MAIN, M_LIGHT);
+        Pt m = {(hip.x + knee.x) / 2, (hip.y + knee.y) / 2};
+        PShade(m.x - 1.4, m.y - 1.2, 2.0, 3.2, M_MAIN, M_LIGHT);
     }
     PEll(knee.x, knee.y, 2.9, 2.9, M_OUT);
-    PEll(knee.x, knee.y, 2.1, 2.1, nearLeg ? M_LIGHT : M_MAIN);
+    PEll(knee.x, knee.y, 2.1, 2.1, nearLeg ? M_LIGHT : M_DARK);
     PEll(ankle.x, ankle.y, 2.2, 2.2, M_OUT);
     BossFoot(ankle.x, nearLeg);
 }
@@ -275,9 +294,9 @@ static void BossHull() {
     HRect(8.4, 17.4, 25.0, 18.8, M_DARK);
     for (int k = 0; k < 3; k++) HPoly({{3.0 + k * 4.0, 18.0}, {6.0 + k * 4.0, 18.0}, {4.5 + k * 4.0, 20.8}}, M_METAL);
     // Hip joint.
-    HEll(36.0, 20.6, 4.2, 3.4, M_OUT);
-    HEll(36.0, 20.6, 3.2, 2.5, M_METALD);
-    HDot(35.0, 19.8, M_METAL);
+    HEll(35.0, 20.6, 4.2, 3.4, M_OUT);
+    HEll(35.0, 20.6, 3.2, 2.5, M_METALD);
+    HDot(34.0, 19.8, M_METAL);
 }
 
 // The whole machine: hull shifted by (dx, dy) and tilted (turns), feet planted.
@@ -285,9 +304,9 @@ static void BossBody(double dx, double dy, double tilt, double splay) {
     bossDx = dx;
     bossDy = dy;
     bossTilt = tilt;
-    BossLeg(BT(42.0, 20.0), {44.0 + splay * 0.6, 41.0}, false);
+    BossLeg(BT(43.0, 20.0), {43.0 + splay * 0.6, 41.0}, false);
     BossHull();
-    BossLeg(BT(36.0, 20.6), {33.0 - splay, 41.0}, true);
+    BossLeg(BT(35.0, 20.6), {31.0 - splay, 41.0}, true);
     bossDx = bossDy = bossTilt = 0;
 }
 
@@ -357,7 +376,7 @@ static void BossModel(int frame, bool) {
 // ---- Sheets ---------------------------------------------------------------------
 
 static const Look kBikerLook = {
-    {{-1, -1, -1}, {0, 0, 0}, {0, 0, 1}, {0, 0, 2}, {1, 1, 2}, {0, 0, 0}, {1, 0, 0}, {2, 0, 0},
+    {{-1, -1, -1}, {0, 0, 0}, {0, 0, 1}, {0, 0, 2}, {1, 1, 2}, {1, 0, 0}, {2, 0, 0}, {2, 1, 1},
      {2, 1, 1}, {1, 1, 1}, {2, 2, 2}, {2, 2, 0}, {2, 2, 2}, {2, 0, 0}, {2, 1, 0}, {2, 2, 0}},
     {0, 3, 4, 1, 2, 3, 1, 2, 2, 4, 2, 2, 2, 1, 2, 2}};
 static const Look kBikerBodyLook = {
@@ -370,7 +389,7 @@ static const Look kSniperLook = {
     {0, 3, 1, 1, 2, 3, 1, 1, 2, 1, 2, 2, 2, 1, 2, 2}};
 static const Look kBossLook = {
     {{-1, -1, -1}, {0, 0, 0}, {0, 1, 1}, {1, 1, 1}, {2, 2, 2}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0},
-     {2, 1, 1}, {0, 1, 1}, {1, 2, 2}, {2, 0, 0}, {2, 2, 2}, {2, 0, 0}, {2, 1, 0}, {2, 2, 0}},
+     {2, 1, 1}, {0, 0, 1}, {1, 2, 2}, {2, 0, 0}, {2, 2, 2}, {2, 0, 0}, {2, 1, 0}, {2, 2, 0}},
     {0, 3, 1, 1, 2, 3, 3, 3, 2, 1, 2, 2, 2, 1, 2, 2}};
 
 void GenerateMachines() {

@@ -1,0 +1,96 @@
+// Every level played for a long while by both players pressing keys at random,
+// with enemies, shots and the play screen drawn each step: nothing may read or
+// write outside its table, and the tables keep their ranges.
+#include <gtest/gtest.h>
+
+#include "play/enemies.h"
+#include "play_fixture.h"
+#include "present/play_screen.h"
+#include "render_test_support.h"
+#include "shell/random.h"
+
+static const int kKeys[2][6] = {{'Q', 'A', 'O', 'P', VK_SPACE, VK_LMENU},
+                                {VK_UP, VK_DOWN, VK_LEFT, VK_RIGHT, VK_LCONTROL, VK_LSHIFT}};
+
+static void CheckRanges() {
+    for (int p = 0; p < kHeroSlots; p++) {
+        ASSERT_GE(heroState[p], OutOfPlay);
+        ASSERT_LE(heroState[p], Dying);
+        ASSERT_LE(heroEnergy[p], 32);
+        ASSERT_GE(heroWeapon[p], 0);
+        ASSERT_LE(heroWeapon[p], 4);
+        for (int32_t ammo : {heroAmmo1[p], heroAmmo2[p], heroAmmo3[p], heroAmmo4[p]}) {
+            ASSERT_GE(ammo, 0);
+            ASSERT_LE(ammo, 99);
+        }
+        ASSERT_GE(heroLegsFrame[p], 0);
+        ASSERT_LE(heroLegsFrame[p], 16);
+        ASSERT_GE(heroTorsoFrame[p], 0);
+        ASSERT_LE(heroTorsoFrame[p], 7);
+    }
+    for (int i = 0; i < kShotSlots; i++)
+        if (shotKind[i] != kFreeShot) {
+            ASSERT_GE(shotKind[i], Punch);
+            ASSERT_LE(shotKind[i], SawCut);
+            ASSERT_GE(shotDir[i], 0);
+            ASSERT_LE(shotDir[i], 15);
+        }
+    for (int i = 0; i < kEnemySlots; i++)
+        if (enemyType[i] != kFreeEnemy) {
+            ASSERT_GE(enemyType[i], Walker);
+            ASSERT_LE(enemyType[i], Boss);
+            ASSERT_GE(enemyFrame[i], 0);
+            ASSERT_LT(enemyFrame[i], ImageFrameCount(imgEnemy[enemyType[i]]));
+        }
+    ASSERT_LE(scrollX, 0);
+    ASSERT_GE(scrollX, scrollMinX);
+    ASSERT_LE(scrollY, 0);
+    ASSERT_GE(scrollY, scrollMinY);
+}
+
+TEST(PlaySoak, EveryLevelUnderRandomInput) {
+    RegisterEmbeddedFiles();
+    SetTransparentColour(255, 0, 255);
+    SetDefaultImageFlags(MaskedImageFlag);
+    LoadCataloguePictures();
+    OpenTestDisplay(256, 160);
+    zoom = 1;
+    for (int level = 1; level <= 6; level++)
+        for (int players = 1; players <= 2; players++) {
+            SCOPED_TRACE(testing::Message() << "level " << level << ", players " << players);
+            ResetPlayState();
+            SeedRandom(1000 * level + players);
+            BeginLevel(level, players);
+            PlaceLevelEnemies();
+            zxBackdrop = zxSprites = zxHud = level % 2;
+            zxVariant = level % 3;
+            uint32_t noise = 12345u * uint32_t(level) + uint32_t(players);
+            for (int step = 0; step < 2500; step++) {
+                if (step % 8 == 0)
+                    for (int p = 0; p < players; p++)
+                        for (int k = 0; k < 6; k++) {
+                            noise = noise * 1103515245u + 12345u;
+                            // mostly walking right, now and then anything
+                            bool held = k == 3 ? (noise >> 16) % 4 != 0 : (noise >> 16) % 5 == 0;
+                            if (held) TestPressKey(kKeys[p][k]);
+                            else TestReleaseKey(kKeys[p][k]);
+                        }
+                RunPlayTick();
+                DrawPlayScreen(0);
+                CheckRanges();
+                if (HasFatalFailure()) return;
+                if (gameState != Playing) {   // a death, a game over or the exit: play the level again
+                    int lives0 = heroLives[0] > 0 ? heroLives[0] : 3, lives1 = heroLives[1];
+                    gameState = Playing;
+                    heroLives[0] = lives0;
+                    heroLives[1] = players == 2 ? (lives1 > 0 ? lives1 : 3) : 0;
+                    SetUpLevel();
+                    PlaceLevelEnemies();
+                }
+            }
+            ReleaseAllInput();
+            for (int p = 0; p < 2; p++)
+                for (int k = 0; k < 6; k++) TestReleaseKey(kKeys[p][k]);
+        }
+    CloseDisplay();
+}
