@@ -190,7 +190,7 @@ static ManPose Death(int k) {
         p.farFoot = {56, 43.4};
         p.nearHand = {62, 6};
         p.farHand = {66, 10};
-    } else if (k == 1) {   // falling on the back
+    } else {   // falling on the back (frame 14 and the body are drawn lying, by LyingMan)
         p.hip = {58, 34};
         p.neck = {70, 26};
         p.head = {75, 23};
@@ -198,15 +198,6 @@ static ManPose Death(int k) {
         p.farFoot = {50, 41.0};
         p.nearHand = {78, 16};
         p.farHand = {82, 22};
-    } else {               // lying on the back, head away from the centre line
-        p.lying = true;
-        p.hip = {64, 41.5};
-        p.neck = {79, 40.5};
-        p.head = {85, 40.0};
-        p.nearFoot = {48, 43.2};
-        p.farFoot = {50, 41.0};
-        p.nearHand = {66, 43.6};
-        p.farHand = {70, 41.0};
     }
     return p;
 }
