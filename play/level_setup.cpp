@@ -1,4 +1,5 @@
 // The start of every attempt at a level: the level's constants and emptied tables.
+#include "play/enemies.h"
 #include "play/play.h"
 #include "play/play_tables.h"
 #include "shell/game_flow.h"
@@ -64,17 +65,8 @@ static void PlacePickups(const LevelSetup &row) {
 
 static void EmptyEnemiesAndRemains() {
     for (int slot = 0; slot < kEnemySlots; slot++) {
-        enemyX[slot] = kFreeEnemy;
-        enemyY[slot] = kFreeEnemy;
+        FreeEnemySlot(slot);   // and the two fields a freed slot keeps
         enemySpawnY[slot] = kFreeEnemy;
-        enemyState[slot] = kFreeEnemy;
-        enemyDir[slot] = kFreeEnemy;
-        enemyFrame[slot] = kFreeEnemy;
-        enemyHp[slot] = kFreeEnemy;
-        enemyType[slot] = kFreeEnemy;
-        enemyFireCount[slot] = kFreeEnemy;
-        enemyTriggerX[slot] = kFreeEnemy;
-        enemyTriggerSection[slot] = kFreeEnemy;
         enemyTimer[slot] = kFreeEnemy;
     }
     for (int slot = 0; slot < kRemainsSlots; slot++) {

@@ -5,6 +5,8 @@
 // and QuitGame caught as an exception.
 #pragma once
 
+#include "platform_test_helpers.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -34,25 +36,8 @@ struct Quit {};
 inline void ThrowQuit() { throw Quit(); }
 
 // A mono 16-bit WAV of the given number of frames at 44100 Hz.
-inline std::vector<unsigned char> MakeWav(int frames) {
-    const int rate = 44100, bytes = frames * 2;
-    std::vector<unsigned char> wav(44 + size_t(bytes), 0);
-    auto put32 = [&](size_t at, uint32_t v) { for (int i = 0; i < 4; i++) wav[at + size_t(i)] = (v >> (8 * i)) & 255; };
-    auto put16 = [&](size_t at, uint32_t v) { wav[at] = v & 255; wav[at + 1] = (v >> 8) & 255; };
-    std::memcpy(&wav[0], "RIFF", 4);
-    put32(4, uint32_t(36 + bytes));
-    std::memcpy(&wav[8], "WAVEfmt ", 8);
-    put32(16, 16);
-    put16(20, 1);
-    put16(22, 1);
-    put32(24, rate);
-    put32(28, rate * 2);
-    put16(32, 2);
-    put16(34, 16);
-    std::memcpy(&wav[36], "data", 4);
-    put32(40, uint32_t(bytes));
-    for (int i = 0; i < frames; i++) put16(44 + size_t(i) * 2, uint32_t(int16_t(i % 64 < 32 ? 4000 : -4000)) & 0xffff);
-    return wav;
+inline std::vector<unsigned char> ToneWav(int frames) {
+    return ::MakeWav(1, 16, 44100, frames, [](int f, int) { return f % 64 < 32 ? 4000 : -4000; });
 }
 
 // The test sounds: effect id i lasts (i + 1) * 10 ms; the tunes last
@@ -64,7 +49,7 @@ inline TSound tuneSound[6];
 
 inline TSound MakeSound(const std::string &name, int frames) {
     static std::vector<std::vector<unsigned char>> keep;   // the store keeps pointers into these
-    keep.push_back(MakeWav(frames));
+    keep.push_back(ToneWav(frames));
     RegisterEmbeddedFile(name.c_str(), keep.back().data(), uint32_t(keep.back().size()));
     return LoadSoundClip("incbin::" + name, 0);
 }

@@ -9,6 +9,7 @@
 #include "shell/catalogue.h"
 #include "shell/sound_pool.h"
 #include "tests/hero_fixture.h"
+#include "platform_test_helpers.h"
 
 struct GunCase {
     int32_t ammo1, ammo2, ammo3, ammo4, weapon;   // weapon: the gun carried before
@@ -77,23 +78,7 @@ TSound PunchTone() {
     static std::vector<unsigned char> wav;
     static TSound tone = 0;
     if (tone) return tone;
-    const int frames = 4410, bytes = frames * 2;
-    wav.assign(44 + size_t(bytes), 0);
-    auto put32 = [&](size_t at, uint32_t v) { for (int i = 0; i < 4; i++) wav[at + size_t(i)] = (v >> (8 * i)) & 255; };
-    auto put16 = [&](size_t at, uint32_t v) { wav[at] = v & 255; wav[at + 1] = (v >> 8) & 255; };
-    std::memcpy(&wav[0], "RIFF", 4);
-    put32(4, uint32_t(36 + bytes));
-    std::memcpy(&wav[8], "WAVEfmt ", 8);
-    put32(16, 16);
-    put16(20, 1);
-    put16(22, 1);
-    put32(24, 44100);
-    put32(28, 44100 * 2);
-    put16(32, 2);
-    put16(34, 16);
-    std::memcpy(&wav[36], "data", 4);
-    put32(40, uint32_t(bytes));
-    for (int i = 0; i < frames; i++) put16(44 + size_t(i) * 2, uint32_t(i % 50 < 25 ? 6000 : -6000) & 0xffff);
+    wav = MakeWav(1, 16, 44100, 4410, [](int f, int) { return f % 50 < 25 ? 6000 : -6000; });
     RegisterEmbeddedFile("test/weapons_punch_tone.wav", wav.data(), uint32_t(wav.size()));
     tone = LoadSoundClip("incbin::test/weapons_punch_tone.wav", 0);
     return tone;

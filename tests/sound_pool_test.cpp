@@ -7,6 +7,8 @@
 // A long looping sound keeps the slots busy that a case wants busy.
 #include <gtest/gtest.h>
 
+#include "platform_test_helpers.h"
+
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -19,25 +21,8 @@
 
 namespace {
 
-std::vector<unsigned char> MakeWav(int frames) {
-    const int rate = 44100, bytes = frames * 2;
-    std::vector<unsigned char> wav(44 + size_t(bytes), 0);
-    auto put32 = [&](size_t at, uint32_t v) { for (int i = 0; i < 4; i++) wav[at + size_t(i)] = (v >> (8 * i)) & 255; };
-    auto put16 = [&](size_t at, uint32_t v) { wav[at] = v & 255; wav[at + 1] = (v >> 8) & 255; };
-    std::memcpy(&wav[0], "RIFF", 4);
-    put32(4, uint32_t(36 + bytes));
-    std::memcpy(&wav[8], "WAVEfmt ", 8);
-    put32(16, 16);
-    put16(20, 1);            // PCM
-    put16(22, 1);            // mono
-    put32(24, rate);
-    put32(28, rate * 2);
-    put16(32, 2);
-    put16(34, 16);
-    std::memcpy(&wav[36], "data", 4);
-    put32(40, uint32_t(bytes));
-    for (int i = 0; i < frames; i++) put16(44 + size_t(i) * 2, uint32_t(int16_t(i % 64 < 32 ? 8000 : -8000)) & 0xffff);
-    return wav;
+std::vector<unsigned char> ToneWav(int frames) {
+    return ::MakeWav(1, 16, 44100, frames, [](int f, int) { return f % 64 < 32 ? 8000 : -8000; });
 }
 
 // The sounds live as long as the tests: the store keeps pointers to them.
@@ -49,13 +34,13 @@ TSound busySound;
 void LoadTestSounds() {
     if (busySound) return;
     for (int id = 0; id < 17; id++) {
-        effectWavs[id] = MakeWav((id + 1) * 441);
+        effectWavs[id] = ToneWav((id + 1) * 441);
         static char names[17][32];
         snprintf(names[id], sizeof names[id], "test/pool_effect_%d.wav", id);
         RegisterEmbeddedFile(names[id], effectWavs[id].data(), uint32_t(effectWavs[id].size()));
         testEffects[id] = LoadSoundClip(std::string("incbin::") + names[id], 0);
     }
-    busyWav = MakeWav(4410);
+    busyWav = ToneWav(4410);
     RegisterEmbeddedFile("test/pool_busy.wav", busyWav.data(), uint32_t(busyWav.size()));
     busySound = LoadSoundClip("incbin::test/pool_busy.wav", LoopSoundFlag);
 }
