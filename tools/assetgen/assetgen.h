@@ -29,7 +29,7 @@ struct Picture {
 };
 
 // One row of the table of picture files.
-struct PictureSpec {
+struct PictureRow {
     std::string path;      // "data/graphics/levelone.png"
     int w, h, cellW, cellH, frames, cols, rows, sets, framesPerSet;
     std::vector<std::string> inks;   // ZX ink of each frame set, "-" for none
@@ -37,7 +37,7 @@ struct PictureSpec {
 };
 
 // One row of the table of sound files.
-struct SoundSpec {
+struct SoundRow {
     std::string path;
     std::string kind;      // "wav" or "ogg"
     int channels, bits, rate;
@@ -45,10 +45,10 @@ struct SoundSpec {
     bool loops;
 };
 
-const std::vector<PictureSpec> &PictureTable();
-const std::vector<SoundSpec> &SoundTable();
-const PictureSpec *FindPictureSpec(const std::string &path);
-const SoundSpec *FindSoundSpec(const std::string &path);
+const std::vector<PictureRow> &PictureTable();
+const std::vector<SoundRow> &SoundTable();
+const PictureRow *FindPictureRow(const std::string &path);
+const SoundRow *FindSoundRow(const std::string &path);
 // Reads the two tables from the given folder (pictures.tsv, sounds.tsv); false on error.
 bool LoadTables(const std::string &folder);
 

@@ -343,8 +343,8 @@ Picture ZxLevels(const Picture &drawing, const std::vector<uint8_t> &levelOf) {
     return out;
 }
 
-const PictureSpec &SpecOf(const std::string &path) {
-    const PictureSpec *s = FindPictureSpec(path);
+const PictureRow &RowOf(const std::string &path) {
+    const PictureRow *s = FindPictureRow(path);
     if (!s) {
         std::fprintf(stderr, "assetgen: %s is not in the picture table\n", path.c_str());
         std::exit(2);
@@ -352,7 +352,7 @@ const PictureSpec &SpecOf(const std::string &path) {
     return *s;
 }
 
-Picture ZxSheetInks(const PictureSpec &spec, const std::vector<Picture> &levelMaps, const std::vector<int> &inks,
+Picture ZxSheetInks(const PictureRow &sheetRow, const std::vector<Picture> &levelMaps, const std::vector<int> &inks,
                     bool transparent) {
     std::vector<Rgb> pal;
     if (transparent) pal.push_back(kMagenta);
@@ -364,12 +364,12 @@ Picture ZxSheetInks(const PictureSpec &spec, const std::vector<Picture> &levelMa
     }
     // Colours may repeat (two sets of one ink); keep the indices, the palette
     // allows duplicates but stays within 16 entries.
-    Picture sheet(spec.w, spec.h, pal, 0);
+    Picture sheet(sheetRow.w, sheetRow.h, pal, 0);
     uint8_t black = transparent ? 1 : 0;
-    for (int s = 0; s < spec.sets && s < int(inks.size()); s++)
-        for (int f = 0; f < spec.framesPerSet && f < int(levelMaps.size()); f++) {
+    for (int s = 0; s < sheetRow.sets && s < int(inks.size()); s++)
+        for (int f = 0; f < sheetRow.framesPerSet && f < int(levelMaps.size()); f++) {
             const Picture &m = levelMaps[f];
-            Picture cell(spec.cellW, spec.cellH, pal, transparent ? 0 : black);
+            Picture cell(sheetRow.cellW, sheetRow.cellH, pal, transparent ? 0 : black);
             for (int y = 0; y < cell.h && y < m.h; y++)
                 for (int x = 0; x < cell.w && x < m.w; x++) {
                     uint8_t l = m.at(x, y);
@@ -378,21 +378,21 @@ Picture ZxSheetInks(const PictureSpec &spec, const std::vector<Picture> &levelMa
                                               : uint8_t(base + 2 * s + (l == ZxBright ? 1 : 0));
                     cell.at(x, y) = v;
                 }
-            BlitCell(sheet, cell, s * spec.framesPerSet + f, spec.cellW, spec.cellH);
+            BlitCell(sheet, cell, s * sheetRow.framesPerSet + f, sheetRow.cellW, sheetRow.cellH);
         }
     return sheet;
 }
 
-Picture ZxSheet(const PictureSpec &spec, const std::vector<Picture> &levelMaps, bool transparent) {
+Picture ZxSheet(const PictureRow &sheetRow, const std::vector<Picture> &levelMaps, bool transparent) {
     std::vector<int> inks;
-    for (const std::string &n : spec.inks) inks.push_back(ZxInkFromName(n) < 0 ? ZxWhite : ZxInkFromName(n));
-    while (int(inks.size()) < spec.sets) inks.push_back(ZxWhite);
-    return ZxSheetInks(spec, levelMaps, inks, transparent);
+    for (const std::string &n : sheetRow.inks) inks.push_back(ZxInkFromName(n) < 0 ? ZxWhite : ZxInkFromName(n));
+    while (int(inks.size()) < sheetRow.sets) inks.push_back(ZxWhite);
+    return ZxSheetInks(sheetRow, levelMaps, inks, transparent);
 }
 
-Picture AssembleSheet(const PictureSpec &spec, const std::vector<Picture> &frames, const std::vector<Rgb> &pal) {
-    Picture sheet(spec.w, spec.h, pal, 0);
-    for (size_t f = 0; f < frames.size() && int(f) < spec.frames; f++)
-        BlitCell(sheet, frames[f], int(f), spec.cellW, spec.cellH);
+Picture AssembleSheet(const PictureRow &sheetRow, const std::vector<Picture> &frames, const std::vector<Rgb> &pal) {
+    Picture sheet(sheetRow.w, sheetRow.h, pal, 0);
+    for (size_t f = 0; f < frames.size() && int(f) < sheetRow.frames; f++)
+        BlitCell(sheet, frames[f], int(f), sheetRow.cellW, sheetRow.cellH);
     return sheet;
 }

@@ -111,19 +111,19 @@ enum ZxLevel : uint8_t { ZxClear = 0, ZxInkLevel = 1, ZxBright = 2, ZxDark = 3 }
 Picture ZxLevels(const Picture &drawing, const std::vector<uint8_t> &levelOf);
 
 // Assembles a ZX sheet from the level maps of one frame set (framesPerSet maps
-// of the spec's cell size, frame order): writes the set once per ink of the
-// spec, set after set. Palette: 0 magenta, 1 black, then normal and bright of
+// of the sheetRow's cell size, frame order): writes the set once per ink of the
+// sheetRow, set after set. Palette: 0 magenta, 1 black, then normal and bright of
 // each ink in set order. If transparent is false, level 0 is drawn black and
 // magenta is left out of the palette.
-Picture ZxSheet(const PictureSpec &spec, const std::vector<Picture> &levelMaps, bool transparent = true);
+Picture ZxSheet(const PictureRow &sheetRow, const std::vector<Picture> &levelMaps, bool transparent = true);
 // The same with an ink given per set (for sheets whose inks the table names
-// as mixtures); inks.size() must equal spec.sets.
-Picture ZxSheetInks(const PictureSpec &spec, const std::vector<Picture> &levelMaps, const std::vector<int> &inks,
+// as mixtures); inks.size() must equal sheetRow.sets.
+Picture ZxSheetInks(const PictureRow &sheetRow, const std::vector<Picture> &levelMaps, const std::vector<int> &inks,
                     bool transparent = true);
 
-// Assembles a one-set sheet from frames of the spec's cell size (frame order),
+// Assembles a one-set sheet from frames of the sheetRow's cell size (frame order),
 // with the given palette; cells no frame fills stay index 0 (make it magenta).
-Picture AssembleSheet(const PictureSpec &spec, const std::vector<Picture> &frames, const std::vector<Rgb> &pal);
+Picture AssembleSheet(const PictureRow &sheetRow, const std::vector<Picture> &frames, const std::vector<Rgb> &pal);
 
-// The spec of a path; aborts the generator with a message when it is missing.
-const PictureSpec &SpecOf(const std::string &path);
+// The sheetRow of a path; aborts the generator with a message when it is missing.
+const PictureRow &RowOf(const std::string &path);

@@ -105,14 +105,14 @@ static const Look kEffectLook = {
 
 // The ZX pickups: white; cyan with white; each item in its own ink.
 static void EmitZxPickups(const std::vector<Picture> &frames) {
-    const PictureSpec &spec = SpecOf("data/graphicszx/pickupszx.png");
+    const PictureRow &sheetRow = RowOf("data/graphicszx/pickupszx.png");
     std::vector<Rgb> pal = {kMagenta, {0, 0, 0}};
     auto ink = [&](int i, bool b) { return uint8_t(PaletteIndex(pal, ZxColour(i, b))); };
-    Picture sheet(spec.w, spec.h, pal, 0);
+    Picture sheet(sheetRow.w, sheetRow.h, pal, 0);
     static const int multi[6] = {ZxYellow, ZxCyan, ZxGreen, ZxWhite, ZxRed, ZxWhite};
     for (int s = 0; s < 3; s++)
         for (int f = 0; f < 6; f++) {
-            Picture cell(spec.cellW, spec.cellH, pal, 0);
+            Picture cell(sheetRow.cellW, sheetRow.cellH, pal, 0);
             for (int y = 0; y < cell.h; y++)
                 for (int x = 0; x < cell.w; x++) {
                     uint8_t m = frames[f].at(x, y);
@@ -123,10 +123,10 @@ static void EmitZxPickups(const std::vector<Picture> &frames) {
                     if (s == 2 && (m == M_FIREY || m == M_WHITE)) i = ZxWhite;
                     cell.at(x, y) = ink(i, s == 1 ? true : bright);
                 }
-            BlitCell(sheet, cell, s * 6 + f, spec.cellW, spec.cellH);
+            BlitCell(sheet, cell, s * 6 + f, sheetRow.cellW, sheetRow.cellH);
         }
     sheet.palette = pal;
-    EmitPicture(spec.path, sheet);
+    EmitPicture(sheetRow.path, sheet);
 }
 
 void GenerateEffects() {

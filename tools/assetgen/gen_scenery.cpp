@@ -126,8 +126,8 @@ static Picture ZxLevelMap(const Picture &d, const std::vector<ZxTone> &tones, bo
 
 void EmitScenery(const std::string &cpcPath, const std::string &zxPath, const std::vector<Rgb> &pal,
                  const std::vector<ZxTone> &tones, Painter paint, bool edges, double zxShift) {
-    const PictureSpec &cs = SpecOf(cpcPath);
-    const PictureSpec &zs = SpecOf(zxPath);
+    const PictureRow &cs = RowOf(cpcPath);
+    const PictureRow &zs = RowOf(zxPath);
     Paint cpc;
     cpc.c = MakeCanvas(cs.w, cs.h, 2, 0, 0, pal, 0);
     paint(cpc);

@@ -277,10 +277,10 @@ std::vector<int32_t> PowerDownZx(int n) {
 }  // namespace
 
 std::vector<int16_t> RenderEffect(const std::string &path) {
-    const SoundSpec *spec = FindSoundSpec(path);
-    if (!spec) return {};
-    int n = int(spec->seconds * spec->rate + 0.5);
-    int rate = spec->rate, ch = spec->channels;
+    const SoundRow *fileRow = FindSoundRow(path);
+    if (!fileRow) return {};
+    int n = int(fileRow->seconds * fileRow->rate + 0.5);
+    int rate = fileRow->rate, ch = fileRow->channels;
     std::string name = path.substr(path.rfind('/') + 1);
     if (name == "sfx_shoot.wav") return Finish(Shoot(rate, n), ch, rate, kChipPeak);
     if (name == "sfx_punch.wav") return Finish(Punch(rate, n), ch, rate, kChipPeak);

@@ -40,6 +40,6 @@ void MakeOne(const std::string &path) {
 
 void GenerateSounds() {
     std::vector<std::thread> workers;
-    for (const SoundSpec &s : SoundTable()) workers.emplace_back(MakeOne, s.path);
+    for (const SoundRow &s : SoundTable()) workers.emplace_back(MakeOne, s.path);
     for (std::thread &t : workers) t.join();
 }

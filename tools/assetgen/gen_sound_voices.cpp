@@ -217,15 +217,15 @@ std::vector<int32_t> StandInSpeech(int samples) {
 }  // namespace
 
 std::vector<int16_t> RenderVoice(const std::string &path) {
-    const SoundSpec *spec = FindSoundSpec(path);
-    if (!spec) return {};
+    const SoundRow *fileRow = FindSoundRow(path);
+    if (!fileRow) return {};
     std::string name = path.substr(path.rfind('/') + 1);
     const VoiceLine *line = nullptr;
     for (const VoiceLine &l : kLines)
         if (name == l.file) line = &l;
     if (!line) return {};
-    size_t n = size_t(spec->seconds * spec->rate + 0.5);
-    int speechTarget = int(int64_t(n) * kSpeechRate / spec->rate);
+    size_t n = size_t(fileRow->seconds * fileRow->rate + 0.5);
+    int speechTarget = int(int64_t(n) * kSpeechRate / fileRow->rate);
     std::vector<int32_t> speech = SpeakToLength(*line, speechTarget);
     if (speech.empty()) {
         std::fprintf(stderr, "assetgen: %s: espeak-ng gave nothing; a stand-in voice is used\n", path.c_str());
@@ -234,7 +234,7 @@ std::vector<int16_t> RenderVoice(const std::string &path) {
     Normalise(speech, 30000);
     Compress(speech);
     Normalise(speech, 30000);
-    std::vector<int32_t> out = line->zx ? CrushZx(speech, spec->rate) : CrushCpc(speech, spec->rate);
+    std::vector<int32_t> out = line->zx ? CrushZx(speech, fileRow->rate) : CrushCpc(speech, fileRow->rate);
     FitLength(out, n);
     return ToInt16(out, 1, 1);
 }

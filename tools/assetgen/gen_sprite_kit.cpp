@@ -118,7 +118,7 @@ std::vector<FrameJob> FacingJobs(int perFacing) {
 }
 
 void EmitCpcSheet(const std::string &path, const std::vector<Picture> &frames, const Look &look) {
-    const PictureSpec &spec = SpecOf(path);
+    const PictureRow &sheetRow = RowOf(path);
     std::vector<Rgb> pal = {kMagenta};
     std::vector<uint8_t> map(M_COUNT, 0);
     bool used[M_COUNT] = {};
@@ -140,11 +140,11 @@ void EmitCpcSheet(const std::string &path, const std::vector<Picture> &frames, c
     }
     std::vector<Picture> mapped = frames;
     for (Picture &f : mapped) Remap(f, map);
-    EmitPicture(path, AssembleSheet(spec, mapped, pal));
+    EmitPicture(path, AssembleSheet(sheetRow, mapped, pal));
 }
 
 void EmitZxSheet(const std::string &path, const std::vector<Picture> &frames, const Look &look) {
-    const PictureSpec &spec = SpecOf(path);
+    const PictureRow &sheetRow = RowOf(path);
     std::vector<uint8_t> levels(look.zx, look.zx + M_COUNT);
     levels[M_CLEAR] = ZxClear;
     std::vector<Picture> maps;
@@ -156,5 +156,5 @@ void EmitZxSheet(const std::string &path, const std::vector<Picture> &frames, co
                 if (m.at(x, y) == 4) m.at(x, y) = ((x + y) & 1) ? ZxInkLevel : ZxDark;
         maps.push_back(m);
     }
-    EmitPicture(path, ZxSheet(spec, maps));
+    EmitPicture(path, ZxSheet(sheetRow, maps));
 }

@@ -36,11 +36,11 @@ static void MakeDirs(const std::string &file) {
 }
 
 void EmitPicture(const std::string &path, const Picture &pic) {
-    const PictureSpec *spec = FindPictureSpec(path);
+    const PictureRow *fileRow = FindPictureRow(path);
     std::lock_guard<std::mutex> hold(emitLock);
-    if (!spec) return Fail(path, "not in the picture table");
+    if (!fileRow) return Fail(path, "not in the picture table");
     if (emitted.count(path)) return Fail(path, "made twice");
-    if (pic.w != spec->w || pic.h != spec->h) return Fail(path, "wrong size");
+    if (pic.w != fileRow->w || pic.h != fileRow->h) return Fail(path, "wrong size");
     if (pic.palette.empty() || pic.palette.size() > 16) return Fail(path, "palette must hold 1 to 16 colours");
     for (uint8_t v : pic.px)
         if (v >= pic.palette.size()) return Fail(path, "pixel outside the palette");
@@ -52,16 +52,16 @@ void EmitPicture(const std::string &path, const Picture &pic) {
 }
 
 void EmitSound(const std::string &path, const std::vector<int16_t> &samples) {
-    const SoundSpec *spec = FindSoundSpec(path);
+    const SoundRow *fileRow = FindSoundRow(path);
     std::lock_guard<std::mutex> hold(emitLock);
-    if (!spec) return Fail(path, "not in the sound table");
+    if (!fileRow) return Fail(path, "not in the sound table");
     if (emitted.count(path)) return Fail(path, "made twice");
-    if (samples.empty() || samples.size() % spec->channels) return Fail(path, "sample count");
+    if (samples.empty() || samples.size() % fileRow->channels) return Fail(path, "sample count");
     std::string file = outDir + "/" + path;
     MakeDirs(file);
-    bool ok = spec->kind == "ogg"
-                  ? WriteOggVorbis(file, samples, spec->channels, spec->rate, uint32_t(HashName(path)))
-                  : WriteWav(file, samples, spec->channels, spec->bits, spec->rate);
+    bool ok = fileRow->kind == "ogg"
+                  ? WriteOggVorbis(file, samples, fileRow->channels, fileRow->rate, uint32_t(HashName(path)))
+                  : WriteWav(file, samples, fileRow->channels, fileRow->bits, fileRow->rate);
     if (!ok) return Fail(path, "cannot write");
     emitted.insert(path);
 }
@@ -75,7 +75,7 @@ void EmitText(const std::string &path, const std::string &text) {
 }
 
 // A stand-in: each cell a framed block in one colour on magenta.
-static Picture StandInPicture(const PictureSpec &s) {
+static Picture StandInPicture(const PictureRow &s) {
     Picture p(s.w, s.h, {kMagenta, {128, 128, 128}, {255, 255, 255}}, 0);
     for (int y = 0; y < s.h; y++)
         for (int x = 0; x < s.w; x++) {
@@ -87,7 +87,7 @@ static Picture StandInPicture(const PictureSpec &s) {
     return p;
 }
 
-static std::vector<int16_t> StandInSound(const SoundSpec &s) {
+static std::vector<int16_t> StandInSound(const SoundRow &s) {
     size_t frames = size_t(s.seconds * s.rate);
     std::vector<int16_t> v(frames * s.channels, 0);
     for (size_t i = 0; i < frames; i++)
@@ -96,7 +96,7 @@ static std::vector<int16_t> StandInSound(const SoundSpec &s) {
 }
 
 // Contact sheet: the picture enlarged, with the cell grid drawn over it.
-static void WritePreview(const std::string &path, const Picture &pic, const PictureSpec &s) {
+static void WritePreview(const std::string &path, const Picture &pic, const PictureRow &s) {
     int scale = pic.w * pic.h > 400000 ? 1 : pic.w * pic.h > 60000 ? 2 : 4;
     bool wide = path.find("/graphics/") != std::string::npos && s.role.find("CPC") == std::string::npos &&
                 path.find("font") == std::string::npos && path.find("titlelogo") == std::string::npos &&
@@ -152,18 +152,18 @@ int main(int argc, char **argv) {
     for (std::thread &t : workers) t.join();
 
     int standIns = 0;
-    for (const PictureSpec &s : PictureTable())
+    for (const PictureRow &s : PictureTable())
         if (!emitted.count(s.path)) {
             if (strict) Fail(s.path, "not made");
             else { EmitPicture(s.path, StandInPicture(s)); standIns++; }
         }
-    for (const SoundSpec &s : SoundTable())
+    for (const SoundRow &s : SoundTable())
         if (!emitted.count(s.path)) {
             if (strict) Fail(s.path, "not made");
             else { EmitSound(s.path, StandInSound(s)); standIns++; }
         }
     if (standIns) std::fprintf(stderr, "assetgen: %d files are plain stand-ins\n", standIns);
     if (!previewDir.empty())
-        for (auto &it : previews) WritePreview(it.first, it.second, *FindPictureSpec(it.first));
+        for (auto &it : previews) WritePreview(it.first, it.second, *FindPictureRow(it.first));
     return failures ? 1 : 0;
 }

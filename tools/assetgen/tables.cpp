@@ -6,20 +6,20 @@
 #include <fstream>
 #include <sstream>
 
-static std::vector<PictureSpec> pictures;
-static std::vector<SoundSpec> sounds;
+static std::vector<PictureRow> pictures;
+static std::vector<SoundRow> sounds;
 
-const std::vector<PictureSpec> &PictureTable() { return pictures; }
-const std::vector<SoundSpec> &SoundTable() { return sounds; }
+const std::vector<PictureRow> &PictureTable() { return pictures; }
+const std::vector<SoundRow> &SoundTable() { return sounds; }
 
-const PictureSpec *FindPictureSpec(const std::string &path) {
-    for (const PictureSpec &p : pictures)
+const PictureRow *FindPictureRow(const std::string &path) {
+    for (const PictureRow &p : pictures)
         if (p.path == path) return &p;
     return nullptr;
 }
 
-const SoundSpec *FindSoundSpec(const std::string &path) {
-    for (const SoundSpec &s : sounds)
+const SoundRow *FindSoundRow(const std::string &path) {
+    for (const SoundRow &s : sounds)
         if (s.path == path) return &s;
     return nullptr;
 }
@@ -54,7 +54,7 @@ bool LoadTables(const std::string &folder) {
         if (line.empty() || line[0] == '#') continue;
         std::vector<std::string> f = SplitTabs(line);
         if (f.size() < 17) return false;
-        PictureSpec p;
+        PictureRow p;
         p.path = f[0];
         p.w = std::atoi(f[2].c_str());
         p.h = std::atoi(f[3].c_str());
@@ -72,7 +72,7 @@ bool LoadTables(const std::string &folder) {
         if (line.empty() || line[0] == '#') continue;
         std::vector<std::string> f = SplitTabs(line);
         if (f.size() < 8) return false;
-        SoundSpec s;
+        SoundRow s;
         s.path = f[0];
         s.kind = f[1];
         s.channels = std::atoi(f[2].c_str());
