@@ -75,12 +75,7 @@ namespace {
 
 // A short tone in the store: the punch sound, to tell the steps it plays in.
 TSound PunchTone() {
-    static std::vector<unsigned char> wav;
-    static TSound tone = 0;
-    if (tone) return tone;
-    wav = MakeWav(1, 16, 44100, 4410, [](int f, int) { return f % 50 < 25 ? 6000 : -6000; });
-    RegisterEmbeddedFile("test/weapons_punch_tone.wav", wav.data(), uint32_t(wav.size()));
-    tone = LoadSoundClip("incbin::test/weapons_punch_tone.wav", 0);
+    static TSound tone = StoreTone("test/weapons_punch_tone.wav", 25, 6000);
     return tone;
 }
 

@@ -8,66 +8,29 @@
 #include <cstdlib>
 #include <string>
 #include <vector>
-#include <vorbis/vorbisenc.h>
 
 #include "platform/platform.h"
 #include "platform_test_helpers.h"
 
-// Ogg Vorbis bytes of the given interleaved samples.
+// The content generator's Ogg Vorbis encoder (tools/assetgen/ogg_write.cpp).
+bool WriteOggVorbis(const std::string &file, const std::vector<int16_t> &samples, int channels, int rate,
+                    uint32_t serial);
+
+// Ogg Vorbis bytes of the given interleaved samples, through the generator's
+// encoder (written to a file, read back).
 static std::vector<unsigned char> EncodeOgg(const std::vector<float> &samples, int channels, int rate) {
+    std::vector<int16_t> pcm(samples.size());
+    for (size_t i = 0; i < samples.size(); i++) pcm[i] = int16_t(std::lround(samples[i] * 32767.0f));
+    std::string file = MakeTempFolder() + "/tone.ogg";
     std::vector<unsigned char> out;
-    vorbis_info vi;
-    vorbis_info_init(&vi);
-    if (vorbis_encode_init_vbr(&vi, channels, rate, 0.4f) != 0) return out;
-    vorbis_comment vc;
-    vorbis_comment_init(&vc);
-    vorbis_dsp_state vd;
-    vorbis_block vb;
-    vorbis_analysis_init(&vd, &vi);
-    vorbis_block_init(&vd, &vb);
-    ogg_stream_state os;
-    ogg_stream_init(&os, 77);
-    ogg_packet h1, h2, h3;
-    vorbis_analysis_headerout(&vd, &vc, &h1, &h2, &h3);
-    ogg_stream_packetin(&os, &h1);
-    ogg_stream_packetin(&os, &h2);
-    ogg_stream_packetin(&os, &h3);
-    ogg_page og;
-    auto put = [&](const ogg_page &p) {
-        out.insert(out.end(), p.header, p.header + p.header_len);
-        out.insert(out.end(), p.body, p.body + p.body_len);
-    };
-    while (ogg_stream_flush(&os, &og)) put(og);
-    long frames = long(samples.size()) / channels, pos = 0;
-    bool eos = false;
-    while (!eos) {
-        long n = frames - pos < 1024 ? frames - pos : 1024;
-        if (n > 0) {
-            float **buf = vorbis_analysis_buffer(&vd, int(n));
-            for (long i = 0; i < n; i++)
-                for (int c = 0; c < channels; c++) buf[c][i] = samples[size_t((pos + i) * channels + c)];
-            vorbis_analysis_wrote(&vd, int(n));
-            pos += n;
-        } else {
-            vorbis_analysis_wrote(&vd, 0);
-        }
-        while (vorbis_analysis_blockout(&vd, &vb) == 1) {
-            vorbis_analysis(&vb, nullptr);
-            vorbis_bitrate_addblock(&vb);
-            ogg_packet op;
-            while (vorbis_bitrate_flushpacket(&vd, &op)) {
-                ogg_stream_packetin(&os, &op);
-                while (ogg_stream_pageout(&os, &og)) put(og);
-                if (op.e_o_s) eos = true;
-            }
-        }
-    }
-    while (ogg_stream_flush(&os, &og)) put(og);
-    ogg_stream_clear(&os);
-    vorbis_block_clear(&vb);
-    vorbis_dsp_clear(&vd);
-    vorbis_comment_clear(&vc);
-    vorbis_info_clear(&vi);
+    if (!WriteOggVorbis(file, pcm, channels, rate, 77)) return out;
+    FILE *fp = std::fopen(file.c_str(), "rb");
+    if (!fp) return out;
+    unsigned char buf[4096];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, fp)) > 0) out.insert(out.end(), buf, buf + n);
+    std::fclose(fp);
+    std::remove(file.c_str());
     return out;
 }
 

@@ -10,6 +10,8 @@
 
 #include <unistd.h>
 
+#include "platform/platform.h"
+
 // A RIFF WAV of `frames` frames; `sample(frame, channel)` gives each value
 // (0..255 for 8-bit, -32768..32767 for 16-bit).
 template <typename F>
@@ -49,4 +51,14 @@ inline std::string MakeTempFolder() {
 
 inline uint32_t Rgb(int r, int g, int b) {
     return 0xFF000000u | uint32_t(r) << 16 | uint32_t(g) << 8 | uint32_t(b);
+}
+
+// A square tone of 0.1 s at 44100 Hz, mono, put into the embedded store under
+// `name` and loaded from there; the bytes live as long as the program.
+inline TSound StoreTone(const std::string &name, int halfPeriod, int amplitude) {
+    static std::vector<std::vector<unsigned char>> kept;
+    kept.push_back(MakeWav(1, 16, 44100, 4410,
+                           [&](int f, int) { return (f / halfPeriod) % 2 == 0 ? amplitude : -amplitude; }));
+    RegisterEmbeddedFile(name.c_str(), kept.back().data(), uint32_t(kept.back().size()));
+    return LoadSoundClip("incbin::" + name, 0);
 }

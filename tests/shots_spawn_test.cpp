@@ -13,12 +13,7 @@ namespace {
 
 // A short tone in the store, to tell which effects a spawn plays.
 TSound ToneSound() {
-    static std::vector<unsigned char> wav;
-    static TSound tone = 0;
-    if (tone) return tone;
-    wav = MakeWav(1, 16, 44100, 4410, [](int f, int) { return f % 64 < 32 ? 8000 : -8000; });
-    RegisterEmbeddedFile("test/shots_tone.wav", wav.data(), uint32_t(wav.size()));
-    tone = LoadSoundClip("incbin::test/shots_tone.wav", 0);
+    static TSound tone = StoreTone("test/shots_tone.wav", 32, 8000);
     return tone;
 }
 
