@@ -117,18 +117,6 @@ inline bool AllBlack(const Frame &f) {
     return true;
 }
 
-// Writes a frame as a PPM picture.
-inline void WritePpm(const std::string &file, const Frame &f) {
-    FILE *fp = std::fopen(file.c_str(), "wb");
-    if (!fp) return;
-    std::fprintf(fp, "P6\n%d %d\n255\n", f.w, f.h);
-    for (uint32_t p : f.px) {
-        unsigned char rgb[3] = {uint8_t(p >> 16), uint8_t(p >> 8), uint8_t(p)};
-        std::fwrite(rgb, 1, 3, fp);
-    }
-    std::fclose(fp);
-}
-
 class FrontFixture : public ::testing::Test {
 protected:
     TSound savedEffects[17];

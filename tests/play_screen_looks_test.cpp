@@ -14,17 +14,6 @@
 #include "shell/game_flow.h"
 #include "shell/settings.h"
 
-static void WritePpm(const std::string &file, const Frame &f) {
-    FILE *fp = std::fopen(file.c_str(), "wb");
-    if (!fp) return;
-    std::fprintf(fp, "P6\n%d %d\n255\n", f.w, f.h);
-    for (uint32_t p : f.px) {
-        unsigned char rgb[3] = {uint8_t(p >> 16), uint8_t(p >> 8), uint8_t(p)};
-        std::fwrite(rgb, 1, 3, fp);
-    }
-    std::fclose(fp);
-}
-
 static void PlaceScene(int level) {
     levelIndex = level;
     const LevelSetup &s = kLevelSetup[level];

@@ -100,17 +100,7 @@ static void RowRange(const Canvas &c, double lo, double hi, int &j0, int &j1) {
 }
 
 void FillRect(Canvas &c, double x0, double y0, double x1, double y1, uint8_t col) {
-    int i0, i1, j0, j1;
-    ColRange(c, x0, x1, i0, i1);
-    RowRange(c, y0, y1, j0, j1);
-    for (int j = j0; j <= j1; j++) {
-        double y = CentreY(c, j);
-        if (y < y0 || y >= y1) continue;
-        for (int i = i0; i <= i1; i++) {
-            double x = CentreX(c, i);
-            if (x >= x0 && x < x1) c.pic.at(i, j) = col;
-        }
-    }
+    DitherRect(c, x0, y0, x1, y1, col, col, 0);
 }
 
 void FillEllipse(Canvas &c, double cx, double cy, double rx, double ry, uint8_t col) {
