@@ -64,8 +64,8 @@ static bool IsCloseRange(int slot) {
     return false;
 }
 
-static void WorkOutTargetSide(int slot) {
-    int32_t h = targetX == heroX[0] + 8 ? heroY[0] : heroY[1];
+static void WorkOutTargetSide(int slot, int target) {
+    int32_t h = heroY[target];
     int32_t y = enemyY[slot];
     targetSide = 0;
     targetDy = 0;
@@ -155,8 +155,7 @@ static int32_t LandingFloor(int32_t spawnY) {
 
 void UpdateWalkerGunman(int slot) {
     WakeWalkerFamily(slot);
-    ChooseWalkerTarget(slot);
-    WorkOutTargetSide(slot);
+    WorkOutTargetSide(slot, ChooseWalkerTarget(slot));
 
     if (enemyState[slot] == WfWalkLeft) {
         WalkLeftMove(slot);

@@ -74,7 +74,8 @@ void WakeWalkerFamily(int slot) {
     if (enemyState[slot] != WfDormant) return;
     bool wakes;
     if (WakesBySection())
-        wakes = enemyTriggerSection[slot] == levelSection;
+        // Reached or passed: two markers taken in one step skip a section.
+        wakes = enemyTriggerSection[slot] != kNoSectionTrigger && enemyTriggerSection[slot] <= levelSection;
     else if (enemyDir[slot] == 0)
         wakes = scrollX <= enemyTriggerX[slot] + kWakeMarginFacingLeft;
     else

@@ -6,6 +6,7 @@
 
 #include "play/hero_internal.h"
 #include "play/play_tables.h"
+#include "play/shots.h"
 
 void UpdateHero(int player) {
     if (player < 0 || player >= kHeroSlots || heroState[player] == OutOfPlay)
@@ -37,6 +38,10 @@ void UpdateHero(int player) {
         RunPunchCombination(player);
         FireBurst(player);
     }
+
+    // Knocked back or dying he shows no punching frame, so no fist is out.
+    if (heroState[player] >= HitStanding)
+        FreeShotSlot(kPunchSlot[player]);
 
     if (heroState[player] == HitStanding)
         RunHitStanding(player);

@@ -4,6 +4,7 @@
 
 #include "play/hero_internal.h"
 #include "play/play_tables.h"
+#include "play/shots.h"
 #include "shell/catalogue.h"
 #include "shell/game_flow.h"
 #include "shell/random.h"
@@ -37,10 +38,19 @@ void GrantExtraLife(int player) {
     }
 }
 
+// The hero's fist leaves the shot table at once, so a punch that was out
+// when he was struck hits nothing more.
+static void WithdrawPunch(int player) {
+    int slot = kPunchSlot[player];
+    if (shotKind[slot] == Punch && shotOwner[slot] == player)
+        FreeShotSlot(slot);
+}
+
 // A hero out of play or dying is never knocked back (his callers skip him too).
 void KnockBackHero(int player) {
     if (player < 0 || player >= kHeroSlots || heroState[player] == OutOfPlay || heroState[player] == Dying)
         return;
+    WithdrawPunch(player);
     if (heroState[player] == Crouching || heroState[player] == HitCrouching) {
         heroState[player] = HitCrouching;
     } else {

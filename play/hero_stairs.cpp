@@ -149,11 +149,12 @@ void RunStairsDown(int player) {
         heroWalkTick[player] = 0;
         heroState[player] = Walking;
     }
-    // Aiming down and turning back: only while still on the staircase; the
-    // turn takes effect in the next update.
-    int onStairs = heroState[player] == StairsDown;
-    if (onStairs && dir == DirDown)
+    // Down aims diagonally down, also in the step that takes him off at the
+    // foot. Turning back needs the staircase under him; the turn takes effect
+    // in the next update.
+    if (dir == DirDown)
         heroTorsoFrame[player] = 0;
+    int onStairs = heroState[player] == StairsDown;
     int turns = onStairs && (right ? (dir == DirLeft || dir == DirUpLeft) : (dir == DirRight || dir == DirUpRight));
     if (turns) {
         heroFacing[player] = right ? 0 : 1;

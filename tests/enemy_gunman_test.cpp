@@ -26,13 +26,19 @@ TEST_F(Gunman, TheTargetSideComesFromTheTargetHeroHeight) {
         EXPECT_EQ(targetSide, c.side) << c.heroY;
         EXPECT_EQ(targetDy, c.dy) << c.heroY;
     }
-    // Hero 1 is the target, but standing at hero 0's x the side is hero 0's.
+    // With player 1 out of play, his hero left standing at player 2's x on
+    // the floor below: the side is that of player 2, the target.
     BeginEnemyLevel(1, 2);
     Place(Walker, 60, 97, 0, 0, -9999);
-    PutHeroAt(0, 10, 300, OutOfPlay);
+    PutHeroAt(0, 10, 200, OutOfPlay);
     PutHeroAt(1, 10, 120);
     UpdateEnemies();
-    EXPECT_EQ(targetSide, 2);
+    EXPECT_EQ(targetSide, 0);
+    EXPECT_EQ(targetDy, 0);
+    PutHeroAt(1, 10, 40);
+    UpdateEnemies();
+    EXPECT_EQ(targetSide, 1);
+    EXPECT_EQ(targetDy, 57);
 }
 
 TEST_F(Gunman, ShootingPosesFireThreeBulletsAndWalkOnInTheEightyFirstStep) {

@@ -24,6 +24,8 @@ TEST_F(WalkerFamily, WakesByScrollOnLevels124AndBySectionOn356AndWalksAtOnce) {
         {4, 0, -200, -71, -1, 0, false}, {4, 0, -300, -100, 5, 5, false}, {4, 0, 50, -1, -1, 0, true},
         {3, 1, 0, 0, 4, 4, true},        {3, 1, -9999, -9999, 4, 3, false},
         {5, 0, 0, -50, 2, 2, true},      {6, 1, 9999, 0, 7, 6, false},  {6, 0, 0, 0, 0, 0, true},
+        // A section already passed still wakes; no section set never does.
+        {3, 0, 0, 0, 1, 2, true},        {5, 1, 0, 0, -1, 3, false},
     };
     for (const Case &c : cases) {
         BeginEnemyLevel(c.level, 1);
@@ -43,6 +45,27 @@ TEST_F(WalkerFamily, WakesByScrollOnLevels124AndBySectionOn356AndWalksAtOnce) {
         EXPECT_EQ(enemyX[s], c.dir == 0 ? x - 1 : x + 1) << why;
         EXPECT_EQ(enemyTimer[s], 1) << why;
     }
+}
+
+// Both heroes take a section marker in the same step: the section jumps from
+// 0 to 2, and the enemies of section 1 wake all the same.
+TEST_F(WalkerFamily, TwoMarkersTakenInOneStepWakeTheSkippedSection) {
+    BeginEnemyLevel(3, 2);
+    scrollX = scrollY = 0;
+    int s1 = Place(Walker, 40, 177, 0, 0, 0, 1);
+    int s2 = Place(Walker, 80, 177, 0, 1, 0, 2);
+    int s3 = Place(Walker, 60, 17, 0, 0, 0, 3);
+    for (int p = 0; p < 2; p++) {
+        PutHeroAt(p, 20 + 60 * p, 280);
+        pickupX[p] = heroX[p];
+        pickupY[p] = heroY[p] + 7;
+        pickupKind[p] = SectionMarker;
+    }
+    RunPlayTick();
+    EXPECT_EQ(levelSection, 2);
+    EXPECT_EQ(enemyState[s1], WfWalkLeft);
+    EXPECT_EQ(enemyState[s2], WfWalkRight);
+    EXPECT_EQ(enemyState[s3], WfDormant);
 }
 
 TEST_F(WalkerFamily, TheTargetIsTheNearerHeroInPlayAndATieGoesToHeroZero) {

@@ -1,11 +1,13 @@
 // The attract demo through the game's own routines: the title falls idle and
-// starts the demo, the recorded input plays the first level with the real play
-// step and renderer, and the demo ends by itself back at the title.
+// starts the demo, the recorded input plays the first level, enemies and all,
+// with the real play step, collision pictures and renderer, and the demo ends
+// by itself, far enough right, back at the title.
 #include "tests/flow_stand_ins.h"
 
 #include "play/play.h"
 #include "present/front_end.h"
 #include "shell/catalogue.h"
+#include "shell/random.h"
 
 namespace {
 
@@ -37,7 +39,13 @@ TEST_F(AttractDemo, RunsTheFirstLevelFromTheIdleTitleAndReturnsToTheTitle) {
     guardTicks = 0;
     int width = DisplayWidth(), height = DisplayHeight();
     OpenDisplay(640, 480, 0, 60);
+    // The real collision pictures, or no shot would ever hit anyone.
+    RegisterEmbeddedFiles();
+    SetTransparentColour(255, 0, 255);
+    SetDefaultImageFlags(MaskedImageFlag);
+    LoadCataloguePictures();
     CreateGameTables();
+    SeedRandom(86400000);
     controlScheme[0] = KeysCursor;
     controlScheme[1] = KeysQaop;
 
@@ -49,7 +57,7 @@ TEST_F(AttractDemo, RunsTheFirstLevelFromTheIdleTitleAndReturnsToTheTitle) {
     EXPECT_EQ(levelIndex, 0);
     EXPECT_GT(guardTicks, 40) << "hero at " << heroX[0] << " with energy " << heroEnergy[0];
     EXPECT_LT(guardTicks, 40 * 600);
-    EXPECT_TRUE(heroX[0] > 1520 || heroEnergy[0] < 5);   // ended by the demo's own conditions
+    EXPECT_GT(heroX[0], 1520) << "energy " << heroEnergy[0];   // walked far enough past the enemies
     EXPECT_EQ(musicChannel, musicAfterTitle);   // no game music in the demo
 
     // The next title gives player 1 his own controls back (and, left idle,

@@ -196,3 +196,71 @@ TEST(HeroStairs, ClimbEndsOnceProgressReachesAHundred) {
     EXPECT_EQ(heroX[0], 152);
     EXPECT_EQ(heroY[0], 280);
 }
+
+// Every step of a climb and of the way down, against the staircase's
+// milestones: each fifth unit of progress adds its columns and rows and sets
+// its legs frame (raised by 4 going down); the last one counts only climbing.
+TEST(HeroStairs, EachMilestonePlacesTheHeroAndSetsHisLegs) {
+    struct Milestone {
+        int32_t legs, dx, dy;
+    };
+    const Milestone first = {12, 3, 3};
+    const Milestone cycle[4] = {{9, 1, 4}, {10, 2, 8}, {11, 2, 0}, {12, 3, 4}};   // 10, 15, 20, 25, then again
+    auto expected = [&](int32_t progress, bool climbing, int32_t *dx, int32_t *dy, int32_t *legs) {
+        *dx = *dy = 0;
+        *legs = -1;
+        for (int32_t at = 5; at <= progress && at <= 95; at += 5) {
+            const Milestone &m = at == 5 ? first : cycle[(at / 5 - 2) % 4];
+            *dx += m.dx;
+            *dy += m.dy;
+            *legs = climbing || m.legs < 9 ? m.legs : m.legs + 4;
+        }
+    };
+    StartOnLevel3();
+    PlaceHero(0, 279, 120, Walking, 1);   // staircase 3, foot (280, 120), rising right
+    for (int32_t progress = 1; progress <= 99; progress++) {
+        StepHero(0, DirUpRight);
+        int32_t dx, dy, legs;
+        expected(progress, true, &dx, &dy, &legs);
+        ASSERT_EQ(heroStairStep[0], progress);
+        EXPECT_EQ(heroX[0], 280 + dx) << progress;
+        EXPECT_EQ(heroY[0], 120 - dy) << progress;
+        EXPECT_EQ(heroLegsFrame[0], legs < 0 ? 11 : legs) << progress;
+    }
+    StepHero(0, DirDown);   // turns, and is one step down at once
+    for (int32_t progress = 98; progress >= 0; progress--) {
+        if (progress < 98) StepHero(0, DirDown);
+        int32_t dx, dy, legs;
+        expected(progress, false, &dx, &dy, &legs);
+        ASSERT_EQ(heroStairStep[0], progress);
+        EXPECT_EQ(heroX[0], 280 + dx) << progress;
+        EXPECT_EQ(heroY[0], 120 - dy) << progress;
+        if (legs >= 0) EXPECT_EQ(heroLegsFrame[0], legs) << progress;
+    }
+}
+
+// Down aims diagonally down in every step of StairsDown, the step that takes
+// him off at the foot included; the other ways down leave the aim alone.
+TEST(HeroStairs, DownAimsDiagonallyDownAlsoInTheStepOffAtTheFoot) {
+    struct Case {
+        int32_t dir, weapon, wantTorso;
+    };
+    const Case cases[] = {{DirDown, 1, 0}, {DirLeft, 1, 1}, {DirDownLeft, 1, 1}, {DirDown, 0, 4}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "direction " << c.dir << ", weapon " << c.weapon);
+        StartOnLevel3();
+        PlaceHero(0, 112, 360, StairsDown, 0);   // staircase 1, at its foot, facing down the stairs
+        heroStairStartX[0] = 112;
+        heroStairStartY[0] = 360;
+        heroStairStep[0] = 0;
+        heroWeapon[0] = c.weapon;
+        heroTorsoFrame[0] = c.weapon ? 1 : 4;
+        heroStateTimer[0] = 0;
+        StepHero(0, c.dir);
+        EXPECT_EQ(heroState[0], Walking);
+        EXPECT_EQ(heroStairStep[0], kNotOnStairs);
+        EXPECT_EQ(heroX[0], 112);
+        EXPECT_EQ(heroY[0], 360);
+        EXPECT_EQ(heroTorsoFrame[0], c.wantTorso);
+    }
+}

@@ -117,3 +117,49 @@ TEST_F(CpcHits, AShellFliesThroughARocketManAndStillKillsTheOneBehind) {
 }
 
 }  // namespace
+
+// A hero struck while his fist is out: the fist leaves the shot table with
+// the knock-back, so a punch held through the hit strikes once, not in every
+// step of the hit. Whole play steps, punch held on the keyboard.
+TEST_F(CpcHits, APunchHeldThroughAKnockBackStrikesOnlyOnce) {
+    struct Case {
+        const char *what;
+        int32_t type, enemyX, enemyY, state, hp, frame, timer;
+        int32_t heroX, facing, scroll;
+        int32_t wantHp, wantScore;
+    };
+    // A gunman in the middle of a standing shot, his bullets all fired; the
+    // war machine between two bursts, holding the hero at its x - 9.
+    const Case cases[] = {
+        {"gunman", Walker, 11, 97, 3, 2, 7, 23, 40, 0, 0, 0, 60},
+        {"war machine", Boss, 196, 96, 1, 135, 11, 41, 187, 1, -150, 134, 10},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetPlayState();
+        BeginLevel(1, 1);
+        scrollX = c.scroll;
+        scrollY = 0;
+        PutEnemy(0, c.type, c.enemyX, c.enemyY, c.state, c.hp, c.frame);
+        enemyDir[0] = 0;
+        enemyTimer[0] = c.timer;
+        PutHero(0, c.heroX, kHy, Standing, c.facing);
+        TestPressKey('W');
+        RunPlayTick();   // the first punch lands
+        ASSERT_FALSE(ShotFree(kPunchSlot[0]));
+        EXPECT_EQ(heroScore[0], c.wantScore);
+        if (c.type == Boss) EXPECT_EQ(enemyHp[0], c.wantHp);
+        else EXPECT_EQ(enemyState[0], 8);
+
+        // An enemy bullet inside the hero's upper body strikes him next step.
+        PutShot(0, c.heroX + 6, kHy - 14, Bullet, 2, 1);
+        RunPlayTick();
+        EXPECT_EQ(heroState[0], HitStanding);
+        EXPECT_TRUE(ShotFree(kPunchSlot[0]));
+        for (int step = 3; step <= 14; step++) RunPlayTick();
+        EXPECT_EQ(heroScore[0], c.wantScore);
+        if (c.type == Boss) EXPECT_EQ(enemyHp[0], c.wantHp);
+        EXPECT_TRUE(ShotFree(kPunchSlot[0])) << "the held punch does not strike again";
+        TestReleaseKey('W');
+    }
+}

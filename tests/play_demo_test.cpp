@@ -1,5 +1,6 @@
 // The recorded attract demo: the stored rows and their replay by step count.
 #include "play_fixture.h"
+#include "shell/random.h"
 
 namespace {
 
@@ -96,20 +97,40 @@ TEST_F(PlaySim, TheStoredDemoKeepsItsBounds) {
     for (int r = 1; r < 14; r++) EXPECT_EQ(demoPunch[r], 0) << "row 14 is the first punch";
 }
 
-// The attract demo on level 1 with no enemies: player 1 must walk far enough
-// right for the play loop to end the demo.
-TEST_F(PlaySim, TheRecordedDemoWalksPlayerOneThroughLevelOne) {
-    controlScheme[0] = DemoPlayback;
-    BeginLevel(1, 1);
-    int steps = 0;
-    while (heroX[0] <= 1520 && gameState == Playing && steps < 3200) {
-        RunPlayTick();
-        steps++;
+// The attract demo as the program plays it: level 1 with its enemies placed,
+// the real collision pictures, in either look, with the random numbers
+// seeded from the clock. For every seed here player 1 gets far enough right
+// for the play loop to end the demo, and never falls below its energy bound.
+TEST_F(PlaySim, TheRecordedDemoCarriesPlayerOnePastTheLevelOneEnemies) {
+    static bool loaded = false;
+    if (!loaded) {
+        RegisterEmbeddedFiles();
+        SetTransparentColour(255, 0, 255);
+        SetDefaultImageFlags(MaskedImageFlag);
+        LoadCataloguePictures();
+        loaded = true;
     }
-    EXPECT_GT(heroX[0], 1520) << "after " << steps << " steps, demo row " << demoRow;
-    EXPECT_GT(demoRow, 200) << "the walk plays most of the recording";
-    EXPECT_EQ(gameState, Playing);
-    EXPECT_GE(heroEnergy[0], 5);
+    const int64_t seeds[] = {1, 4660, 86400000, 123456789, 2000000000, 2147483646,
+                             1758317851, 1220402461, 682487071, 144571681, 1216224549, 39916801};
+    for (int look = 0; look <= 1; look++)
+        for (int64_t seed : seeds) {
+            SCOPED_TRACE(testing::Message() << "look " << look << ", seed " << seed);
+            ResetPlayState();
+            controlScheme[0] = DemoPlayback;
+            lookZX = zxBackdrop = zxSprites = zxHud = look;
+            SeedRandom(seed);
+            BeginLevel(1, 1);
+            PlaceLevelEnemies();
+            int steps = 0;
+            while (heroX[0] <= 1520 && heroEnergy[0] >= 5 && gameState == Playing && steps < 9600) {
+                RunPlayTick();
+                steps++;
+            }
+            EXPECT_GT(heroX[0], 1520) << "after " << steps << " steps, demo row " << demoRow << ", energy "
+                                      << heroEnergy[0];
+            EXPECT_EQ(gameState, Playing);
+        }
+    lookZX = zxBackdrop = zxSprites = zxHud = 0;
 }
 
 }  // namespace
