@@ -272,8 +272,9 @@ TEST_F(SoundFiles, TunesUseTheRangeWithoutClipping) {
             }
         ov_clear(&vf);
         double rms = std::sqrt(sum / double(count));
-        EXPECT_GT(rms, 1500.0);
-        EXPECT_GT(peak, 12000);
+        // the tunes peak near -9.5 dB, leaving room for the effects and voices over them
+        EXPECT_GT(rms, 800.0);
+        EXPECT_GT(peak, 8000);
         EXPECT_LT(clipped, count / 100000 + 1);
     }
 }

@@ -46,8 +46,31 @@ std::vector<int16_t> Finish(std::vector<int32_t> v, int channels, int rate, int 
     return ToInt16(v, peakTo, peak);
 }
 
-const int kChipPeak = 24000;    // chip effects: about -3 dB
-const int kBeeperPeak = 9000;   // the speaker's square waves are loud for their peak
+// The mixer adds the effects to the tune and the voices at full volume, and
+// heavy two-player play stacks four or five of them at their loudest (both
+// heroes' shots in the same step, a hit, a pickup, a crash), so each effect
+// keeps well below full scale. The speaker's sounds hold their level for their
+// whole length and overlap more at a gun's rate of fire: they sit 3 dB lower,
+// which leaves them about as loud as the chip's.
+const int kChipPeak = 6500;     // chip effects: about -14 dB
+const int kBeeperPeak = 4600;   // the speaker, once its offset is gone: about -17 dB
+// Resampled from 32075 Hz at play, the pickup's square edges ring 2 dB higher.
+const int kPickupPeak = kChipPeak * 4 / 5;
+
+// The speaker's bit sits high or low, and a thin pulse sits low most of the
+// time: an offset that is no sound, only lost room. A real speaker's coupling
+// lets it go; so does this, a one-pole high pass at about 20 Hz.
+std::vector<int32_t> Coupled(std::vector<int32_t> v) {
+    const int64_t keep = 65350;   // of 65536
+    int64_t x1 = 0, y = 0;
+    for (int32_t &s : v) {
+        int64_t x = int64_t(s) * 256;
+        y = x - x1 + y * keep / 65536;
+        x1 = x;
+        s = int32_t(y / 256);
+    }
+    return v;
+}
 
 void Silence(AyChip &c, int ch) {
     c.volume[ch] = 0;
@@ -286,13 +309,13 @@ std::vector<int16_t> RenderEffect(const std::string &path) {
     if (name == "sfx_punch.wav") return Finish(Punch(rate, n), ch, rate, kChipPeak);
     if (name == "sfx_hitbybullet.wav") return Finish(HitByBullet(rate, n), ch, rate, kChipPeak);
     if (name == "sfx_hitbysaw.wav") return Finish(HitBySaw(rate, n), ch, rate, kChipPeak);
-    if (name == "sfx_power.ogg") return Finish(Power(rate, n), ch, rate, kChipPeak * 5 / 6);   // room for the encoder
+    if (name == "sfx_power.ogg") return Finish(Power(rate, n), ch, rate, kChipPeak * 4 / 5);   // encoded: rings 2 dB up
     if (name == "sfx_rocket.wav") return Finish(Rocket(rate, n), ch, rate, kChipPeak);
     if (name == "sfx_single.wav") return Finish(Single(rate, n), ch, rate, kChipPeak);
-    if (name == "sfx_pickup.wav") return Finish(Pickup(rate, n), ch, rate, kChipPeak);
-    if (name == "sfx_shootzx.wav") return Finish(ShootZx(n), ch, rate, kBeeperPeak);
-    if (name == "sfx_punchzx.wav") return Finish(PunchZx(n), ch, rate, kBeeperPeak);
-    if (name == "sfx_hitbybulletzx.wav") return Finish(HitByBulletZx(n), ch, rate, kBeeperPeak);
-    if (name == "sfx_cybrzx.wav") return Finish(PowerDownZx(n), ch, rate, kBeeperPeak);
+    if (name == "sfx_pickup.wav") return Finish(Pickup(rate, n), ch, rate, kPickupPeak);
+    if (name == "sfx_shootzx.wav") return Finish(Coupled(ShootZx(n)), ch, rate, kBeeperPeak);
+    if (name == "sfx_punchzx.wav") return Finish(Coupled(PunchZx(n)), ch, rate, kBeeperPeak);
+    if (name == "sfx_hitbybulletzx.wav") return Finish(Coupled(HitByBulletZx(n)), ch, rate, kBeeperPeak);
+    if (name == "sfx_cybrzx.wav") return Finish(Coupled(PowerDownZx(n)), ch, rate, kBeeperPeak);
     return {};
 }

@@ -119,10 +119,22 @@ Arrangement ZxBase() {
     return a;
 }
 
+// The chip's stereo: `lead` sixteenths of the lead's voice go to the left and
+// the rest to the right, `chords` sixteenths of the chords' and drums' voice
+// to the left; the bass stays in the middle. A loud lead over quiet chords
+// sits nearer the middle, so that the two sides sound equally loud.
+void Pan(Arrangement &a, int lead, int chords) {
+    a.weightL[0] = lead;
+    a.weightR[0] = 16 - lead;
+    a.weightL[2] = chords;
+    a.weightR[2] = 16 - chords;
+}
+
 Arrangement Arrange(int tune) {
     Arrangement a = tune >= TuneTitleZX ? ZxBase() : CpcBase();
     switch (tune) {
     case TuneTitle:
+        Pan(a, 9, 4);
         a.leads = {{"cefffeeddddddccc", 1, "", false, 10, 12, 3, 0, 0, -1, 0, 0}};
         a.bass = {"fedcba9998888777", 2, "", false, 0, 0, 0, 0, 0, -1, 0, 0};
         a.chordMajor = {"dcbbbaaaaa", 1, "047", true, 0, 0, 0, 0, 0, -1, 0, 0};
@@ -145,6 +157,7 @@ Arrangement Arrange(int tune) {
         a.chordOctave = 4;
         break;
     case TuneGame:
+        Pan(a, 9, 3);
         a.leads = {{"fffeeddccccccccc", 2, "c00", false, 16, 8, 3, 0, 0, -1, 0, 0}};
         a.bass = {"f", 0, "", false, 0, 0, 0, 0, 0, -1, 0, 8};
         a.chordMajor = {"cbbaa99988", 1, "047", true, 0, 0, 0, 0, 0, -1, 0, 0};
@@ -167,6 +180,7 @@ Arrangement Arrange(int tune) {
         a.chordOctave = 4;
         break;
     case TuneScene:
+        Pan(a, 12, 5);
         a.speedA = a.speedB = 7;
         a.leads = {{"3456789aabbbbbbbbbbbaaaaaaaa9999", 1, "", false, 20, 14, 4, 0, 0, -1, 0, 0}};
         a.bass = {"cbbbaaaaa999999998888888", 1, "", false, 0, 0, 0, 0, 0, -1, 0, 0};

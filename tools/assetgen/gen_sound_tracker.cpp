@@ -9,6 +9,10 @@
 namespace {
 
 const int kFrameSamples = 882;
+// The tunes' peak before encoding: about -12 dB. The encoder's ringing on the
+// chip's square edges adds 2 to 3 dB, so the played tune peaks near -9.5 dB
+// and leaves room for the effects and voices the mixer adds at full volume.
+const int kTunePeak = 8000;
 const int kRowsPerBar = 16;
 
 enum { EvNone, EvNote, EvOff };
@@ -439,6 +443,6 @@ std::vector<int16_t> RenderSong(const SongText &song, const Arrangement &arr, in
     }
     std::vector<int32_t> kept(mix.begin() + long(keepTo) - 2 * bestK, mix.begin() + long(keepTo));
     kept.insert(kept.end(), mix.begin() + long(keepFrom), mix.begin() + long(keepTo) - 2 * bestK);
-    if (seamError) *seamError = int(int64_t(*seamError) * 19000 / peak);
-    return ToInt16(kept, 19000, peak);
+    if (seamError) *seamError = int(int64_t(*seamError) * kTunePeak / peak);
+    return ToInt16(kept, kTunePeak, peak);
 }

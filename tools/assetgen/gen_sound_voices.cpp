@@ -236,5 +236,8 @@ std::vector<int16_t> RenderVoice(const std::string &path) {
     Normalise(speech, 30000);
     std::vector<int32_t> out = line->zx ? CrushZx(speech, fileRow->rate) : CrushCpc(speech, fileRow->rate);
     FitLength(out, n);
-    return ToInt16(out, 1, 1);
+    // Spoken over a tune at full volume: the chip's voices peak at about -6 dB
+    // (the story voices, resampled from 16000 Hz at play, ring 1 dB higher
+    // there), the speaker's at about -13 dB, as loud to the ear.
+    return fileRow->rate == 44100 ? ToInt16(out, 1, 2) : ToInt16(out, 7, 16);
 }
