@@ -120,6 +120,9 @@ TImage LoadImageStrip(const std::string &name, int cellWidth, int cellHeight, in
     std::vector<uint32_t> px;
     int w = 0, h = 0;
     if (!DecodePng(data, size, px, &w, &h)) return 0;
+    // A picture with fewer whole cells than the strip asks for gives no image.
+    if (cellWidth <= 0 || cellHeight <= 0 || first < 0 || count <= 0) return 0;
+    if (int64_t(w / cellWidth) * int64_t(h / cellHeight) < int64_t(first) + int64_t(count)) return 0;
     return ImageFromPixels(px.data(), w, h, cellWidth, cellHeight, first, count, gDefaultImageFlags);
 }
 

@@ -109,11 +109,14 @@ static void TakeMenuKeys(int escape) {
     key[3] = TakeKeyPresses('3') == 1;
     key[4] = TakeKeyPresses('4') == 1;
     key[5] = TakeKeyPresses('5') == 1;
-    key[6] = TakeKeyPresses('6') == 1 && zxVariant == 2;
+    key[6] = TakeKeyPresses('6') == 1;
     int space = TakeKeyPresses(VK_SPACE) == 1;
     int offMenu[7] = {};
     for (int k = 1; k <= 6; k++) {
         if (!key[k]) continue;
+        // Key 6 counts only in the ZX3 look as it is at its turn, after key 4
+        // of the same frame has stepped the look.
+        if (k == 6 && zxVariant != 2) continue;
         if (!OnMenu()) {
             offMenu[k] = 1;
             continue;

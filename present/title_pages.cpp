@@ -116,9 +116,12 @@ void TitlePageKeys(int key1, int key2, int key3, int key4, int key5, int key6, i
             menuFrame = kPageEnd;
             menuPage = PageControlsLeft;
         }
-        // These only cut the black gap before the page short: the hold puts
-        // the counter back on the page in the next frame.
-        if (key4 || key5 || key6 || space) menuFrame = kPageEnd;
+        // On the page these change nothing: the hold puts the counter back on
+        // it in the next frame. In the black gap before the page they cut the
+        // gap short, and the page comes up in the next frame through its first
+        // frame, so that its typing starts from the beginning whatever the
+        // menu's typing was.
+        if (key4 || key5 || key6 || space) menuFrame = menuFrame < kPageStart ? kPageStart - 1 : kPageEnd;
         return;
     }
     if (key1 || key2 || key3 || key4 || key5 || key6 || space || escape) menuFrame = kPageEnd;

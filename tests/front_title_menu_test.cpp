@@ -178,6 +178,38 @@ TEST_F(Menu, ThreeAndSixStepSoundAndTint) {
     EXPECT_EQ(sfxNext, (next + 1) % 17);
 }
 
+// The option keys act in the order 3, 4, 5, 6, each on what the keys before
+// it left: key 6 pressed with 4 in one frame counts when 4 has just brought
+// the ZX3 look, and not when 4 has just left it.
+TEST_F(Menu, SixPressedWithFourSeesTheLookThatFourLeft) {
+    struct Case {
+        int look, variant, arcade;              // before
+        int wantLook, wantVariant, wantArcade, wantTint, sounds;
+    } cases[] = {
+        {1, 1, 1, 1, 2, 0, 4, 2},   // ZX2 ARCADE to ZX3 MOVIE: the tint steps too
+        {1, 2, 0, 1, 2, 1, 4, 2},   // within ZX3
+        {1, 2, 1, 0, 0, 0, 5, 1},   // ZX3 ARCADE to CPC MOVIE: yellow, 6 no longer counts
+        {0, 0, 0, 0, 0, 1, 3, 1},   // CPC: 6 does nothing
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "from " << c.look << c.variant << c.arcade);
+        lookZX = c.look, zxVariant = c.variant, arcadeMode = c.arcade;
+        zxTint = 3;
+        EnterTitleMenu();
+        RunTo(200);
+        int next = sfxNext;
+        Tap('4');
+        Tap('6');
+        RunTitleMenuFrame();
+        EXPECT_EQ(lookZX, c.wantLook);
+        EXPECT_EQ(zxVariant, c.wantVariant);
+        EXPECT_EQ(arcadeMode, c.wantArcade);
+        EXPECT_EQ(zxTint, c.wantTint);
+        EXPECT_EQ(sfxNext, (next + c.sounds) % 17);
+        EXPECT_EQ(menuFrame, 51);
+    }
+}
+
 TEST_F(Menu, OptionChangeDuringTheWipeOutTypesTheItemsInAgain) {
     EnterTitleMenu();
     RunTo(930);

@@ -208,6 +208,47 @@ TEST_F(Pages, ControlsPageHoldsUntilOkOrEscape) {
     EXPECT_EQ(sfxNext, (next + 1) % 17);
 }
 
+// However the controls page is reached (key 5 while the menu items are being
+// wiped out or not, the black gap waited out or cut short by 4, 5, 6 or
+// Space), the page types in from its first character.
+TEST_F(Pages, ControlsPageTypesInWhateverWayItIsReached) {
+    // Neither player fires with Space, so that Space is only Space.
+    TestAddJoystick();
+    joyCount = 1;
+    controlScheme[0] = KeysCursor;
+    controlScheme[1] = Joystick;
+    const std::vector<CaptionLine> lines = {
+        {"1  PLY1: CURS # CTRL SHIFT", 70, 80}, {"2  PLY2: JOY 1", 70, 96}, {"3  OK", 70, 112}};
+    struct Case {
+        int fiveAt;   // the menu frame of key 5: 930 while the items are wiped out
+        int gapKey;   // pressed at frame 960 of the black gap, 0 for none
+    } cases[] = {
+        {930, 0}, {930, '4'}, {930, '5'}, {930, '6'}, {930, VK_SPACE},
+        {100, 0}, {100, '4'}, {100, '5'}, {100, '6'}, {100, VK_SPACE},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "key 5 at " << c.fiveAt << ", then " << c.gapKey);
+        lookZX = 1, zxVariant = 2;   // so that 6 counts
+        EnterTitleMenu();
+        RunTo(c.fiveAt - 1);
+        Tap('5');
+        RunTitleMenuFrame();
+        ASSERT_EQ(menuPage, 2);
+        if (c.gapKey) {
+            RunTo(960);
+            Tap(c.gapKey);
+        }
+        for (int guard = 0; menuFrame < 1001 && guard < 100; guard++) RunTitleMenuFrame();
+        ASSERT_TRUE(menuFrame >= 1001 && menuFrame <= 1002) << menuFrame;
+        EXPECT_TRUE(SameFrame(Presented(), PageExpected(lines, TypeIn, 1))) << "the first frame of the page";
+        Frames(90);
+        EXPECT_EQ(menuFrame, 1002);
+        EXPECT_TRUE(SameFrame(Presented(), PageExpected(lines, TypeIn, 98))) << "typed in full";
+        EXPECT_EQ(zxTint, 5) << "the keys of the gap change nothing";
+        EXPECT_EQ(arcadeMode, 0);
+    }
+}
+
 TEST_F(Pages, WindowCloseOnTheControlsPageQuits) {
     EnterTitleMenu();
     Tap('5');

@@ -223,6 +223,21 @@ TEST(PlatformPng, StripsTakeCellsRowByRowAndBadInputGivesNoImage) {
 
     EXPECT_EQ(LoadImageStrip(path, 0, 2, 0, 1), 0);
     EXPECT_EQ(LoadImageStrip(path, 2, 2, 0, 0), 0);
+    // The picture holds only whole cells (a part of a column or row is none):
+    // a strip that asks for more gives no image rather than blank frames.
+    struct Cells {
+        int w, h, first, count, frames;   // frames 0: no image
+    } cells[] = {
+        {2, 2, 0, 6, 6}, {2, 2, 5, 1, 1}, {2, 2, 0, 7, 0}, {2, 2, 4, 3, 0},
+        {4, 2, 0, 2, 2}, {4, 2, 0, 3, 0},   // one whole column of two cells
+        {2, 3, 0, 3, 3}, {2, 3, 0, 4, 0},   // one whole row of three
+        {7, 2, 0, 1, 0}, {2, 5, 0, 1, 0},   // a cell larger than the picture
+    };
+    for (const Cells &c : cells) {
+        TImage img = LoadImageStrip(path, c.w, c.h, c.first, c.count);
+        EXPECT_EQ(ImageFrameCount(img), c.frames) << c.w << "x" << c.h << " " << c.first << "+" << c.count;
+        EXPECT_EQ(img != 0, c.frames > 0) << c.w << "x" << c.h << " " << c.first << "+" << c.count;
+    }
     EXPECT_EQ(LoadPicture(dir + "/absent.png"), 0);
     EXPECT_EQ(LoadPicture("incbin::data/graphics/absent.png"), 0);
     static const unsigned char notPng[] = "this is not a picture at all";

@@ -8,45 +8,10 @@
 #include "present/play_screen.h"
 #include "render_test_support.h"
 #include "shell/random.h"
+#include "soak_checks.h"
 
 static const int kKeys[2][6] = {{'Q', 'A', 'O', 'P', VK_SPACE, VK_LMENU},
-                                {VK_UP, VK_DOWN, VK_LEFT, VK_RIGHT, VK_LCONTROL, VK_LSHIFT}};
-
-static void CheckRanges() {
-    for (int p = 0; p < kHeroSlots; p++) {
-        ASSERT_GE(heroState[p], OutOfPlay);
-        ASSERT_LE(heroState[p], Dying);
-        ASSERT_LE(heroEnergy[p], 32);
-        ASSERT_GE(heroWeapon[p], 0);
-        ASSERT_LE(heroWeapon[p], 4);
-        for (int32_t ammo : {heroAmmo1[p], heroAmmo2[p], heroAmmo3[p], heroAmmo4[p]}) {
-            ASSERT_GE(ammo, 0);
-            ASSERT_LE(ammo, 99);
-        }
-        ASSERT_GE(heroLegsFrame[p], 0);
-        ASSERT_LE(heroLegsFrame[p], 16);
-        ASSERT_GE(heroTorsoFrame[p], 0);
-        ASSERT_LE(heroTorsoFrame[p], 7);
-    }
-    for (int i = 0; i < kShotSlots; i++)
-        if (shotKind[i] != kFreeShot) {
-            ASSERT_GE(shotKind[i], Punch);
-            ASSERT_LE(shotKind[i], SawCut);
-            ASSERT_GE(shotDir[i], 0);
-            ASSERT_LE(shotDir[i], 15);
-        }
-    for (int i = 0; i < kEnemySlots; i++)
-        if (enemyType[i] != kFreeEnemy) {
-            ASSERT_GE(enemyType[i], Walker);
-            ASSERT_LE(enemyType[i], Boss);
-            ASSERT_GE(enemyFrame[i], 0);
-            ASSERT_LT(enemyFrame[i], ImageFrameCount(imgEnemy[enemyType[i]]));
-        }
-    ASSERT_LE(scrollX, 0);
-    ASSERT_GE(scrollX, scrollMinX);
-    ASSERT_LE(scrollY, 0);
-    ASSERT_GE(scrollY, scrollMinY);
-}
+                                {VK_UP, VK_DOWN, VK_LEFT, VK_RIGHT, VK_RCONTROL, VK_RSHIFT}};
 
 TEST(PlaySoak, EveryLevelUnderRandomInput) {
     RegisterEmbeddedFiles();
@@ -77,7 +42,7 @@ TEST(PlaySoak, EveryLevelUnderRandomInput) {
                         }
                 RunPlayTick();
                 DrawPlayScreen(0);
-                CheckRanges();
+                CheckPlayTables();
                 if (HasFatalFailure()) return;
                 if (gameState != Playing) {   // a death, a game over or the exit: play the level again
                     int lives0 = heroLives[0] > 0 ? heroLives[0] : 3, lives1 = heroLives[1];
