@@ -9,6 +9,7 @@ void AddScore(int player, int points);
 void SelectBestWeapon(int player);
 // The one way a hero is knocked back: a crouching hero into HitCrouching,
 // any other into HitStanding (remembering the state from before the first
-// knock-back), with the hit timer started afresh. Callers test their own
-// conditions and make their own energy changes.
+// knock-back), with the hit timer started afresh; a fist he has out leaves
+// the shot table. Callers test their own conditions and make their own
+// energy changes.
 void KnockBackHero(int player);
