@@ -2,7 +2,9 @@
 # Sets up, builds and runs the game or its tests on a Debian machine.
 #   ./build.sh run    install what is missing, build, start the game
 #   ./build.sh test   install what is missing, build, run every test
-#                     (a normal build, then one with AddressSanitizer and UBSan)
+#                     (a normal build, then one with AddressSanitizer and UBSan,
+#                     then the threaded sound tests and the real window with
+#                     ThreadSanitizer)
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -22,10 +24,13 @@ install_missing() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
 }
 
-configure_and_build() {   # folder, extra cmake options...
+configure_and_build() {   # folder, extra cmake options... [-- targets...]
   local dir=$1; shift
-  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" > /dev/null
-  ninja -C "$dir"
+  local options=() targets=()
+  while [ $# -gt 0 ] && [ "$1" != "--" ]; do options+=("$1"); shift; done
+  [ $# -gt 0 ] && shift && targets=("$@")
+  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}" > /dev/null
+  ninja -C "$dir" "${targets[@]}"
 }
 
 jobs=$(nproc)
@@ -42,6 +47,12 @@ case "${1:-}" in
     configure_and_build build-sanitize -DCYBRANT_SANITIZE=ON
     ASAN_OPTIONS=abort_on_error=1:detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
       ctest --test-dir build-sanitize -j "$jobs" --output-on-failure --timeout 900 -E 'benchmarks_run|assetgen_is_deterministic'
+    # The tests where the mixer, the sound device's thread and the loading
+    # threads meet, and the real program in a window, under ThreadSanitizer.
+    configure_and_build build-tsan -DCYBRANT_TSAN=ON -- cybrant_tests cybrant_sound_device_tests cybrant close_window
+    TSAN_OPTIONS="halt_on_error=1 suppressions=$PWD/tests/tsan.supp" \
+      ctest --test-dir build-tsan -j "$jobs" --output-on-failure --timeout 900 \
+        -R '^(PlatformSound|SoundPool|Catalogue)\.|^sound_device_and_ogg$|^real_window_under_xvfb$'
     ;;
   *)
     echo "usage: $0 run|test" >&2

@@ -4,9 +4,16 @@
 // and its generation. A slot given up by StopChannelPlayback goes to the back
 // of a queue and is handed out again only when AcquireChannel reaches it; from
 // then on the old handle no longer matches and does nothing.
+//
+// A streamed sound plays from a decoder that its channel holds (see
+// sound_stream.cpp); the channel takes it when the sound starts and gives it
+// back when the sound is stopped or replaced, always outside the lock, so
+// the sound device's thread never waits for a decoder to open or close.
 #include "platform/platform_internal.h"
 
+#include <cstdio>
 #include <deque>
+#include <dlfcn.h>
 #include <mutex>
 
 enum { ChanIdle, ChanCued, ChanPlaying, ChanPaused, ChanStopped, ChanFinished };
@@ -14,6 +21,7 @@ enum { MaxChannelSlots = 65535, MaxGeneration = 32767, UnityGain = 65536 };
 enum { MixUnclocked, MixDevice, MixVirtualClock, MixRealClock };
 
 static std::vector<int> chanGen, chanState, chanSound, chanFrames, chanPos, chanGain;
+static std::vector<int> chanStream;       // the decoder of a streamed sound, -1 none
 static std::vector<const int16_t *> chanData;
 static std::vector<bool> chanLoop, chanListed, chanReleased, chanQueued;
 static std::vector<int> playingList;     // slots that may be playing, checked by the mixer
@@ -26,24 +34,36 @@ static uint64_t clockFramesMixed = 0;    // frames mixed against the clock
 static uint64_t clockMsTotal = 0;        // virtual milliseconds the mixer has seen
 static uint64_t realClockStart = 0;
 static std::vector<int32_t> mixSum;
-static std::vector<int16_t> mixScratch;
 
 // ---------------------------------------------------------------- mixing
 
+// Moves a channel on by `frames` and, when `sum` is given, adds its sound in.
 static void MixChannel(int s, int32_t *sum, int frames) {
     const int16_t *data = chanData[size_t(s)];
+    int stream = chanStream[size_t(s)];
     int length = chanFrames[size_t(s)], gain = chanGain[size_t(s)];
     int done = 0;
     while (done < frames) {
         int pos = chanPos[size_t(s)];
         int n = length - pos;
         if (n > frames - done) n = frames - done;
-        const int16_t *src = data + size_t(pos) * 2;
-        int32_t *dst = sum + size_t(done) * 2;
-        if (gain == UnityGain) {
-            for (int i = 0; i < n * 2; i++) dst[i] += src[i];
-        } else if (gain > 0) {
-            for (int i = 0; i < n * 2; i++) dst[i] += int32_t((int64_t(src[i]) * gain) >> 16);
+        const int16_t *src = nullptr;
+        if (sum && gain > 0) {
+            if (stream < 0) {
+                src = data + size_t(pos) * 2;
+            } else {
+                int got = 0;
+                src = StreamFramesAt(stream, pos, n, &got);
+                if (src) n = got;   // a stream that cannot be read plays on in silence
+            }
+        }
+        if (src) {
+            int32_t *dst = sum + size_t(done) * 2;
+            if (gain == UnityGain) {
+                for (int i = 0; i < n * 2; i++) dst[i] += src[i];
+            } else {
+                for (int i = 0; i < n * 2; i++) dst[i] += int32_t((int64_t(src[i]) * gain) >> 16);
+            }
         }
         done += n;
         pos += n;
@@ -62,9 +82,12 @@ static void MixChannel(int s, int32_t *sum, int frames) {
 
 static void MixLocked(int16_t *out, int frames) {
     if (frames <= 0) return;
-    if (mixSum.size() < size_t(frames) * 2) mixSum.resize(size_t(frames) * 2);
-    int32_t *sum = mixSum.data();
-    for (int i = 0; i < frames * 2; i++) sum[i] = 0;
+    int32_t *sum = nullptr;   // with nobody to hear them, channels only move on
+    if (out) {
+        if (mixSum.size() < size_t(frames) * 2) mixSum.resize(size_t(frames) * 2);
+        sum = mixSum.data();
+        for (int i = 0; i < frames * 2; i++) sum[i] = 0;
+    }
     size_t keep = 0;
     for (size_t k = 0; k < playingList.size(); k++) {
         int s = playingList[k];
@@ -95,7 +118,6 @@ void MixSoundFrames(int16_t *out, int frames) {
 
 static void MixAgainstClock(uint64_t targetFrames) {
     std::lock_guard<std::recursive_mutex> hold(mixLock);
-    if (mixScratch.empty()) mixScratch.resize(4096 * 2);
     while (clockFramesMixed < targetFrames) {
         uint64_t n = targetFrames - clockFramesMixed;
         if (n > 4096) n = 4096;
@@ -103,7 +125,7 @@ static void MixAgainstClock(uint64_t targetFrames) {
             clockFramesMixed = targetFrames;   // nothing sounds: time just passes
             break;
         }
-        MixLocked(mixScratch.data(), int(n));
+        MixLocked(nullptr, int(n));
         clockFramesMixed += n;
     }
 }
@@ -126,6 +148,20 @@ void MixerCatchUp() {
 
 // ---------------------------------------------------------------- the device
 
+// ALSA reports every failure of its own on standard error, a dozen lines
+// when a machine has no sound card. Its handler is set through the library
+// SDL loads (the same one, by its name), for as long as the device is being
+// opened; the game says in one line of its own what came of it.
+typedef void (*AlsaErrorHandler)(const char *file, int line, const char *function, int err, const char *fmt, ...);
+static void QuietAlsaHandler(const char *, int, const char *, int, const char *, ...) {}
+
+static void SetAlsaErrorHandler(AlsaErrorHandler handler) {
+    static void *alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+    if (!alsa) return;   // no ALSA here: nothing of it to quieten
+    auto set = reinterpret_cast<int (*)(AlsaErrorHandler)>(dlsym(alsa, "snd_lib_error_set_handler"));
+    if (set) set(handler);
+}
+
 void OpenSoundDevice() {
     clockFramesMixed = 0;
     clockMsTotal = 0;
@@ -135,16 +171,23 @@ void OpenSoundDevice() {
     }
     mixMode = MixRealClock;
     realClockStart = SDL_GetPerformanceCounter();
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;   // silent: channels still play out in time
-    SDL_AudioSpec want, have;
-    SDL_zero(want);
-    want.freq = MixRate;
-    want.format = AUDIO_S16SYS;
-    want.channels = MixChannels;
-    want.samples = 1024;
-    want.callback = DeviceCallback;
-    mixDevice = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-    if (!mixDevice) return;
+    SetAlsaErrorHandler(QuietAlsaHandler);
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        SDL_AudioSpec want, have;
+        SDL_zero(want);
+        want.freq = MixRate;
+        want.format = AUDIO_S16SYS;
+        want.channels = MixChannels;
+        want.samples = 1024;
+        want.callback = DeviceCallback;
+        mixDevice = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    }
+    SetAlsaErrorHandler(nullptr);
+    if (!mixDevice) {
+        // Silent: the channels still play out in time, against the clock.
+        std::fprintf(stderr, "Cybrant Classic: no sound device (%s), playing silent.\n", SDL_GetError());
+        return;
+    }
     mixMode = MixDevice;
     SDL_PauseAudioDevice(mixDevice, 0);
 }
@@ -199,6 +242,7 @@ TChannel AcquireChannel() {
         chanPos.push_back(0);
         chanGain.push_back(UnityGain);
         chanData.push_back(nullptr);
+        chanStream.push_back(-1);
         chanLoop.push_back(false);
         chanListed.push_back(false);
         chanReleased.push_back(false);
@@ -216,17 +260,17 @@ TChannel AcquireChannel() {
     return HandleOf(slot);
 }
 
-static void StartOnSlot(int slot, TSound sound, bool paused) {
+// Under the lock: the channel's sound from its beginning, playing or cued.
+static void StartOnSlot(int slot, TSound sound, const int16_t *data, int frames, int flags, bool paused) {
     size_t s = size_t(slot);
-    int frames = 0, flags = 0;
-    const int16_t *data = SoundSamples(sound, &frames, &flags);
     chanReleased[s] = false;
     chanSound[s] = sound;
     chanPos[s] = 0;
     chanData[s] = data;
     chanFrames[s] = frames;
     chanLoop[s] = (flags & LoopSoundFlag) != 0;
-    if (!data || frames <= 0) {
+    bool playable = frames > 0 && ((flags & StreamSoundFlag) ? chanStream[s] >= 0 : data != nullptr);
+    if (!playable) {
         chanState[s] = ChanFinished;   // a sound that failed to load plays nothing
         return;
     }
@@ -237,18 +281,54 @@ static void StartOnSlot(int slot, TSound sound, bool paused) {
     }
 }
 
-void PlayOnChannel(TSound sound, TChannel channel) {
-    MixerCatchUp();
+// Takes the decoders off channels whose streamed sound has finished.
+static void CollectFinishedStreams(std::vector<int> &streams) {
     std::lock_guard<std::recursive_mutex> hold(mixLock);
-    int slot = SlotOf(channel);
-    if (slot >= 0) StartOnSlot(slot, sound, false);
+    for (size_t s = 0; s < chanStream.size(); s++)
+        if (chanStream[s] >= 0 && chanState[s] == ChanFinished) {
+            streams.push_back(chanStream[s]);
+            chanStream[s] = -1;
+        }
+}
+
+static void StartChannel(TSound sound, TChannel channel, bool paused) {
+    MixerCatchUp();
+    int frames = 0, flags = 0;
+    const int16_t *data = SoundSamples(sound, &frames, &flags);
+    int stream = -1, old = -1;
+    if ((flags & StreamSoundFlag) && frames > 0) {
+        {
+            std::lock_guard<std::recursive_mutex> hold(mixLock);
+            if (SlotOf(channel) < 0) return;
+        }
+        stream = TakeSoundStream(sound);
+        if (stream < 0) {
+            std::vector<int> finished;
+            CollectFinishedStreams(finished);
+            for (int st : finished) GiveBackSoundStream(st);
+            if (!finished.empty()) stream = TakeSoundStream(sound);
+        }
+    }
+    {
+        std::lock_guard<std::recursive_mutex> hold(mixLock);
+        int slot = SlotOf(channel);
+        if (slot >= 0) {
+            old = chanStream[size_t(slot)];
+            chanStream[size_t(slot)] = stream;
+            stream = -1;
+            StartOnSlot(slot, sound, data, frames, flags, paused);
+        }
+    }
+    GiveBackSoundStream(old);
+    GiveBackSoundStream(stream);
+}
+
+void PlayOnChannel(TSound sound, TChannel channel) {
+    StartChannel(sound, channel, false);
 }
 
 void CueOnChannel(TSound sound, TChannel channel) {
-    MixerCatchUp();
-    std::lock_guard<std::recursive_mutex> hold(mixLock);
-    int slot = SlotOf(channel);
-    if (slot >= 0) StartOnSlot(slot, sound, true);
+    StartChannel(sound, channel, true);
 }
 
 void ContinueChannel(TChannel channel) {
@@ -274,17 +354,23 @@ void SuspendChannel(TChannel channel) {
 
 void StopChannelPlayback(TChannel channel) {
     MixerCatchUp();
-    std::lock_guard<std::recursive_mutex> hold(mixLock);
-    int slot = SlotOf(channel);
-    if (slot < 0) return;
-    size_t s = size_t(slot);
-    chanState[s] = ChanStopped;
-    chanPos[s] = 0;
-    chanReleased[s] = true;
-    if (!chanQueued[s]) {
-        chanQueued[s] = true;
-        releasedSlots.push_back(slot);
+    int stream = -1;
+    {
+        std::lock_guard<std::recursive_mutex> hold(mixLock);
+        int slot = SlotOf(channel);
+        if (slot < 0) return;
+        size_t s = size_t(slot);
+        chanState[s] = ChanStopped;
+        chanPos[s] = 0;
+        chanReleased[s] = true;
+        stream = chanStream[s];
+        chanStream[s] = -1;
+        if (!chanQueued[s]) {
+            chanQueued[s] = true;
+            releasedSlots.push_back(slot);
+        }
     }
+    GiveBackSoundStream(stream);
 }
 
 int IsChannelBusy(TChannel channel) {
@@ -304,12 +390,18 @@ void SetChannelGain(TChannel channel, float volume) {
 }
 
 void StopAllChannels() {
-    std::lock_guard<std::recursive_mutex> hold(mixLock);
-    for (size_t s = 0; s < chanState.size(); s++) {
-        if (chanState[s] == ChanIdle) continue;
-        chanState[s] = ChanStopped;
-        chanPos[s] = 0;
+    std::vector<int> streams;
+    {
+        std::lock_guard<std::recursive_mutex> hold(mixLock);
+        for (size_t s = 0; s < chanState.size(); s++) {
+            if (chanStream[s] >= 0) streams.push_back(chanStream[s]);
+            chanStream[s] = -1;
+            if (chanState[s] == ChanIdle) continue;
+            chanState[s] = ChanStopped;
+            chanPos[s] = 0;
+        }
     }
+    for (int st : streams) GiveBackSoundStream(st);
 }
 
 int TestChannelPosition(TChannel channel) {

@@ -86,11 +86,15 @@ int AskYesNoCancel(const std::string &text);
 
 // ---------------------------------------------------------------- sound
 
-enum { LoopSoundFlag = 1 };
+enum { LoopSoundFlag = 1, StreamSoundFlag = 2 };
 
 // WAV (8-bit unsigned or 16-bit, mono or stereo, any rate) or Ogg Vorbis, by
 // "incbin::" name or file path; converted at load to 44100 Hz stereo 16-bit.
-// May be called from several threads at once.
+// With StreamSoundFlag an Ogg Vorbis sound at 44100 Hz (mono or stereo) is
+// kept as its Ogg data instead and decoded a small block at a time while it
+// plays, each channel with a decoder of its own; it sounds the same, sample
+// for sample. Other sounds ignore the flag. May be called from several
+// threads at once.
 TSound LoadSoundClip(const std::string &name, int flags);
 int SoundLengthFrames(TSound sound);          // sample frames at the mixer's rate
 TChannel AcquireChannel();

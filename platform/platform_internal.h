@@ -91,10 +91,34 @@ std::string ResolvePath(const std::string &path);
 bool ReadResourceBytes(const std::string &name, std::vector<unsigned char> &owned,
                        const unsigned char **data, size_t *size);
 
-// ---- sound (mixer.cpp, sound_decode.cpp)
+// ---- sound (mixer.cpp, sound_decode.cpp, sound_stream.cpp)
 enum { MixRate = 44100, MixChannels = 2 };
-// Interleaved stereo S16 of a loaded sound; 0 frames for no sound.
+// Interleaved stereo S16 of a loaded sound; 0 frames for no sound. A streamed
+// sound (StreamSoundFlag in *flags) gives its length and no samples.
 const int16_t *SoundSamples(TSound sound, int *frames, int *flags);
+// The Ogg data of a streamed sound; false for any other.
+bool SoundStreamBytes(TSound sound, const unsigned char **data, size_t *size);
+// Whether Ogg bytes can be streamed (44100 Hz, one or two channels, one
+// stream of known length), and their length in frames.
+bool CanStreamOgg(const unsigned char *data, size_t size, int *frames);
+// A decoder of a streamed sound, taken by one channel at a time: at frame 0
+// with its first block decoded; -1 when none can be had. Taking and giving
+// back happen outside the mixer's lock; while a channel holds a decoder only
+// the mixer reads from it.
+int TakeSoundStream(TSound sound);
+void GiveBackSoundStream(int stream);
+// Up to `want` interleaved stereo frames of the stream from frame `at`;
+// *got 0 (and null) past the end or when decoding fails. Reading on from
+// where the last read ended decodes the next block; any other frame seeks.
+const int16_t *StreamFramesAt(int stream, int at, int want, int *got);
+// Ogg Vorbis from memory for libvorbisfile (sound_decode.cpp).
+struct OggSource {
+    const unsigned char *data;
+    size_t size, pos;
+};
+struct OggVorbis_File;
+// ov_open_callbacks on the bytes of `source`, which must outlast the decoder; 0 when it opened.
+int OpenOggFromMemory(OggVorbis_File *file, OggSource *source);
 void OpenSoundDevice();
 void CloseSoundDevice();
 void StopAllChannels();

@@ -1,5 +1,6 @@
 // Sounds: WAV and Ogg Vorbis decoded once, at load, to the mixer's format
-// (44100 Hz stereo, signed 16-bit). Safe to call from several threads.
+// (44100 Hz stereo, signed 16-bit), or, for a streamed sound, its Ogg data
+// kept to be decoded while it plays. Safe to call from several threads.
 #include "platform/platform_internal.h"
 
 #include <cstring>
@@ -12,16 +13,14 @@ enum { MaxSounds = 1024 };
 static std::vector<int16_t> soundData[MaxSounds + 1];
 static int soundFrames[MaxSounds + 1];
 static int soundFlags[MaxSounds + 1];
+static const unsigned char *soundOgg[MaxSounds + 1];   // a streamed sound's Ogg data
+static size_t soundOggSize[MaxSounds + 1];
+static std::vector<unsigned char> soundOggOwned[MaxSounds + 1];   // ... when it came from a file
 static int soundCount = 0;
 static std::mutex soundLock;
 static std::mutex convertLock;
 
 // ---------------------------------------------------------------- Ogg Vorbis from memory
-
-struct OggSource {
-    const unsigned char *data;
-    size_t size, pos;
-};
 
 static size_t OggRead(void *out, size_t size, size_t count, void *source) {
     OggSource *s = static_cast<OggSource *>(source);
@@ -46,12 +45,30 @@ static long OggTell(void *source) {
     return long(static_cast<OggSource *>(source)->pos);
 }
 
+int OpenOggFromMemory(OggVorbis_File *file, OggSource *source) {
+    ov_callbacks cb = {OggRead, OggSeek, nullptr, OggTell};
+    source->pos = 0;
+    return ov_open_callbacks(source, file, nullptr, 0, cb);
+}
+
+bool CanStreamOgg(const unsigned char *data, size_t size, int *frames) {
+    OggSource src = {data, size, 0};
+    OggVorbis_File vf;
+    if (OpenOggFromMemory(&vf, &src) != 0) return false;
+    vorbis_info *vi = ov_info(&vf, -1);
+    ogg_int64_t total = ov_pcm_total(&vf, -1);
+    bool ok = vi && (vi->channels == 1 || vi->channels == 2) && vi->rate == MixRate && ov_streams(&vf) == 1 &&
+              total > 0 && total < 0x7FFFFFFF;
+    if (ok) *frames = int(total);
+    ov_clear(&vf);
+    return ok;
+}
+
 // 16-bit samples of the whole stream, with its channels and rate.
 static bool DecodeOgg(const unsigned char *data, size_t size, std::vector<int16_t> &pcm, int *channels, int *rate) {
     OggSource src = {data, size, 0};
-    ov_callbacks cb = {OggRead, OggSeek, nullptr, OggTell};
     OggVorbis_File vf;
-    if (ov_open_callbacks(&src, &vf, nullptr, 0, cb) != 0) return false;
+    if (OpenOggFromMemory(&vf, &src) != 0) return false;
     vorbis_info *vi = ov_info(&vf, -1);
     if (!vi || vi->channels < 1) {
         ov_clear(&vf);
@@ -136,13 +153,29 @@ TSound LoadSoundClip(const std::string &name, int flags) {
     const unsigned char *data = nullptr;
     size_t size = 0;
     if (!ReadResourceBytes(name, owned, &data, &size)) return 0;
+    int streamFrames = 0;
+    if ((flags & StreamSoundFlag) && size >= 4 && std::memcmp(data, "OggS", 4) == 0 &&
+        CanStreamOgg(data, size, &streamFrames)) {
+        std::lock_guard<std::mutex> hold(soundLock);
+        if (soundCount == MaxSounds) return 0;
+        int s = ++soundCount;
+        soundFrames[s] = streamFrames;
+        soundFlags[s] = flags;
+        if (!owned.empty()) {
+            soundOggOwned[s] = std::move(owned);   // the buffer moves with it
+            data = soundOggOwned[s].data();
+        }
+        soundOgg[s] = data;
+        soundOggSize[s] = size;
+        return s;
+    }
     std::vector<int16_t> samples;
     if (!DecodeSound(data, size, samples) || samples.empty()) return 0;
     std::lock_guard<std::mutex> hold(soundLock);
     if (soundCount == MaxSounds) return 0;
     int s = ++soundCount;
     soundFrames[s] = int(samples.size() / MixChannels);
-    soundFlags[s] = flags;
+    soundFlags[s] = flags & ~StreamSoundFlag;
     soundData[s] = std::move(samples);
     return s;
 }
@@ -163,4 +196,12 @@ const int16_t *SoundSamples(TSound sound, int *frames, int *flags) {
     *frames = soundFrames[sound];
     *flags = soundFlags[sound];
     return soundData[sound].data();
+}
+
+bool SoundStreamBytes(TSound sound, const unsigned char **data, size_t *size) {
+    std::lock_guard<std::mutex> hold(soundLock);
+    if (sound < 1 || sound > soundCount || !(soundFlags[sound] & StreamSoundFlag)) return false;
+    *data = soundOgg[sound];
+    *size = soundOggSize[sound];
+    return true;
 }

@@ -2,8 +2,6 @@
 // picture and sound of both looks loaded once at start-up.
 #include "shell/catalogue.h"
 
-#include <thread>
-
 #include "shell/sound_pool.h"
 
 TImage imgTitleScreen, imgTitleScreenZX;
@@ -233,20 +231,9 @@ void LoadCataloguePictures() {
 }
 
 void LoadAllAssets() {
-    // The tunes are most of the decoding work: each decodes on a worker
-    // thread of its own while the pictures load here.
-    TSound tunes[6] = {};
-    std::thread workers[6];
-    for (int i = 0; i < 6; i++)
-        workers[i] = std::thread([i, &tunes] {
-            tunes[i] = LoadSoundClip(std::string("incbin::data/") + kTunes[i].file, LoopSoundFlag);
-        });
-
     LoadCataloguePictures();
     for (int i = 0; i < 17; i++) sndEffects[i] = LoadSoundClip(std::string("incbin::data/") + kEffectFiles[i], 0);
-
-    for (int i = 0; i < 6; i++) {
-        workers[i].join();
-        *kTunes[i].slot = tunes[i];
-    }
+    // The tunes stay as their Ogg data and are decoded while they play.
+    for (int i = 0; i < 6; i++)
+        *kTunes[i].slot = LoadSoundClip(std::string("incbin::data/") + kTunes[i].file, LoopSoundFlag | StreamSoundFlag);
 }

@@ -1,5 +1,6 @@
 // The mixer's cost: one second of sound with all 17 effect channels, the
-// music and a voice playing, reported as a fraction of real time.
+// music and a voice playing, reported as a fraction of real time; the music
+// held decoded (argument 0) or streamed from the game's own tune (1).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -9,6 +10,7 @@
 
 #include "platform/platform.h"
 #include "platform_test_helpers.h"
+#include "shell/catalogue.h"
 
 static TSound BenchSound(const std::string &name, int channels, int rate, int frames) {
     static std::vector<std::vector<unsigned char>> kept;
@@ -30,7 +32,14 @@ static void BM_MixOneSecondOfNineteenChannels(benchmark::State &state) {
         channels.push_back(ch);
     }
     TChannel music = AcquireChannel();
-    CueOnChannel(BenchSound("bench/music.wav", 2, 44100, 44100 * 3), music);
+    TSound tune = 0;
+    if (state.range(0) == 1) {
+        RegisterEmbeddedFiles();
+        tune = LoadSoundClip("incbin::data/audio/music_game.ogg", LoopSoundFlag | StreamSoundFlag);
+    } else {
+        tune = BenchSound("bench/music.wav", 2, 44100, 44100 * 3);
+    }
+    CueOnChannel(tune, music);
     ContinueChannel(music);
     TChannel voice = AcquireChannel();
     PlayOnChannel(BenchSound("bench/voice.wav", 1, 16000, 16000), voice);
@@ -52,4 +61,4 @@ static void BM_MixOneSecondOfNineteenChannels(benchmark::State &state) {
     state.counters["fraction_of_real_time"] = seconds / double(state.iterations());
     for (TChannel ch : channels) StopChannelPlayback(ch);
 }
-BENCHMARK(BM_MixOneSecondOfNineteenChannels)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MixOneSecondOfNineteenChannels)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

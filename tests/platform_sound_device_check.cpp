@@ -1,6 +1,7 @@
 // The sound services on the real platform, in a program of their own: Ogg
 // Vorbis decoding of tunes encoded here, and the sound device through SDL's
 // disk driver (SDL_AUDIODRIVER=disk, SDL_DISKAUDIOFILE set by the test).
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,35 +12,6 @@
 
 #include "platform/platform.h"
 #include "platform_test_helpers.h"
-
-// The content generator's Ogg Vorbis encoder (tools/assetgen/ogg_write.cpp).
-bool WriteOggVorbis(const std::string &file, const std::vector<int16_t> &samples, int channels, int rate,
-                    uint32_t serial);
-
-// Ogg Vorbis bytes of the given interleaved samples, through the generator's
-// encoder (written to a file, read back).
-static std::vector<unsigned char> EncodeOgg(const std::vector<float> &samples, int channels, int rate) {
-    std::vector<int16_t> pcm(samples.size());
-    for (size_t i = 0; i < samples.size(); i++) pcm[i] = int16_t(std::lround(samples[i] * 32767.0f));
-    std::string file = MakeTempFolder() + "/tone.ogg";
-    std::vector<unsigned char> out;
-    if (!WriteOggVorbis(file, pcm, channels, rate, 77)) return out;
-    FILE *fp = std::fopen(file.c_str(), "rb");
-    if (!fp) return out;
-    unsigned char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, fp)) > 0) out.insert(out.end(), buf, buf + n);
-    std::fclose(fp);
-    std::remove(file.c_str());
-    return out;
-}
-
-static std::vector<float> Tone(int channels, int rate, int frames, double hz) {
-    std::vector<float> s(size_t(frames) * size_t(channels));
-    for (int f = 0; f < frames; f++)
-        for (int c = 0; c < channels; c++) s[size_t(f * channels + c)] = float(0.5 * std::sin(6.2831853 * hz * f / rate));
-    return s;
-}
 
 static TSound LoadBytes(const std::string &name, const std::vector<unsigned char> &bytes, int flags) {
     static std::vector<std::vector<unsigned char>> kept;
@@ -60,9 +32,11 @@ TEST(PlatformOgg, DecodedLengthsAfterConversion) {
     for (const Case &c : cases) {
         std::vector<unsigned char> ogg = EncodeOgg(Tone(c.channels, c.rate, c.frames, 440.0), c.channels, c.rate);
         ASSERT_FALSE(ogg.empty());
-        TSound s = LoadBytes("test/ogg/" + std::to_string(k++) + ".ogg", ogg, 0);
-        ASSERT_NE(s, 0) << c.channels << " channels at " << c.rate;
-        EXPECT_NEAR(SoundLengthFrames(s), c.expect, c.slack) << c.channels << " channels at " << c.rate;
+        for (int flags : {0, int(StreamSoundFlag)}) {   // decoded at load, and streamed
+            TSound s = LoadBytes("test/ogg/" + std::to_string(k++) + ".ogg", ogg, flags);
+            ASSERT_NE(s, 0) << c.channels << " channels at " << c.rate;
+            EXPECT_NEAR(SoundLengthFrames(s), c.expect, c.slack) << c.channels << " channels at " << c.rate;
+        }
     }
     static const unsigned char notOgg[] = "OggS but nothing after it";
     RegisterEmbeddedFile("test/ogg/broken.ogg", notOgg, sizeof notOgg);
@@ -71,7 +45,9 @@ TEST(PlatformOgg, DecodedLengthsAfterConversion) {
 
 TEST(PlatformOgg, TheToneSurvivesDecoding) {
     std::vector<unsigned char> ogg = EncodeOgg(Tone(2, 44100, 4410, 441.0), 2, 44100);
-    TSound s = LoadBytes("test/ogg/tone.ogg", ogg, LoopSoundFlag);
+    for (int flags : {int(LoopSoundFlag), LoopSoundFlag | StreamSoundFlag}) {   // decoded, and streamed
+    SCOPED_TRACE(flags);
+    TSound s = LoadBytes("test/ogg/tone" + std::to_string(flags) + ".ogg", ogg, flags);
     ASSERT_NE(s, 0);
     // Mixed without a device: read the channel's samples through the mixer.
     TChannel ch = AcquireChannel();
@@ -89,6 +65,7 @@ TEST(PlatformOgg, TheToneSurvivesDecoding) {
     EXPECT_LT(peak, 20000);
     EXPECT_EQ(TestChannelPosition(ch), 0);   // a looping tune of exactly 4410 frames wrapped to its start
     StopChannelPlayback(ch);
+    }
 }
 
 static std::string DiskFile() {
@@ -108,21 +85,87 @@ static void PlayThroughTheDevice() {
     EndProgram();
 }
 
-TEST(PlatformSoundDevice, TheDiskDriverWritesWhatTheMixerPlays) {
+// The child of the death test: a streamed tune through the disk driver,
+// started on a fresh channel again and again while the device's thread
+// decodes it.
+static void PlayATuneThroughTheDevice() {
+    StartPlatformServices();
+    std::vector<unsigned char> ogg = EncodeOgg(Tone(2, 44100, 22050, 440.0), 2, 44100);
+    TSound tune = LoadBytes("test/device/tune.ogg", ogg, LoopSoundFlag | StreamSoundFlag);
+    TChannel ch = AcquireChannel();
+    CueOnChannel(tune, ch);
+    ContinueChannel(ch);
+    for (int i = 0; i < 6; i++) {
+        SleepMilliseconds(70);
+        StopChannelPlayback(ch);
+        ch = AcquireChannel();
+        PlayOnChannel(tune, ch);
+    }
+    SleepMilliseconds(300);
+    EndProgram();
+}
+
+// How many samples of the disk driver's file are at least `level` loud, of how many.
+static int LoudSamples(const std::string &file, int level, size_t *count) {
+    FILE *fp = std::fopen(file.c_str(), "rb");
+    *count = 0;
+    if (!fp) return 0;
+    std::vector<int16_t> samples(44100 * 4);
+    *count = std::fread(samples.data(), 2, samples.size(), fp);
+    std::fclose(fp);
+    int loud = 0;
+    for (size_t i = 0; i < *count; i++)
+        if (std::abs(int(samples[i])) >= level) loud++;
+    return loud;
+}
+
+// Runs the child, which plays through the disk driver and ends, and checks
+// that what the driver wrote is loud.
+static void ExpectTheDiskDriverToWriteIt(void (*child)()) {
     std::string file = DiskFile();
     if (file.empty()) GTEST_SKIP() << "SDL_DISKAUDIOFILE is not set";
     std::remove(file.c_str());
-    EXPECT_EXIT(PlayThroughTheDevice(), ::testing::ExitedWithCode(0), "");
-    FILE *fp = std::fopen(file.c_str(), "rb");
-    ASSERT_NE(fp, nullptr) << "the disk driver wrote nothing";
-    std::vector<int16_t> samples(44100 * 2);
-    size_t got = std::fread(samples.data(), 2, samples.size(), fp);
-    std::fclose(fp);
-    ASSERT_GT(got, 4096u);
-    int loud = 0;
-    for (size_t i = 0; i < got; i++)
-        if (std::abs(int(samples[i])) >= 11000) loud++;
+    EXPECT_EXIT(child(), ::testing::ExitedWithCode(0), "");
+    size_t got = 0;
+    int loud = LoudSamples(file, 11000, &got);
+    ASSERT_GT(got, 4096u) << "the disk driver wrote nothing";
     EXPECT_GT(loud, int(got / 4)) << "the written sound is silent";
+}
+
+TEST(PlatformSoundDevice, TheDiskDriverWritesWhatTheMixerPlays) {
+    ExpectTheDiskDriverToWriteIt(PlayThroughTheDevice);
+}
+
+TEST(PlatformSoundDevice, TheDiskDriverWritesAStreamedTune) {
+    ExpectTheDiskDriverToWriteIt(PlayATuneThroughTheDevice);
+}
+
+// The child: no device to be had; the tunes play out in time, unheard.
+static void PlayWithoutADevice() {
+    StartPlatformServices();
+    std::vector<unsigned char> ogg = EncodeOgg(Tone(2, 44100, 22050, 440.0), 2, 44100);
+    TSound tune = LoadBytes("test/silent/tune.ogg", ogg, LoopSoundFlag | StreamSoundFlag);
+    TSound once = LoadBytes("test/silent/once.ogg", ogg, StreamSoundFlag);
+    TChannel a = AcquireChannel(), b = AcquireChannel();
+    PlayOnChannel(tune, a);
+    PlayOnChannel(once, b);
+    SleepMilliseconds(700);
+    bool ok = IsChannelBusy(a) == 1 && TestChannelPosition(a) > 0 && IsChannelBusy(b) == 0 &&
+              TestChannelPosition(b) == 22050;
+    std::exit(ok ? 0 : 3);
+}
+
+TEST(PlatformSoundDevice, WithoutADeviceTheGameSaysSoOnceAndPlaysSilent) {
+    const char *was = std::getenv("SDL_AUDIODRIVER");
+    std::string saved = was ? was : "";
+    // No such driver: one line of the game's own.
+    setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
+    EXPECT_EXIT(PlayWithoutADevice(), ::testing::ExitedWithCode(0),
+                "^Cybrant Classic: no sound device \\([^\n]*\\), playing silent\\.\n$");
+    // ALSA on a machine with or without a card: none of ALSA's own complaints.
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    EXPECT_EXIT(PlayWithoutADevice(), ::testing::ExitedWithCode(0), ::testing::Not(::testing::HasSubstr("ALSA lib")));
+    setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
 }
 
 int main(int argc, char **argv) {

@@ -228,3 +228,128 @@ TEST_F(PlatformSound, SoundsDecodeOnSeveralThreadsAtOnce) {
         EXPECT_NEAR(SoundLengthFrames(got[i]), i % 2 ? frames : frames * 2, i % 2 ? 0 : 64);
     }
 }
+
+// ---------------------------------------------------------------- streamed tunes
+
+// What one channel gives through a script of mixing, pausing, skipping with
+// the clock (which moves the channel on without anyone hearing it), gain
+// changes and a restart, read through the mixer's output.
+static std::vector<int16_t> PlayScript(TSound sound) {
+    TestSilenceAllChannels();
+    std::vector<int16_t> heard;
+    auto hear = [&](int frames) {
+        std::vector<int16_t> out(size_t(frames) * 2);
+        MixSoundFrames(out.data(), frames);
+        heard.insert(heard.end(), out.begin(), out.end());
+    };
+    TChannel ch = AcquireChannel();
+    CueOnChannel(sound, ch);
+    hear(500);   // cued: silence
+    ContinueChannel(ch);
+    for (int n : {700, 2048, 1, 4095, 3000, 2500}) hear(n);   // across blocks and the loop's seam
+    SuspendChannel(ch);
+    hear(300);
+    ContinueChannel(ch);
+    hear(1500);
+    TestAdvanceClock(100);   // 4410 frames unheard
+    hear(2600);
+    SetChannelGain(ch, 0.5f);
+    hear(9000);
+    SetChannelGain(ch, 1.0f);
+    PlayOnChannel(sound, ch);   // from the beginning again
+    hear(1200);
+    heard.push_back(int16_t(TestChannelPosition(ch)));
+    StopChannelPlayback(ch);
+    return heard;
+}
+
+TEST_F(PlatformSound, StreamedTunesPlayTheSamplesOfTheDecodedOnes) {
+    struct Case { int channels, frames; double hz; } cases[] = {
+        {2, 10000, 441.0},   // the tunes' format; a loop of about five blocks
+        {1, 7000, 330.0},
+    };
+    int k = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.channels) + " channels");
+        std::vector<unsigned char> ogg = EncodeOgg(Tone(c.channels, 44100, c.frames, c.hz, 0.4), c.channels, 44100);
+        ASSERT_FALSE(ogg.empty());
+        std::string tag = "test/stream/" + std::to_string(k++);
+        TSound decoded = LoadBytes(tag + "_whole.ogg", ogg, LoopSoundFlag);
+        TSound streamed = LoadBytes(tag + "_streamed.ogg", ogg, LoopSoundFlag | StreamSoundFlag);
+        ASSERT_NE(decoded, 0);
+        ASSERT_NE(streamed, 0);
+        EXPECT_EQ(SoundLengthFrames(decoded), c.frames);
+        EXPECT_EQ(SoundLengthFrames(streamed), c.frames);
+        std::vector<int16_t> want = PlayScript(decoded), got = PlayScript(streamed);
+        ASSERT_EQ(got.size(), want.size());
+        size_t differ = 0, first = 0;
+        for (size_t i = 0; i < got.size(); i++)
+            if (got[i] != want[i] && differ++ == 0) first = i;
+        EXPECT_EQ(differ, 0u) << "first difference at sample " << first;
+        int peak = 0;
+        for (int16_t v : got) peak = std::max(peak, std::abs(int(v)));
+        EXPECT_GT(peak, 10000) << "the tune was heard";
+        EXPECT_EQ(got.back(), 1200);
+    }
+    // Files the decoder cannot stream load whole, as without the flag.
+    std::vector<unsigned char> slow = EncodeOgg(Tone(1, 22050, 11025, 440.0), 1, 22050);
+    TSound s = LoadBytes("test/stream/22050.ogg", slow, LoopSoundFlag | StreamSoundFlag);
+    ASSERT_NE(s, 0);
+    EXPECT_NEAR(SoundLengthFrames(s), 22050, 64);
+    static const unsigned char broken[] = "OggS and nothing a decoder can read";
+    RegisterEmbeddedFile("test/stream/broken.ogg", broken, sizeof broken);
+    EXPECT_EQ(LoadSoundClip("incbin::test/stream/broken.ogg", StreamSoundFlag), 0);
+}
+
+TEST_F(PlatformSound, EveryChannelOfAStreamedTuneHasItsOwnDecoder) {
+    std::vector<unsigned char> ogg = EncodeOgg(Tone(2, 44100, 9000, 500.0, 0.3), 2, 44100);
+    TSound decoded = LoadBytes("test/stream/pair_whole.ogg", ogg, LoopSoundFlag);
+    TSound streamed = LoadBytes("test/stream/pair_streamed.ogg", ogg, LoopSoundFlag | StreamSoundFlag);
+    auto pair = [](TSound sound) {
+        TestSilenceAllChannels();
+        TChannel a = AcquireChannel(), b = AcquireChannel();
+        std::vector<int16_t> out(2 * 20000);
+        PlayOnChannel(sound, a);
+        MixSoundFrames(out.data(), 3000);
+        PlayOnChannel(sound, b);   // the same tune, 3000 frames behind
+        MixSoundFrames(out.data() + 6000, 17000);
+        StopChannelPlayback(a);
+        StopChannelPlayback(b);
+        return out;
+    };
+    EXPECT_TRUE(pair(streamed) == pair(decoded));
+}
+
+TEST_F(PlatformSound, StreamedTunesGiveTheirDecodersBack) {
+    std::vector<unsigned char> ogg = EncodeOgg(Tone(2, 44100, 4410, 441.0), 2, 44100);
+    TSound tune = LoadBytes("test/stream/fresh.ogg", ogg, LoopSoundFlag | StreamSoundFlag);
+    TSound once = LoadBytes("test/stream/once.ogg", ogg, StreamSoundFlag);
+    TestSilenceAllChannels();
+    std::vector<int16_t> out(2 * 256);
+    // A tune on a fresh channel at every start, as the game plays them.
+    for (int i = 0; i < 300; i++) {
+        TChannel c = AcquireChannel();
+        CueOnChannel(tune, c);
+        ContinueChannel(c);
+        MixSoundFrames(out.data(), 256);
+        ASSERT_EQ(IsChannelBusy(c), 1) << "start " << i;
+        if (i % 2) PlayOnChannel(once, c);   // replacing a streamed sound gives its decoder back too
+        StopChannelPlayback(c);
+    }
+    // Many at once; those that finish on their own give theirs up when needed.
+    std::vector<TChannel> all;
+    for (int i = 0; i < 24; i++) {
+        all.push_back(AcquireChannel());
+        PlayOnChannel(once, all.back());
+        EXPECT_EQ(IsChannelBusy(all.back()), 1) << i;
+    }
+    for (int round = 0; round < 3; round++) {
+        TestAdvanceClock(200);   // all finished, none stopped
+        for (TChannel &c : all) {
+            c = AcquireChannel();
+            PlayOnChannel(once, c);
+            EXPECT_EQ(IsChannelBusy(c), 1) << "round " << round;
+        }
+    }
+    TestSilenceAllChannels();
+}

@@ -1,8 +1,10 @@
-// Small things the platform tests build their cases from: WAV bytes made in
-// memory, a fresh temporary folder, and pixel pictures.
+// Small things the platform tests build their cases from: WAV and Ogg bytes
+// made in memory, a fresh temporary folder, and pixel pictures.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -61,4 +63,35 @@ inline TSound StoreTone(const std::string &name, int halfPeriod, int amplitude) 
                            [&](int f, int) { return (f / halfPeriod) % 2 == 0 ? amplitude : -amplitude; }));
     RegisterEmbeddedFile(name.c_str(), kept.back().data(), uint32_t(kept.back().size()));
     return LoadSoundClip("incbin::" + name, 0);
+}
+
+// The content generator's Ogg Vorbis encoder (tools/assetgen/ogg_write.cpp).
+bool WriteOggVorbis(const std::string &file, const std::vector<int16_t> &samples, int channels, int rate,
+                    uint32_t serial);
+
+// Ogg Vorbis bytes of the given interleaved samples (-1 to 1), through the
+// generator's encoder (written to a file, read back); empty when it failed.
+inline std::vector<unsigned char> EncodeOgg(const std::vector<float> &samples, int channels, int rate) {
+    std::vector<int16_t> pcm(samples.size());
+    for (size_t i = 0; i < samples.size(); i++) pcm[i] = int16_t(std::lround(samples[i] * 32767.0f));
+    std::string file = MakeTempFolder() + "/tone.ogg";
+    std::vector<unsigned char> out;
+    if (!WriteOggVorbis(file, pcm, channels, rate, 77)) return out;
+    FILE *fp = std::fopen(file.c_str(), "rb");
+    if (!fp) return out;
+    unsigned char buf[4096];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, fp)) > 0) out.insert(out.end(), buf, buf + n);
+    std::fclose(fp);
+    std::remove(file.c_str());
+    return out;
+}
+
+// A sine tone of `amplitude` (0 to 1), the same on every channel.
+inline std::vector<float> Tone(int channels, int rate, int frames, double hz, double amplitude = 0.5) {
+    std::vector<float> s(size_t(frames) * size_t(channels));
+    for (int f = 0; f < frames; f++)
+        for (int c = 0; c < channels; c++)
+            s[size_t(f * channels + c)] = float(amplitude * std::sin(6.2831853 * hz * f / rate));
+    return s;
 }
