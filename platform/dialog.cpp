@@ -24,6 +24,7 @@ int AskYesNoCancel(const std::string &text) {
     }
     int scripted = AnswerFromEnvironment();
     if (scripted != 2) return scripted;
+    if (!gVideoReady) return 0;   // no video, no box (and no display to ask about)
     // Lines are separated by CR (a CR LF pair counts once).
     std::string lines;
     for (size_t i = 0; i < text.size(); i++) {

@@ -19,6 +19,9 @@ int gPresentCount = 0;
 std::vector<TGraphicsMode> gTestModes = {
     {640, 480, 32, 60}, {800, 600, 32, 60}, {1024, 768, 32, 60}, {1280, 720, 32, 60}, {1920, 1080, 32, 60}};
 
+static int testDesktopW = 0, testDesktopH = 0;        // the test platform's desktop, 0 unknown
+static int testFullScreenW = 0, testFullScreenH = 0;  // the size its full screen really takes, 0 as asked
+
 static int vsyncState = -1;        // what the renderer was last told
 static uint64_t holdDue = 0;       // performance-counter time the 60 Hz hold runs to
 static uint32_t paceDue = 0;       // the -1 pacing's due time, milliseconds
@@ -55,8 +58,26 @@ int DisplayModeAvailable(int width, int height, int depth, int hertz) {
     return 0;
 }
 
+int DesktopWidth() {
+    if (gTestPlatform) return testDesktopW;
+    SDL_DisplayMode dm;
+    if (!gVideoReady || SDL_GetDesktopDisplayMode(0, &dm) != 0) return 0;
+    return dm.w;
+}
+
+int DesktopHeight() {
+    if (gTestPlatform) return testDesktopH;
+    SDL_DisplayMode dm;
+    if (!gVideoReady || SDL_GetDesktopDisplayMode(0, &dm) != 0) return 0;
+    return dm.h;
+}
+
 static bool MakeRenderer(int width, int height, int depth, int hertz) {
     if (gTestPlatform) {
+        if (depth != 0 && testFullScreenW > 0 && testFullScreenH > 0) {
+            width = testFullScreenW;
+            height = testFullScreenH;
+        }
         gTestScreen = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
         if (!gTestScreen) return false;
         gRenderer = SDL_CreateSoftwareRenderer(gTestScreen);
@@ -64,14 +85,22 @@ static bool MakeRenderer(int width, int height, int depth, int hertz) {
         return gRenderer != nullptr;
     }
     if (!gVideoReady) return false;
-    gWindow = SDL_CreateWindow(ApplicationTitle().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                               height, SDL_WINDOW_HIDDEN);
-    if (!gWindow) return false;
     gFullScreen = depth != 0;
+    // The full screen takes the display mode nearest the size asked (on a
+    // screen that lacks the size, a larger one, or the desktop's own). The
+    // window is made at that mode's size, so that it covers the screen even
+    // where nothing resizes it (an X server without a window manager).
+    SDL_DisplayMode mode = {0, width, height, hertz, nullptr};
     if (gFullScreen) {
-        SDL_DisplayMode want = {0, width, height, hertz, nullptr};
         SDL_DisplayMode got;
-        if (SDL_GetClosestDisplayMode(0, &want, &got)) SDL_SetWindowDisplayMode(gWindow, &got);
+        if (SDL_GetClosestDisplayMode(0, &mode, &got)) mode = got;
+        else if (SDL_GetDesktopDisplayMode(0, &got) == 0) mode = got;
+    }
+    gWindow = SDL_CreateWindow(ApplicationTitle().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, mode.w,
+                               mode.h, SDL_WINDOW_HIDDEN);
+    if (!gWindow) return false;
+    if (gFullScreen) {
+        SDL_SetWindowDisplayMode(gWindow, &mode);
         SDL_SetWindowFullscreen(gWindow, SDL_WINDOW_FULLSCREEN);
     }
     SDL_ShowWindow(gWindow);
@@ -87,7 +116,15 @@ void OpenDisplay(int width, int height, int depth, int hertz) {
     CloseDisplay();
     if (width <= 0 || height <= 0) return;
     if (!MakeRenderer(width, height, depth, hertz)) {
+        std::string why = gVideoReady ? SDL_GetError() : gVideoError;
         CloseDisplay();
+        if (!gTestPlatform) {
+            // Nothing can be shown: say why and stop, rather than run on unseen.
+            PrintErrorLine("Cybrant Classic: the display could not be opened (" + std::to_string(width) + "x" +
+                           std::to_string(height) + (depth ? " full screen" : " window") +
+                           "): " + (why.empty() ? "no reason given" : why));
+            EndProgramWithCode(1);
+        }
         return;
     }
     gRendererSerial++;
@@ -244,6 +281,16 @@ int TestPresentCount() {
 
 void TestSetDisplayModes(const std::vector<TGraphicsMode> &modes) {
     gTestModes = modes;
+}
+
+void TestSetDesktopSize(int width, int height) {
+    testDesktopW = width;
+    testDesktopH = height;
+}
+
+void TestSetFullScreenSize(int width, int height) {
+    testFullScreenW = width;
+    testFullScreenH = height;
 }
 
 void TestSetMaxTextureSize(int size) {

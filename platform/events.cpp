@@ -26,7 +26,7 @@ static void HandleSdlEvent(const SDL_Event &ev) {
         break;
     case SDL_WINDOWEVENT:
         if (ev.window.event == SDL_WINDOWEVENT_CLOSE) QueueEvent(AppTerminate);
-        else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ForgetHeldKeys();
+        else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ForgetKeyStates();
         break;
     case SDL_KEYDOWN:
         if (!ev.key.repeat) KeyWentDown(VirtualKeyForSdl(ev.key.keysym));
@@ -49,6 +49,8 @@ static void HandleSdlEvent(const SDL_Event &ev) {
         }
         break;
     }
+    case SDL_JOYDEVICEADDED:
+    case SDL_JOYDEVICEREMOVED:
     case SDL_JOYAXISMOTION:
     case SDL_JOYBUTTONDOWN:
     case SDL_JOYBUTTONUP:

@@ -1,9 +1,14 @@
 // Files of the game: where plain names live, text streams line by line.
 #include "platform/platform_internal.h"
 
+#include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 enum { MaxStreams = 64 };
 
@@ -13,6 +18,13 @@ static const unsigned char *streamData[MaxStreams + 1];
 static size_t streamSize[MaxStreams + 1];
 static size_t streamPos[MaxStreams + 1];
 static bool streamUsed[MaxStreams + 1];
+// A stream being written goes to a file of its own beside the one named, which
+// replaces that one only when all of it is written: a run killed half-way
+// leaves the old file as it was.
+static std::string streamTemp[MaxStreams + 1];
+static std::string streamTarget[MaxStreams + 1];
+
+static std::string fileProblem;   // why the last open or close failed
 
 static std::string ProgramFolder() {
     const char *home = std::getenv("CYBRANT_HOME");
@@ -41,6 +53,31 @@ std::string ResolvePath(const std::string &path) {
     return ProgramFolder() + path;
 }
 
+// Opens a plain file for reading. Anything else (a folder, a FIFO, a socket, a
+// device) is refused, and without blocking: the open does not wait for a
+// FIFO's writer, and what was opened is checked before a byte is read.
+static FILE *OpenPlainFileForReading(const std::string &path) {
+    int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        fileProblem = std::strerror(errno);
+        return nullptr;
+    }
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        fileProblem = "not a plain file";
+        close(fd);
+        return nullptr;
+    }
+    int flags = fcntl(fd, F_GETFL);
+    if (flags != -1) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    FILE *fp = fdopen(fd, "rb");
+    if (!fp) {
+        fileProblem = std::strerror(errno);
+        close(fd);
+    }
+    return fp;
+}
+
 bool ReadResourceBytes(const std::string &name, std::vector<unsigned char> &owned,
                        const unsigned char **data, size_t *size) {
     const unsigned char *d = nullptr;
@@ -51,7 +88,7 @@ bool ReadResourceBytes(const std::string &name, std::vector<unsigned char> &owne
         return true;
     }
     if (name.find("::") != std::string::npos) return false;
-    FILE *fp = std::fopen(name.c_str(), "rb");
+    FILE *fp = OpenPlainFileForReading(name);
     if (!fp) return false;
     owned.clear();
     unsigned char buf[65536];
@@ -66,8 +103,22 @@ bool ReadResourceBytes(const std::string &name, std::vector<unsigned char> &owne
 int PathKind(const std::string &path) {
     struct stat st;
     if (path.empty() || stat(ResolvePath(path).c_str(), &st) != 0) return 0;
+    if (S_ISREG(st.st_mode)) return 1;
     if (S_ISDIR(st.st_mode)) return 2;
-    return 1;
+    return 3;
+}
+
+std::string FullPathOf(const std::string &path) {
+    return ResolvePath(path);
+}
+
+const std::string &LastFileProblem() {
+    return fileProblem;
+}
+
+void PrintErrorLine(const std::string &text) {
+    std::fprintf(stderr, "%s\n", text.c_str());
+    std::fflush(stderr);
 }
 
 static int FreeStreamSlot() {
@@ -90,7 +141,7 @@ TStream OpenForReading(const std::string &path) {
         return s;
     }
     if (path.find("::") != std::string::npos) return 0;
-    FILE *fp = std::fopen(ResolvePath(path).c_str(), "rb");
+    FILE *fp = OpenPlainFileForReading(ResolvePath(path));
     if (!fp) return 0;
     streamUsed[s] = true;
     streamFile[s] = fp;
@@ -99,23 +150,85 @@ TStream OpenForReading(const std::string &path) {
 }
 
 TStream OpenForWriting(const std::string &path) {
-    if (path.find("::") != std::string::npos) return 0;   // the store is read-only
+    if (path.find("::") != std::string::npos) {   // the store is read-only
+        fileProblem = "the embedded store is read-only";
+        return 0;
+    }
     int s = FreeStreamSlot();
-    if (!s) return 0;
-    FILE *fp = std::fopen(ResolvePath(path).c_str(), "wb");
-    if (!fp) return 0;
+    if (!s) {
+        fileProblem = "too many open files";
+        return 0;
+    }
+    std::string target = ResolvePath(path);
+    // Through a link the file it names is the one replaced, and the link stays.
+    struct stat st;
+    char real[PATH_MAX];
+    if (lstat(target.c_str(), &st) == 0 && S_ISLNK(st.st_mode) && realpath(target.c_str(), real)) target = real;
+    bool exists = stat(target.c_str(), &st) == 0;
+    if (exists && !S_ISREG(st.st_mode)) {
+        fileProblem = S_ISDIR(st.st_mode) ? "a folder of that name is in the way" : "not a plain file";
+        return 0;
+    }
+    if (exists && access(target.c_str(), W_OK) != 0) {   // a file kept read-only stays as it is
+        fileProblem = std::strerror(errno);
+        return 0;
+    }
+    static unsigned serial = 0;
+    std::string temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; attempt++) {
+        temp = target + ".new" + std::to_string(getpid()) + "-" + std::to_string(serial++);
+        fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) break;
+    }
+    if (fd < 0) {
+        fileProblem = std::strerror(errno);
+        return 0;
+    }
+    if (exists) fchmod(fd, st.st_mode & 07777);
+    FILE *fp = fdopen(fd, "wb");
+    if (!fp) {
+        fileProblem = std::strerror(errno);
+        close(fd);
+        unlink(temp.c_str());
+        return 0;
+    }
     streamUsed[s] = true;
     streamFile[s] = fp;
     streamData[s] = nullptr;
+    streamTemp[s] = temp;
+    streamTarget[s] = target;
     return s;
 }
 
-void CloseFileStream(TStream stream) {
-    if (stream < 1 || stream > MaxStreams || !streamUsed[stream]) return;
-    if (streamFile[stream]) std::fclose(streamFile[stream]);
+int CloseFileStream(TStream stream) {
+    if (stream < 1 || stream > MaxStreams || !streamUsed[stream]) return 0;
+    FILE *fp = streamFile[stream];
+    bool ok = true;
+    if (fp && !streamTemp[stream].empty()) {
+        // Written whole and on the disk before it takes the old file's place.
+        ok = !std::ferror(fp);
+        ok = std::fflush(fp) == 0 && ok;
+        ok = fsync(fileno(fp)) == 0 && ok;
+        if (!ok) fileProblem = std::strerror(errno);
+        if (std::fclose(fp) != 0 && ok) {
+            fileProblem = std::strerror(errno);
+            ok = false;
+        }
+        if (ok && std::rename(streamTemp[stream].c_str(), streamTarget[stream].c_str()) != 0) {
+            fileProblem = std::strerror(errno);
+            ok = false;
+        }
+        if (!ok) unlink(streamTemp[stream].c_str());
+    } else if (fp) {
+        std::fclose(fp);
+    }
     streamFile[stream] = nullptr;
     streamData[stream] = nullptr;
+    streamTemp[stream].clear();
+    streamTarget[stream].clear();
     streamUsed[stream] = false;
+    return ok ? 1 : 0;
 }
 
 // The next byte of a stream, -1 at the end.

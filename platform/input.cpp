@@ -8,13 +8,18 @@ static bool keyHeld[KeyCodes];
 static int typedChars[MaxTyped];
 static int typedHead = 0, typedCount = 0;
 
-static int joyCount = 0;
+// Ports are handed out in the order the sticks are found and keep their
+// number: a stick pulled out leaves its port empty (reading as released) until
+// a stick is plugged in again, which takes the first empty port.
+static int joyCount = 0;                 // ports handed out
+static bool joyPresent[MaxPorts];        // a stick is in the port
 static SDL_Joystick *joyDevice[MaxPorts];
 static SDL_JoystickID joyId[MaxPorts];
 static float joyAxisX[MaxPorts], joyAxisY[MaxPorts];
 static bool joyHeld[MaxPorts][MaxButtons];
 static int joyPresses[MaxPorts][MaxButtons];
 static int testJoysticks = 0;   // joysticks the test platform pretends are attached
+static SDL_JoystickID testNextId = 1000000;   // its sticks' instance numbers
 
 // ---------------------------------------------------------------- keys
 
@@ -109,8 +114,11 @@ void KeyWentUp(int vk) {
     }
 }
 
-void ForgetHeldKeys() {
-    for (int k = 0; k < KeyCodes; k++) keyHeld[k] = false;
+void ForgetKeyStates() {
+    for (int k = 0; k < KeyCodes; k++) {
+        keyHeld[k] = false;
+        keyPresses[k] = 0;
+    }
 }
 
 void AddTypedChar(int c) {
@@ -166,37 +174,87 @@ static float AxisValue(int raw) {
     return v;
 }
 
-void OpenJoysticks() {
-    joyCount = 0;
-    if (gTestPlatform) {
-        joyCount = testJoysticks;
-        return;
+// Lets go of everything a port holds: axes at rest, buttons up, no presses.
+static void ReleasePort(int port) {
+    joyAxisX[port] = joyAxisY[port] = 0.0f;
+    for (int b = 0; b < MaxButtons; b++) {
+        joyHeld[port][b] = false;
+        joyPresses[port][b] = 0;
     }
-    if (!SDL_WasInit(SDL_INIT_JOYSTICK)) return;
-    int n = SDL_NumJoysticks();
-    for (int i = 0; i < n && joyCount < MaxPorts; i++) {
-        SDL_Joystick *j = SDL_JoystickOpen(i);
-        if (!j) continue;
-        joyDevice[joyCount] = j;
-        joyId[joyCount] = SDL_JoystickInstanceID(j);
-        joyAxisX[joyCount] = AxisValue(SDL_JoystickGetAxis(j, 0));   // where the stick rests now
-        joyAxisY[joyCount] = AxisValue(SDL_JoystickGetAxis(j, 1));
-        joyCount++;
-    }
-}
-
-void CloseJoysticks() {
-    for (int p = 0; p < joyCount; p++) {
-        if (joyDevice[p]) SDL_JoystickClose(joyDevice[p]);
-        joyDevice[p] = nullptr;
-    }
-    joyCount = 0;
 }
 
 static int PortOfInstance(SDL_JoystickID id) {
     for (int p = 0; p < joyCount; p++)
-        if (joyDevice[p] && joyId[p] == id) return p;
+        if (joyPresent[p] && joyId[p] == id) return p;
     return -1;
+}
+
+// The port a stick plugged in now takes: the first empty one, else a new one; -1 when all are taken.
+static int PortForNewStick() {
+    for (int p = 0; p < joyCount; p++)
+        if (!joyPresent[p]) return p;
+    return joyCount < MaxPorts ? joyCount++ : -1;
+}
+
+// Opens the stick SDL knows by that device index, unless it already has a port.
+static void StickPluggedIn(int deviceIndex) {
+    if (PortOfInstance(SDL_JoystickGetDeviceInstanceID(deviceIndex)) >= 0) return;
+    int port = PortForNewStick();
+    if (port < 0) return;
+    SDL_Joystick *j = SDL_JoystickOpen(deviceIndex);
+    if (!j) {
+        if (port == joyCount - 1) joyCount--;
+        return;
+    }
+    ReleasePort(port);
+    joyPresent[port] = true;
+    joyDevice[port] = j;
+    joyId[port] = SDL_JoystickInstanceID(j);
+    joyAxisX[port] = AxisValue(SDL_JoystickGetAxis(j, 0));   // where the stick rests now
+    joyAxisY[port] = AxisValue(SDL_JoystickGetAxis(j, 1));
+}
+
+static void StickPulledOut(SDL_JoystickID id) {
+    int port = PortOfInstance(id);
+    if (port < 0) return;
+    ReleasePort(port);
+    if (joyDevice[port]) SDL_JoystickClose(joyDevice[port]);
+    joyDevice[port] = nullptr;
+    joyPresent[port] = false;
+}
+
+static void ForgetAllPorts() {
+    for (int p = 0; p < MaxPorts; p++) {
+        if (joyDevice[p]) SDL_JoystickClose(joyDevice[p]);
+        joyDevice[p] = nullptr;
+        joyPresent[p] = false;
+        ReleasePort(p);
+    }
+    joyCount = 0;
+}
+
+// A stick of the test platform, plugged in: it takes a port as a real one does.
+static void TestStickPluggedIn() {
+    int port = PortForNewStick();
+    if (port < 0) return;
+    ReleasePort(port);
+    joyPresent[port] = true;
+    joyId[port] = testNextId++;
+}
+
+void OpenJoysticks() {
+    ForgetAllPorts();
+    if (gTestPlatform) {
+        for (int i = 0; i < testJoysticks; i++) TestStickPluggedIn();
+        return;
+    }
+    if (!SDL_WasInit(SDL_INIT_JOYSTICK)) return;
+    int n = SDL_NumJoysticks();
+    for (int i = 0; i < n; i++) StickPluggedIn(i);
+}
+
+void CloseJoysticks() {
+    ForgetAllPorts();
 }
 
 static void JoyButtonChanged(int port, int button, bool down) {
@@ -206,7 +264,12 @@ static void JoyButtonChanged(int port, int button, bool down) {
 }
 
 void HandleJoystickEvent(const SDL_Event &ev) {
-    if (ev.type == SDL_JOYAXISMOTION) {
+    if (ev.type == SDL_JOYDEVICEADDED) {
+        // Also sent at start-up for the sticks already opened; those keep their port.
+        if (!gTestPlatform) StickPluggedIn(ev.jdevice.which);
+    } else if (ev.type == SDL_JOYDEVICEREMOVED) {
+        StickPulledOut(ev.jdevice.which);
+    } else if (ev.type == SDL_JOYAXISMOTION) {
         int p = PortOfInstance(ev.jaxis.which);
         if (p < 0) return;
         if (ev.jaxis.axis == 0) joyAxisX[p] = AxisValue(ev.jaxis.value);
@@ -271,12 +334,24 @@ void TestTypeText(const std::string &text) {
 }
 
 void TestFocusLost() {
-    ForgetHeldKeys();
+    ForgetKeyStates();
 }
 
 void TestAddJoystick() {
-    if (testJoysticks < MaxPorts) testJoysticks++;
-    if (gServicesStarted && gTestPlatform) joyCount = testJoysticks;
+    if (!gServicesStarted) {
+        if (testJoysticks < MaxPorts) testJoysticks++;
+        return;
+    }
+    if (gTestPlatform) TestStickPluggedIn();
+}
+
+void TestUnplugJoystick(int port) {
+    if (port < 0 || port >= joyCount || !joyPresent[port]) return;
+    SDL_Event ev;
+    SDL_zero(ev);
+    ev.type = SDL_JOYDEVICEREMOVED;
+    ev.jdevice.which = joyId[port];
+    HandleJoystickEvent(ev);
 }
 
 void TestSetJoyAxes(int port, float x, float y) {
@@ -291,12 +366,5 @@ void TestSetJoyButton(int port, int button, int held) {
 
 void TestRemoveJoysticks() {
     testJoysticks = 0;
-    if (gTestPlatform) joyCount = 0;
-    for (int p = 0; p < MaxPorts; p++) {
-        joyAxisX[p] = joyAxisY[p] = 0.0f;
-        for (int b = 0; b < MaxButtons; b++) {
-            joyHeld[p][b] = false;
-            joyPresses[p][b] = 0;
-        }
-    }
+    if (gTestPlatform) ForgetAllPorts();
 }

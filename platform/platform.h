@@ -38,8 +38,13 @@ std::vector<TGraphicsMode> ListDisplayModes();       // smallest first
 int DisplayModeAvailable(int width, int height, int depth, int hertz); // 0 matches anything
 void OpenDisplay(int width, int height, int depth, int hertz); // depth 0 window, 32 full screen
 void CloseDisplay();
+// The size of the display opened; in full screen the size the screen really
+// took, which differs from the one asked when no mode of that size exists.
 int DisplayWidth();
 int DisplayHeight();
+// The desktop's size, 0 when not known.
+int DesktopWidth();
+int DesktopHeight();
 void HidePointer();
 // sync 1 waits for the vertical blank, 0 does not, -1 paces a window to 60 Hz.
 void PresentFrame(int sync);
@@ -79,7 +84,7 @@ void FillRectangle(int x, int y, int w, int h);
 int FramesOverlap(TImage image1, int x1, int y1, int frame1,
                   TImage image2, int x2, int y2, int frame2);
 
-// 1 Yes, 0 No, -1 Cancel or closed; No when no box can be shown. The
+// 1 Yes, 0 No, -1 Cancel or closed; No when no box can be shown (no video). The
 // environment setting CYBRANT_FULLSCREEN_ANSWER (yes, no, cancel) answers
 // without a box. On the test platform TestSetDialogAnswer gives the answer.
 int AskYesNoCancel(const std::string &text);
@@ -151,13 +156,20 @@ void StopTickTimer(TTimer timer);
 // Relative names resolve in the program's folder, or in the folder named by the
 // environment setting CYBRANT_HOME when it is set. A folder that cannot be
 // written makes OpenForWriting give 0; writing to stream 0 does nothing.
+// Only plain files are opened: a FIFO, socket or device is refused at once,
+// never waited on. A written file takes the place of the old one only when
+// its stream is closed, whole; until then the old file stays as it was.
 
-int PathKind(const std::string &path);          // 0 missing, 1 file, 2 folder
+int PathKind(const std::string &path);          // 0 missing, 1 plain file, 2 folder, 3 anything else
 TStream OpenForReading(const std::string &path);
 TStream OpenForWriting(const std::string &path);
-void CloseFileStream(TStream stream);
+// 1 when the stream was open and, for a written one, all of it is in place.
+int CloseFileStream(TStream stream);
 std::string ReadTextLine(TStream stream);
 void WriteTextLine(TStream stream, const std::string &text);
+std::string FullPathOf(const std::string &path);  // where a name resolves
+const std::string &LastFileProblem();             // why the last failed open or close failed
+void PrintErrorLine(const std::string &text);     // one line to standard error
 
 std::string SubstringAt(const std::string &text, int position, int length);
 std::string LeadingChars(const std::string &text, int count);
@@ -167,6 +179,8 @@ std::string IntToText(int value);
 int TextToInt(const std::string &text);
 
 [[noreturn]] void EndProgram();
+// The same with an exit code other than 0, for a run that cannot go on.
+[[noreturn]] void EndProgramWithCode(int code);
 
 // ---------------------------------------------------------------- embedded store
 
@@ -188,6 +202,9 @@ int TestPlatformActive();
 void TestAdvanceClock(int ms);                // also mixes the sound for that time
 void TestSetDisplayModes(const std::vector<TGraphicsMode> &modes);
 void TestSetDialogAnswer(int answer);
+void TestSetDesktopSize(int width, int height);     // 0 0: not known (the default)
+// The size the full screen really comes out at, whatever is asked; 0 0: as asked.
+void TestSetFullScreenSize(int width, int height);
 const std::string &TestLastDialogText();
 void TestPressKey(int code);                  // press and hold
 void TestReleaseKey(int code);
@@ -196,6 +213,9 @@ void TestWindowClose();
 void TestFocusLost();
 void TestAddJoystick();                       // a joystick on the next port, counted at once
 void TestRemoveJoysticks();                   // back to none
+// The stick in that port pulled out, as the system reports it: the port is
+// released and stays empty until a stick is added again.
+void TestUnplugJoystick(int port);
 void TestSetJoyAxes(int port, float x, float y);
 void TestSetJoyButton(int port, int button, int held);
 // Pixels of the back buffer as 0xAARRGGBB, row by row.

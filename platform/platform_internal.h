@@ -13,6 +13,7 @@
 extern bool gTestPlatform;       // the headless build for tests and scripted runs
 extern bool gServicesStarted;
 extern bool gVideoReady;         // the real video subsystem came up
+extern std::string gVideoError;  // why it did not
 
 // ---- clock (timing.cpp)
 // The virtual clock of the test platform, in milliseconds.
@@ -32,7 +33,7 @@ void ResetEventQueue();
 // ---- input (input.cpp)
 void KeyWentDown(int vk);
 void KeyWentUp(int vk);
-void ForgetHeldKeys();
+void ForgetKeyStates();   // held keys and press counts: the window lost the focus
 void AddTypedChar(int c);
 void HandleJoystickEvent(const SDL_Event &ev);
 void OpenJoysticks();

@@ -6,6 +6,7 @@
 bool gTestPlatform = false;
 bool gServicesStarted = false;
 bool gVideoReady = false;
+std::string gVideoError;
 
 static std::string applicationTitle;
 
@@ -32,6 +33,17 @@ void StartPlatformServices() {
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     SDL_Init(0);
     gVideoReady = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (!gVideoReady) gVideoError = SDL_GetError();
+    // With no real display SDL falls back to drivers that show nothing; they
+    // count only when asked for by name (SDL_VIDEODRIVER).
+    const char *driver = gVideoReady ? SDL_GetCurrentVideoDriver() : nullptr;
+    const char *asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (driver && (!SDL_strcmp(driver, "offscreen") || !SDL_strcmp(driver, "dummy")) &&
+        !(asked && SDL_strstr(asked, driver))) {
+        gVideoError = std::string("no display found (DISPLAY or WAYLAND_DISPLAY unset or not answering)");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        gVideoReady = false;
+    }
     SDL_InitSubSystem(SDL_INIT_TIMER);
     SDL_InitSubSystem(SDL_INIT_JOYSTICK);
     OpenJoysticks();
@@ -48,15 +60,19 @@ const std::string &ApplicationTitle() {
 }
 
 void EndProgram() {
+    EndProgramWithCode(0);
+}
+
+void EndProgramWithCode(int code) {
     StopAllChannels();
     CloseDisplay();
     if (gTestPlatform) {
         gEndProgramCalls++;
         if (gEndProgramHook) gEndProgramHook();
-        std::exit(0);
+        std::exit(code);
     }
     CloseSoundDevice();
     CloseJoysticks();
     SDL_Quit();
-    std::exit(0);
+    std::exit(code);
 }

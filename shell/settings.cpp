@@ -27,7 +27,7 @@ static int SizeExists(int width, int height) {
 
 static std::string SizeText(int width, int height) { return IntToText(width) + "x" + IntToText(height); }
 
-void WriteConfigFile() {
+int WriteConfigFile() {
     std::vector<TGraphicsMode> modes = ListDisplayModes();
     if (PathKind(kConfigFile) == 0) {
         for (const TGraphicsMode &m : modes)
@@ -55,7 +55,7 @@ void WriteConfigFile() {
     WriteTextLine(out, "Line 3 = ZX or CPC graphics");
     WriteTextLine(out, "");
     WriteTextLine(out, "Delete file to refresh list, game will create new file.");
-    CloseFileStream(out);
+    return CloseFileStream(out);
 }
 
 // Width: the first four characters, or three when the fourth is the "x".
@@ -113,7 +113,11 @@ void SetupDisplay() {
         OpenDisplay(fullScreenWidth, fullScreenHeight, 32, 60);
         HidePointer();
     } else {
-        if (windowWidth < 300 || windowHeight < 200) {
+        // A window larger than the desktop is never seen whole (and costs
+        // dearly to draw): it falls back like one too small.
+        int desktopW = DesktopWidth(), desktopH = DesktopHeight();
+        bool tooLarge = desktopW > 0 && desktopH > 0 && (windowWidth > desktopW || windowHeight > desktopH);
+        if (windowWidth < 300 || windowHeight < 200 || tooLarge) {
             windowWidth = 640;
             windowHeight = 480;
         }

@@ -21,7 +21,9 @@ extern int savedControlScheme;
 extern int joyCount;
 
 void SetupDisplay();
-void WriteConfigFile();
+// 1 when the file was written whole; 0 when it could not be (the old one, if
+// any, stays as it was).
+int WriteConfigFile();
 
 // The size rule of one lower-cased settings line.
 int ConfigLineWidth(const std::string &line);

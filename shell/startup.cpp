@@ -76,7 +76,9 @@ void QuitGame() {
     for (int slot = 0; slot < 17; slot++) StopChannelPlayback(sfxChannels[slot]);
     ClearFrame();
     PresentFrame(-1);
-    WriteConfigFile();
+    if (!WriteConfigFile())
+        PrintErrorLine("Cybrant Classic: the settings were not saved to " + FullPathOf("config.txt") + " (" +
+                       LastFileProblem() + ")");
     CloseDisplay();
     EndProgram();
 }

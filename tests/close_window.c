@@ -1,5 +1,7 @@
-/* Asks the X window with the given title to close, as a window manager's close
- * button does (WM_DELETE_WINDOW). Exit code 0 when it was found and asked. */
+/* Finds the X window with the given title; "close" asks it to close, as a
+ * window manager's close button does (WM_DELETE_WINDOW), "size" prints its
+ * size and place on the screen as WIDTHxHEIGHT+X+Y. Exit code 0 when it was
+ * found. */
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <stdio.h>
@@ -22,15 +24,36 @@ static Window Find(Display *d, Window w, const char *title) {
     return found;
 }
 
+/* A window may go away while it is looked at (SDL makes its window again
+ * when the renderer wants another kind): such errors mean "not found". */
+static int windowGone = 0;
+static int IgnoreError(Display *d, XErrorEvent *e) {
+    (void)d;
+    (void)e;
+    windowGone = 1;
+    return 0;
+}
+
 int main(int argc, char **argv) {
-    if (argc != 3 || (strcmp(argv[1], "find") && strcmp(argv[1], "close"))) {
-        fprintf(stderr, "usage: close_window find|close TITLE\n");
+    if (argc != 3 || (strcmp(argv[1], "find") && strcmp(argv[1], "close") && strcmp(argv[1], "size"))) {
+        fprintf(stderr, "usage: close_window find|close|size TITLE\n");
         return 2;
     }
     Display *d = XOpenDisplay(NULL);
     if (!d) return 3;
+    XSetErrorHandler(IgnoreError);
     Window w = Find(d, DefaultRootWindow(d), argv[2]);
     if (!w) return 1;
+    if (!strcmp(argv[1], "size")) {
+        XWindowAttributes a;
+        Window child;
+        int x = 0, y = 0;
+        if (!XGetWindowAttributes(d, w, &a)) return 1;
+        XTranslateCoordinates(d, w, DefaultRootWindow(d), 0, 0, &x, &y, &child);
+        XSync(d, False);
+        if (windowGone) return 1;
+        printf("%dx%d+%d+%d\n", a.width, a.height, x, y);
+    }
     if (!strcmp(argv[1], "close")) {
         XEvent ev;
         memset(&ev, 0, sizeof ev);

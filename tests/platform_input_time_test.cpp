@@ -64,12 +64,16 @@ TEST_F(PlatformInput, TypedCharsComeInOrderThenZero) {
     EXPECT_EQ(NextTypedChar(), 0);
 }
 
-TEST_F(PlatformInput, LosingTheFocusLetsGoOfHeldKeys) {
+TEST_F(PlatformInput, LosingTheFocusLetsGoOfHeldKeysAndForgetsPresses) {
     TestPressKey(VK_LEFT);
     TestPressKey('Q');
+    TestPressKey('H');
+    TestReleaseKey('H');
     TestFocusLost();
     EXPECT_EQ(IsKeyHeld(VK_LEFT), 0);
     EXPECT_EQ(IsKeyHeld('Q'), 0);
+    EXPECT_EQ(TakeKeyPresses('H'), 0);
+    EXPECT_EQ(TakeKeyPresses(VK_LEFT), 0);
     TestPressKey(VK_LEFT);   // pressed again after the focus came back
     EXPECT_EQ(IsKeyHeld(VK_LEFT), 1);
 }
@@ -104,6 +108,42 @@ TEST(PlatformJoystick, ButtonsCountPressesAxesClampAndClearingForgets) {
     EXPECT_EQ(IsJoyButtonHeld(5, 7), 0);   // no such port
     TestRemoveJoysticks();
     EXPECT_EQ(CountJoysticks(), 0);
+}
+
+// A stick pulled out while held lets go of everything at once; one plugged in
+// again takes the empty port, so its player's port works again.
+TEST(PlatformJoystick, AStickPulledOutLetsGoAndOnePluggedInTakesTheEmptyPort) {
+    TestRemoveJoysticks();
+    TestAddJoystick();
+    TestAddJoystick();
+    for (int port = 0; port < 2; port++) {
+        TestSetJoyAxes(port, -1.0f, 1.0f);
+        TestSetJoyButton(port, 0, 1);
+        TestSetJoyButton(port, 3, 1);
+    }
+    TestUnplugJoystick(0);
+    EXPECT_FLOAT_EQ(ReadJoyAxisX(0), 0.0f);
+    EXPECT_FLOAT_EQ(ReadJoyAxisY(0), 0.0f);
+    EXPECT_EQ(IsJoyButtonHeld(0, 0), 0);
+    EXPECT_EQ(IsJoyButtonHeld(3, 0), 0);
+    EXPECT_EQ(TakeJoyButtonPresses(0, 0), 0);
+    EXPECT_EQ(TakeJoyButtonPresses(3, 0), 0);
+    // The other stick holds on, and the ports keep their numbers.
+    EXPECT_FLOAT_EQ(ReadJoyAxisX(1), -1.0f);
+    EXPECT_EQ(IsJoyButtonHeld(3, 1), 1);
+    EXPECT_EQ(TakeJoyButtonPresses(0, 1), 1);
+    EXPECT_EQ(CountJoysticks(), 2);
+    TestUnplugJoystick(0);   // already out: nothing happens
+    EXPECT_EQ(IsJoyButtonHeld(3, 1), 1);
+
+    TestAddJoystick();
+    EXPECT_EQ(CountJoysticks(), 2) << "the empty port is taken first";
+    TestSetJoyButton(0, 1, 1);
+    EXPECT_EQ(TakeJoyButtonPresses(1, 0), 1);
+    EXPECT_FLOAT_EQ(ReadJoyAxisX(0), 0.0f);
+    TestAddJoystick();
+    EXPECT_EQ(CountJoysticks(), 3);
+    TestRemoveJoysticks();
 }
 
 TEST(PlatformEvents, WindowCloseQueuesAppTerminate) {

@@ -6,6 +6,13 @@
 #include <fstream>
 #include <sstream>
 
+#include <csignal>
+#include <dirent.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include "platform/platform.h"
 #include "platform_test_helpers.h"
 
@@ -106,10 +113,103 @@ TEST_F(PlatformFiles, AnUnwritableFolderFailsQuietly) {
     TStream s = OpenForWriting("config.txt");
     EXPECT_EQ(s, 0);
     WriteTextLine(s, "nothing happens");
-    CloseFileStream(s);
+    EXPECT_EQ(CloseFileStream(s), 0);
     EXPECT_EQ(OpenForReading("config.txt"), 0);
     EXPECT_EQ(ReadTextLine(0), "");
     EXPECT_EQ(OpenForWriting("incbin::data/anything.txt"), 0);
+}
+
+// Only a plain file is a file. A FIFO, a socket or a device is neither read
+// nor written, and nothing waits on it (a FIFO without a writer would block an
+// ordinary open for good; the alarm turns such a hang into a failure).
+TEST_F(PlatformFiles, OnlyPlainFilesAreFilesAndNothingElseIsWaitedOn) {
+    WriteRaw("plain.txt", "640x480\r\n");
+    ASSERT_EQ(mkfifo((folder + "/fifo.txt").c_str(), 0644), 0);
+    int sock = socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(sock, 0);
+    sockaddr_un addr = {};
+    addr.sun_family = AF_UNIX;
+    std::string sockPath = folder + "/socket.txt";
+    ASSERT_LT(sockPath.size(), sizeof addr.sun_path);
+    std::memcpy(addr.sun_path, sockPath.c_str(), sockPath.size() + 1);
+    ASSERT_EQ(bind(sock, reinterpret_cast<sockaddr *>(&addr), sizeof addr), 0);
+    ASSERT_EQ(symlink("/dev/null", (folder + "/device.txt").c_str()), 0);
+    ASSERT_EQ(mkdir((folder + "/folder.txt").c_str(), 0755), 0);
+
+    struct Case {
+        const char *name;
+        int kind;
+    } cases[] = {{"plain.txt", 1}, {"missing.txt", 0}, {"folder.txt", 2},
+                 {"fifo.txt", 3},  {"socket.txt", 3},  {"device.txt", 3}};
+    alarm(20);
+    for (const Case &c : cases) {
+        EXPECT_EQ(PathKind(c.name), c.kind) << c.name;
+        TStream in = OpenForReading(c.name);
+        EXPECT_EQ(in != 0, c.kind == 1) << c.name;
+        if (in) {
+            EXPECT_EQ(ReadTextLine(in), "640x480");
+        }
+        CloseFileStream(in);
+        if (c.kind < 2) continue;
+        TStream out = OpenForWriting(c.name);
+        EXPECT_EQ(out, 0) << c.name;
+        EXPECT_FALSE(LastFileProblem().empty()) << c.name;
+        CloseFileStream(out);
+    }
+    alarm(0);
+    close(sock);
+    struct stat st;
+    ASSERT_EQ(stat((folder + "/fifo.txt").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode)) << "left as it was";
+    ASSERT_EQ(lstat((folder + "/device.txt").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode)) << "left as it was";
+    // Pictures and sounds by path are refused the same way.
+    EXPECT_EQ(LoadPicture(folder + "/fifo.txt"), 0);
+}
+
+static std::vector<std::string> FolderEntries(const std::string &folder) {
+    std::vector<std::string> names;
+    DIR *d = opendir(folder.c_str());
+    if (!d) return names;
+    while (dirent *e = readdir(d))
+        if (std::strcmp(e->d_name, ".") && std::strcmp(e->d_name, "..")) names.push_back(e->d_name);
+    closedir(d);
+    return names;
+}
+
+// A file is replaced only when all of it is written: a run killed half-way
+// through leaves the old one whole.
+TEST_F(PlatformFiles, AWrittenFileReplacesTheOldOneOnlyWhole) {
+    WriteRaw("config.txt", "800x600\r\n640x480\r\nZX\r\n");
+    EXPECT_EXIT(
+        {
+            TStream s = OpenForWriting("config.txt");
+            WriteTextLine(s, "1024x768");
+            std::raise(SIGKILL);
+        },
+        ::testing::KilledBySignal(SIGKILL), "");
+    EXPECT_EQ(ReadRaw("config.txt"), "800x600\r\n640x480\r\nZX\r\n");
+
+    TStream s = OpenForWriting("config.txt");
+    ASSERT_NE(s, 0);
+    WriteTextLine(s, "1024x768");
+    EXPECT_EQ(ReadRaw("config.txt"), "800x600\r\n640x480\r\nZX\r\n") << "not before the close";
+    EXPECT_EQ(CloseFileStream(s), 1);
+    EXPECT_EQ(ReadRaw("config.txt"), "1024x768\r\n");
+    // Only the killed run's unfinished file is left beside it.
+    std::vector<std::string> names = FolderEntries(folder);
+    EXPECT_EQ(names.size(), 2u);
+
+    // Through a link, the file it names is replaced and the link stays.
+    WriteRaw("real.txt", "old\r\n");
+    ASSERT_EQ(symlink((folder + "/real.txt").c_str(), (folder + "/linked.txt").c_str()), 0);
+    s = OpenForWriting("linked.txt");
+    WriteTextLine(s, "new");
+    EXPECT_EQ(CloseFileStream(s), 1);
+    EXPECT_EQ(ReadRaw("real.txt"), "new\r\n");
+    struct stat st;
+    ASSERT_EQ(lstat((folder + "/linked.txt").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
 }
 
 TEST(PlatformEmbeddedStore, NamesAreExactAndTheSchemeIgnoresCase) {

@@ -6,6 +6,9 @@
 #include <fstream>
 #include <sstream>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "platform/platform.h"
 #include "shell/settings.h"
 #include "shell/startup.h"
@@ -25,10 +28,15 @@ protected:
         TestSetDisplayModes({{640, 480, 32, 60}, {800, 600, 32, 60}, {1024, 768, 32, 75}, {1280, 1024, 16, 60},
                              {1280, 1024, 32, 60}});
         TestSetDialogAnswer(0);
+        TestSetDesktopSize(0, 0);
+        TestSetFullScreenSize(0, 0);
         windowWidth = 640, windowHeight = 480, fullScreenWidth = 640, fullScreenHeight = 480, lookZX = 0;
     }
     void TearDown() override {
         CloseDisplay();
+        TestSetDesktopSize(0, 0);
+        TestSetFullScreenSize(0, 0);
+        fs::permissions(home, fs::perms::owner_all);
         fs::remove_all(home);
     }
     std::string Read(const char *name) {
@@ -156,6 +164,104 @@ TEST_F(SettingsFile, ASettingsFileThatCannotBeWrittenIsHarmless) {
     EXPECT_EQ(lookZX, 0);
     WriteConfigFile();
     EXPECT_TRUE(fs::is_directory(home / "config.txt"));
+}
+
+TEST_F(SettingsFile, AWindowLargerThanTheDesktopFallsBackAndIsWrittenBackSo) {
+    struct Case {
+        const char *line1;
+        int desktopW, desktopH, answer;
+        int displayW, displayH;
+        const char *written;   // the first two lines written at the quit
+    } cases[] = {
+        {"9999x9999", 1024, 768, 0, 640, 480, "640x480\r\n640x480\r\n"},
+        {"1025x768", 1024, 768, 0, 640, 480, "640x480\r\n640x480\r\n"},
+        {"1024x769", 1024, 768, 0, 640, 480, "640x480\r\n640x480\r\n"},
+        {"1024x768", 1024, 768, 0, 1024, 768, "1024x768\r\n640x480\r\n"},
+        {"1920x1080", 0, 0, 0, 1920, 1080, "1920x1080\r\n640x480\r\n"},   // desktop not known: as asked
+        // In full screen the window size is not used, and goes back as it was read.
+        {"9999x9999", 1024, 768, 1, 640, 480, "9999x9999\r\n640x480\r\n"},
+    };
+    for (const Case &c : cases) {
+        Write("config.txt", std::string(c.line1) + "\r\n640x480\r\nCPC\r\n");
+        TestSetDesktopSize(c.desktopW, c.desktopH);
+        TestSetDialogAnswer(c.answer);
+        SetupDisplay();
+        EXPECT_EQ(DisplayWidth(), c.displayW) << c.line1 << " answer " << c.answer;
+        EXPECT_EQ(DisplayHeight(), c.displayH) << c.line1 << " answer " << c.answer;
+        ASSERT_EQ(WriteConfigFile(), 1);
+        EXPECT_EQ(Read("config.txt").substr(0, std::string(c.written).size()), c.written) << c.line1;
+        CloseDisplay();
+    }
+}
+
+TEST_F(SettingsFile, AFullScreenOfAnotherSizeThanAskedIsTakenAsTheDisplay) {
+    // The screen has no 640 by 480 mode: its full screen comes out at 1280 by 1024.
+    TestSetFullScreenSize(1280, 1024);
+    Write("config.txt", "640x480\r\n640x480\r\nCPC\r\n");
+    TestSetDialogAnswer(1);
+    SetupDisplay();
+    EXPECT_EQ(DisplayWidth(), 1280);
+    EXPECT_EQ(DisplayHeight(), 1024);
+    EXPECT_EQ(ZoomForDisplay(DisplayWidth(), DisplayHeight()), 5);
+    // The whole display is drawn and shown: a mark in its last pixel reaches the screen.
+    ClearFrame();
+    SetDrawColour(255, 255, 255);
+    FillRectangle(1279, 1023, 1, 1);
+    PresentFrame(0);
+    int w = 0, h = 0;
+    std::vector<uint32_t> shown = TestReadPresentedFrame(&w, &h);
+    ASSERT_EQ(w, 1280);
+    ASSERT_EQ(h, 1024);
+    EXPECT_EQ(shown[size_t(1023) * 1280 + 1279] & 0xFFFFFF, 0xFFFFFFu);
+    EXPECT_EQ(fullScreenWidth, 640) << "the size asked is the one written back";
+}
+
+// Each way the settings cannot be saved: the game goes on, and the quit says so, once.
+TEST_F(SettingsFile, SettingsThatCannotBeSavedAreReportedAtTheQuit) {
+    enum Setup { MissingFolder, FolderOfThatName, ReadOnlyFolder, Fifo };
+    struct Case {
+        Setup setup;
+        const char *name;
+    } cases[] = {{MissingFolder, "missing folder"}, {FolderOfThatName, "folder named config.txt"},
+                 {ReadOnlyFolder, "read-only folder"}, {Fifo, "FIFO named config.txt"}};
+    for (const Case &c : cases) {
+        fs::permissions(home, fs::perms::owner_all);
+        fs::remove_all(home);
+        fs::create_directories(home);
+        fs::path folder = home;
+        if (c.setup == MissingFolder) folder = home / "gone";
+        if (c.setup == FolderOfThatName) fs::create_directories(home / "config.txt");
+        if (c.setup == ReadOnlyFolder) {
+            Write("config.txt", "800x600\r\n640x480\r\nCPC\r\n");
+            fs::permissions(home, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                      fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+        }
+        if (c.setup == Fifo) {
+            ASSERT_EQ(mkfifo((home / "config.txt").c_str(), 0644), 0);
+        }
+        setenv("CYBRANT_HOME", folder.c_str(), 1);
+        TestSetDialogAnswer(0);
+        SetupDisplay();   // plays on: a FIFO is neither read nor waited on
+        EXPECT_EQ(DisplayWidth(), c.setup == ReadOnlyFolder ? 800 : 640) << c.name;
+        std::string where = (folder / "config.txt").string();
+        EXPECT_EXIT(
+            {
+                // Root writes anywhere: the read-only folder needs an ordinary user.
+                if (c.setup == ReadOnlyFolder && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+                    std::_Exit(9);
+                QuitGame();
+            },
+            ::testing::ExitedWithCode(0), "the settings were not saved to " + where + " \\(")
+            << c.name;
+        if (c.setup == Fifo) {
+            EXPECT_TRUE(fs::is_fifo(home / "config.txt")) << "the FIFO is left alone";
+        }
+        if (c.setup == ReadOnlyFolder) {
+            EXPECT_EQ(Read("config.txt").substr(0, 9), "800x600\r\n");
+        }
+        CloseDisplay();
+    }
+    setenv("CYBRANT_HOME", home.c_str(), 1);
 }
 
 TEST(Zoom, LargestWholeZoomThatFits) {
