@@ -40,6 +40,12 @@ const char *const kTuneFiles[TuneCount] = {
     "data/audiozx/music_titlezx.ogg", "data/audiozx/music_gamezx.ogg", "data/audiozx/music_scenezx.ogg",
 };
 
+TSound *TuneSlot(int t) {
+    TSound *const slots[TuneCount] = {&sndMusicTitle,   &sndMusicGame,   &sndMusicScene,
+                                      &sndMusicTitleZX, &sndMusicGameZX, &sndMusicSceneZX};
+    return slots[t];
+}
+
 TSound effects[17];
 TSound tunes[TuneCount];
 
@@ -70,8 +76,8 @@ std::string Decibels(double ratio) {
 
 class SoundMix : public ::testing::Test {
 protected:
-    TSound savedEffects[17], savedTunes[6];
-    int savedOption, savedZxSfx, savedZxMusic, savedScheme;
+    TSound savedEffects[17] = {}, savedTunes[TuneCount] = {};
+    int savedOption = 0, savedZxSfx = 0, savedZxMusic = 0, savedScheme = 0;
 
     static void SetUpTestSuite() {
         if (tunes[0]) return;
@@ -85,12 +91,10 @@ protected:
             savedEffects[id] = sndEffects[id];
             sndEffects[id] = effects[id];
         }
-        TSound *slots[6] = {&sndMusicTitle, &sndMusicGame, &sndMusicScene,
-                            &sndMusicTitleZX, &sndMusicGameZX, &sndMusicSceneZX};
         for (int t = 0; t < TuneCount; t++) {
             ASSERT_NE(tunes[t], 0) << kTuneFiles[t];
-            savedTunes[t] = *slots[t];
-            *slots[t] = tunes[t];
+            savedTunes[t] = *TuneSlot(t);
+            *TuneSlot(t) = tunes[t];
         }
         savedOption = soundOption;
         savedZxSfx = zxSfx;
@@ -106,9 +110,7 @@ protected:
     void TearDown() override {
         TestSilenceAllChannels();
         for (int id = 0; id < 17; id++) sndEffects[id] = savedEffects[id];
-        TSound *slots[6] = {&sndMusicTitle, &sndMusicGame, &sndMusicScene,
-                            &sndMusicTitleZX, &sndMusicGameZX, &sndMusicSceneZX};
-        for (int t = 0; t < TuneCount; t++) *slots[t] = savedTunes[t];
+        for (int t = 0; t < TuneCount; t++) *TuneSlot(t) = savedTunes[t];
         soundOption = savedOption;
         zxSfx = savedZxSfx;
         zxMusic = savedZxMusic;
