@@ -17,6 +17,7 @@ static std::vector<int> imgMaskStride = {0};                    // words a row, 
 static std::vector<std::vector<int>> imgBox = {{}};             // 4 a frame: opaque x0, y0, x1, y1
 static std::vector<std::vector<ImageTile>> imgTiles = {{}};
 static std::vector<int> imgSerial = {0};                         // renderer the textures belong to
+static std::vector<std::vector<char>> imgCopied = {{}};          // a frame holds a copy of the back buffer
 
 static bool ValidImage(TImage image) {
     return image > 0 && image < int(imgFrames.size());
@@ -65,6 +66,7 @@ static int NewImageSlot(int w, int h, int frames, int flags, bool target) {
     imgBox.push_back({});
     imgTiles.push_back({});
     imgSerial.push_back(0);
+    imgCopied.push_back(std::vector<char>(size_t(frames), 0));
     return int(imgFrames.size()) - 1;
 }
 
@@ -209,6 +211,7 @@ void EnsureImageTextures(TImage image) {
     if (imgSerial[i] == gRendererSerial && !imgTiles[i].empty()) return;
     DropTextures(int(i));
     imgSerial[i] = gRendererSerial;
+    std::fill(imgCopied[i].begin(), imgCopied[i].end(), 0);   // new textures hold the CPU pixels
     int maxW = gTestMaxTexture > 0 ? gTestMaxTexture : gMaxTextureW;
     int maxH = gTestMaxTexture > 0 ? gTestMaxTexture : gMaxTextureH;
     int w = imgFrameW[i], h = imgFrameH[i], n = imgFrames[i];
@@ -246,6 +249,15 @@ void EnsureImageTextures(TImage image) {
             }
         }
     }
+}
+
+void MarkFrameCopied(TImage image, int frame) {
+    if (ValidImage(image) && frame >= 0 && frame < imgFrames[size_t(image)]) imgCopied[size_t(image)][size_t(frame)] = 1;
+}
+
+bool FrameIsCopied(TImage image, int frame) {
+    return ValidImage(image) && frame >= 0 && frame < imgFrames[size_t(image)] &&
+           imgCopied[size_t(image)][size_t(frame)] != 0;
 }
 
 const std::vector<ImageTile> *ImageTiles(TImage image) {
