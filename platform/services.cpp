@@ -39,6 +39,10 @@ void StartPlatformServices() {
         return;
     }
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    // SDL's software renderer shows its frames through the window system's
+    // own framebuffer, not through an OpenGL texture that a machine without
+    // graphics acceleration would emulate at a high cost.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_Init(0);
     gVideoReady = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     SDL_InitSubSystem(SDL_INIT_TIMER);
