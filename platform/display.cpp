@@ -237,8 +237,12 @@ void PresentFrame(int sync) {
             SDL_SetRenderTarget(gRenderer, nullptr);
             SDL_RenderSetClipRect(gRenderer, nullptr);
             SDL_SetRenderDrawBlendMode(gRenderer, SDL_BLENDMODE_NONE);
-            SDL_SetRenderDrawColor(gRenderer, 0, 0, 0, 255);
-            SDL_RenderClear(gRenderer);
+            // Black where the back buffer does not reach (it is capped at the
+            // texture size); otherwise the copy covers the whole screen.
+            if (gBackWidth < gDisplayW || gBackHeight < gDisplayH) {
+                SDL_SetRenderDrawColor(gRenderer, 0, 0, 0, 255);
+                SDL_RenderClear(gRenderer);
+            }
             SDL_SetTextureBlendMode(gBackBuffer, SDL_BLENDMODE_NONE);
             SDL_SetTextureColorMod(gBackBuffer, 255, 255, 255);
             SDL_SetTextureAlphaMod(gBackBuffer, 255);

@@ -104,6 +104,9 @@ void DrawStripFrame(TImage image, int x, int y, int frame) {
     const std::vector<ImageTile> *tiles = ImageTiles(image);
     if (!tiles) return;
     SDL_BlendMode blend = CurrentSdlBlend();
+    // Opaque all over, the mask blend is a plain copy, and the software
+    // renderer scales a plain copy many times faster.
+    if (gBlendMode == MaskBlend && FrameIsCopied(image, frame)) blend = SDL_BLENDMODE_NONE;
     for (const ImageTile &t : *tiles) {
         if (t.frame != frame) continue;
         SDL_SetTextureColorMod(t.texture, Uint8(gDrawR), Uint8(gDrawG), Uint8(gDrawB));
@@ -139,9 +142,11 @@ void CopyBackBufferToImage(TImage image, int x, int y, int frame) {
     EnsureImageTextures(image);
     const std::vector<ImageTile> *tiles = ImageTiles(image);
     if (!tiles) return;
+    bool copied = false;
     for (const ImageTile &t : *tiles) {
         if (t.frame != frame) continue;
         if (SDL_SetRenderTarget(gRenderer, t.texture) != 0) continue;   // not a target: nothing to copy into
+        copied = true;
         SDL_Rect piece = {t.tx, t.ty, t.w, t.h};
         SDL_SetRenderDrawBlendMode(gRenderer, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(gRenderer, 0, 0, 0, 255);
@@ -158,6 +163,7 @@ void CopyBackBufferToImage(TImage image, int x, int y, int frame) {
             SDL_RenderCopy(gRenderer, gBackBuffer, &src, &dst);
         }
     }
+    if (copied) MarkFrameCopied(image, frame);
     SDL_SetRenderTarget(gRenderer, gBackBuffer);
     ApplyClip();
 }

@@ -1,5 +1,7 @@
-// Images: a CPU copy of every frame (with its opacity mask for the overlap
-// test) and, once a renderer exists, the textures it is drawn from.
+// Images: the opacity mask of every frame for the overlap test and, once it
+// is first drawn, the textures it is drawn from. A picture loaded from a PNG
+// keeps no CPU pixels: its textures are made from a fresh decoding of the
+// same PNG, on its first drawing and for every new renderer.
 #include "platform/platform_internal.h"
 #include "platform/image_masks.h"
 
@@ -17,6 +19,12 @@ static std::vector<int> imgMaskStride = {0};                    // words a row, 
 static std::vector<std::vector<int>> imgBox = {{}};             // 4 a frame: opaque x0, y0, x1, y1
 static std::vector<std::vector<ImageTile>> imgTiles = {{}};
 static std::vector<int> imgSerial = {0};                         // renderer the textures belong to
+static std::vector<std::vector<char>> imgCopied = {{}};          // a frame holds a copy of the back buffer
+// Where a loaded picture came from, to decode it again: "" for none (its
+// pixels stay), the first cell, the flags and the transparent colour it had.
+static std::vector<std::string> imgSource = {""};
+static std::vector<int> imgSourceFirst = {0}, imgSourceFlags = {0};
+static std::vector<uint32_t> imgSourceKey = {0};
 
 static bool ValidImage(TImage image) {
     return image > 0 && image < int(imgFrames.size());
@@ -65,17 +73,23 @@ static int NewImageSlot(int w, int h, int frames, int flags, bool target) {
     imgBox.push_back({});
     imgTiles.push_back({});
     imgSerial.push_back(0);
+    imgCopied.push_back(std::vector<char>(size_t(frames), 0));
+    imgSource.push_back("");
+    imgSourceFirst.push_back(0);
+    imgSourceFlags.push_back(0);
+    imgSourceKey.push_back(0);
     return int(imgFrames.size()) - 1;
 }
 
-TImage ImageFromPixels(const uint32_t *pixels, int width, int height, int cellWidth, int cellHeight, int first,
-                       int count, int flags) {
-    if (!pixels || width <= 0 || height <= 0 || cellWidth <= 0 || cellHeight <= 0 || first < 0 || count <= 0)
-        return 0;
+static uint32_t TransparentKey() {
+    return 0xFF000000u | uint32_t(gTransparentR) << 16 | uint32_t(gTransparentG) << 8 | uint32_t(gTransparentB);
+}
+
+// Cuts a picture into the cells of slot i (its pixels sized already).
+static void CutCells(int i, const uint32_t *pixels, int width, int height, int first, int flags, uint32_t key) {
+    int cellWidth = imgFrameW[size_t(i)], cellHeight = imgFrameH[size_t(i)], count = imgFrames[size_t(i)];
     int cols = std::max(1, width / cellWidth);
-    int i = NewImageSlot(cellWidth, cellHeight, count, flags, false);
     std::vector<uint32_t> &dst = imgPixels[size_t(i)];
-    uint32_t key = 0xFF000000u | uint32_t(gTransparentR) << 16 | uint32_t(gTransparentG) << 8 | uint32_t(gTransparentB);
     bool masked = (flags & MaskedImageFlag) != 0;
     for (int f = 0; f < count; f++) {
         int cell = first + f;
@@ -92,8 +106,43 @@ TImage ImageFromPixels(const uint32_t *pixels, int width, int height, int cellWi
             }
         }
     }
+}
+
+TImage ImageFromPixels(const uint32_t *pixels, int width, int height, int cellWidth, int cellHeight, int first,
+                       int count, int flags) {
+    if (!pixels || width <= 0 || height <= 0 || cellWidth <= 0 || cellHeight <= 0 || first < 0 || count <= 0)
+        return 0;
+    int i = NewImageSlot(cellWidth, cellHeight, count, flags, false);
+    CutCells(i, pixels, width, height, first, flags, TransparentKey());
     BuildMasks(i);
     return i;
+}
+
+// A picture from a PNG keeps only its masks and where it came from.
+static TImage KeepSource(TImage image, const std::string &name, int first) {
+    if (image <= 0) return image;
+    size_t i = size_t(image);
+    imgSource[i] = name;
+    imgSourceFirst[i] = first;
+    imgSourceFlags[i] = imgFlags[i];
+    imgSourceKey[i] = TransparentKey();
+    std::vector<uint32_t>().swap(imgPixels[i]);   // the masks are made; textures decode it again
+    return image;
+}
+
+// Decodes a picture again for new textures; false when it cannot be.
+static bool DecodeAgain(int i) {
+    std::vector<unsigned char> owned;
+    const unsigned char *data = nullptr;
+    size_t size = 0;
+    if (!ReadResourceBytes(imgSource[size_t(i)], owned, &data, &size)) return false;
+    std::vector<uint32_t> px;
+    int w = 0, h = 0;
+    if (!DecodePng(data, size, px, &w, &h)) return false;
+    imgPixels[size_t(i)].assign(size_t(imgFrameW[size_t(i)]) * size_t(imgFrameH[size_t(i)]) *
+                                    size_t(imgFrames[size_t(i)]), 0);
+    CutCells(i, px.data(), w, h, imgSourceFirst[size_t(i)], imgSourceFlags[size_t(i)], imgSourceKey[size_t(i)]);
+    return true;
 }
 
 TImage TestImageFromPixels(const std::vector<uint32_t> &pixels, int width, int height, int cellWidth,
@@ -123,7 +172,8 @@ TImage LoadImageStrip(const std::string &name, int cellWidth, int cellHeight, in
     // A picture with fewer whole cells than the strip asks for gives no image.
     if (cellWidth <= 0 || cellHeight <= 0 || first < 0 || count <= 0) return 0;
     if (int64_t(w / cellWidth) * int64_t(h / cellHeight) < int64_t(first) + int64_t(count)) return 0;
-    return ImageFromPixels(px.data(), w, h, cellWidth, cellHeight, first, count, gDefaultImageFlags);
+    return KeepSource(ImageFromPixels(px.data(), w, h, cellWidth, cellHeight, first, count, gDefaultImageFlags),
+                      name, first);
 }
 
 TImage LoadPicture(const std::string &name) {
@@ -134,7 +184,7 @@ TImage LoadPicture(const std::string &name) {
     std::vector<uint32_t> px;
     int w = 0, h = 0;
     if (!DecodePng(data, size, px, &w, &h)) return 0;
-    return ImageFromPixels(px.data(), w, h, w, h, 0, 1, gDefaultImageFlags);
+    return KeepSource(ImageFromPixels(px.data(), w, h, w, h, 0, 1, gDefaultImageFlags), name, 0);
 }
 
 TImage CreateBlankImage(int width, int height, int frames, int flags) {
@@ -160,8 +210,9 @@ int ImagePixelOpaque(TImage image, int frame, int x, int y) {
     if (!ValidImage(image) || frame < 0 || frame >= imgFrames[size_t(image)]) return 0;
     int w = imgFrameW[size_t(image)], h = imgFrameH[size_t(image)];
     if (x < 0 || y < 0 || x >= w || y >= h) return 0;
-    uint32_t c = imgPixels[size_t(image)][(size_t(frame) * size_t(h) + size_t(y)) * size_t(w) + size_t(x)];
-    return (c >> 24) >= 128 ? 1 : 0;
+    size_t stride = size_t(imgMaskStride[size_t(image)]);
+    uint64_t word = imgMask[size_t(image)][(size_t(frame) * size_t(h) + size_t(y)) * stride + size_t(x >> 6)];
+    return int((word >> (x & 63)) & 1);
 }
 
 bool ImageFrameMask(TImage image, int frame, FrameMask *m) {
@@ -206,17 +257,28 @@ static void DropTextures(int i) {
     imgTiles[size_t(i)].clear();
 }
 
+static void MakeTiles(int i, int w, int h, int n, int maxW, int maxH, bool target, std::vector<ImageTile> &tiles);
+
 void EnsureImageTextures(TImage image) {
     if (!gRenderer || !ValidImage(image)) return;
     size_t i = size_t(image);
     if (imgSerial[i] == gRendererSerial && !imgTiles[i].empty()) return;
     DropTextures(int(i));
     imgSerial[i] = gRendererSerial;
+    std::fill(imgCopied[i].begin(), imgCopied[i].end(), 0);   // new textures hold the CPU pixels
     int maxW = gTestMaxTexture > 0 ? gTestMaxTexture : gMaxTextureW;
     int maxH = gTestMaxTexture > 0 ? gTestMaxTexture : gMaxTextureH;
     int w = imgFrameW[i], h = imgFrameH[i], n = imgFrames[i];
     bool target = imgTarget[i];
     std::vector<ImageTile> &tiles = imgTiles[i];
+    bool fromSource = !imgSource[i].empty();
+    if (fromSource && imgPixels[i].empty() && !DecodeAgain(int(i))) return;
+    MakeTiles(int(i), w, h, n, maxW, maxH, target, tiles);
+    // The textures hold the picture now; the mask serves the overlap test.
+    if (fromSource) std::vector<uint32_t>().swap(imgPixels[i]);
+}
+
+static void MakeTiles(int i, int w, int h, int n, int maxW, int maxH, bool target, std::vector<ImageTile> &tiles) {
     if (w <= maxW && h <= maxH) {
         // Frames side by side in pages of at most the texture size.
         int cols = std::max(1, std::min(n, maxW / w));
@@ -249,6 +311,15 @@ void EnsureImageTextures(TImage image) {
             }
         }
     }
+}
+
+void MarkFrameCopied(TImage image, int frame) {
+    if (ValidImage(image) && frame >= 0 && frame < imgFrames[size_t(image)]) imgCopied[size_t(image)][size_t(frame)] = 1;
+}
+
+bool FrameIsCopied(TImage image, int frame) {
+    return ValidImage(image) && frame >= 0 && frame < imgFrames[size_t(image)] &&
+           imgCopied[size_t(image)][size_t(frame)] != 0;
 }
 
 const std::vector<ImageTile> *ImageTiles(TImage image) {

@@ -63,9 +63,10 @@ void SetTransparentColour(int r, int g, int b);
 enum { MaskedImageFlag = 1, DynamicImageFlag = 2 };
 
 void SetDefaultImageFlags(int flags);
-// Names are "incbin::name" (the embedded store) or plain file paths. Images are
-// kept in memory as well as in textures, so they load before any display opens
-// and the overlap test needs none. Cells are numbered row by row; `first` is
+// Names are "incbin::name" (the embedded store) or plain file paths. Images
+// load before any display opens too; the opacity masks stay in memory for the
+// overlap test, which needs no display; a loaded picture's pixels are not
+// kept: its textures are made from the PNG again when it is first drawn. Cells are numbered row by row; `first` is
 // the first cell taken, `count` how many (cells past the picture are clear).
 TImage LoadImageStrip(const std::string &name, int cellWidth, int cellHeight, int first, int count);
 TImage LoadPicture(const std::string &name);

@@ -76,6 +76,10 @@ struct ImageTile {
 void EnsureImageTextures(TImage image);
 const std::vector<ImageTile> *ImageTiles(TImage image);
 void ForgetAllTextures();   // the renderer went away: its textures with it
+// A frame filled by CopyBackBufferToImage is opaque all over: it may be drawn
+// as a plain copy where the mask blend would give the same pixels.
+void MarkFrameCopied(TImage image, int frame);
+bool FrameIsCopied(TImage image, int frame);
 // Builds an image from pixels (0xAARRGGBB, row by row) already in memory,
 // cut into cells like LoadImageStrip. The transparent colour and flags apply.
 TImage ImageFromPixels(const uint32_t *pixels, int width, int height, int cellWidth, int cellHeight,

@@ -2,6 +2,9 @@
 #include "platform/platform_internal.h"
 
 #include <cstdlib>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 bool gTestPlatform = false;
 bool gServicesStarted = false;
@@ -21,6 +24,12 @@ int TestPlatformActive() {
 void StartPlatformServices() {
     if (gServicesStarted) return;
     gServicesStarted = true;
+#if defined(__GLIBC__)
+    // Large blocks (decoded pictures and sounds) come from the system and go
+    // back to it when freed; the C library would otherwise raise this limit
+    // as they are freed and keep what pictures give up to their textures.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
     if (gTestPlatform) {
         // Nothing of the machine: the clock, the input, the screen and the
@@ -31,6 +40,10 @@ void StartPlatformServices() {
         return;
     }
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    // SDL's software renderer shows its frames through the window system's
+    // own framebuffer, not through an OpenGL texture that a machine without
+    // graphics acceleration would emulate at a high cost.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_Init(0);
     gVideoReady = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     if (!gVideoReady) gVideoError = SDL_GetError();

@@ -26,3 +26,8 @@ void ScanlineWipe(int kind);
 // the top-left of the back buffer is shown zoomed and centred, waiting for the
 // vertical blank.
 void PresentScreen320();
+// Takes the width by height pixels at the top-left of the back buffer into
+// `image` (a blank image of that size), clears the frame and draws the image
+// at the zoom with its top-left corner at x0, y0, clipped to itself. Leaves
+// the scale at 1 by 1 and the clip on the whole display.
+void ShowZoomedComposition(int image, int width, int height, int x0, int y0);

@@ -4,23 +4,24 @@
 #include "present/play_screen.h"
 
 #include "play/play_tables.h"
+#include "present/front_end.h"
 #include "present/play_screen_internal.h"
 #include "shell/catalogue.h"
 #include "shell/game_flow.h"
 #include "shell/settings.h"
 
-int viewLeft, viewTop;
+int viewLeft, viewTop, viewZoom = 1;
 int sceneryFrameSet, liftFrameSet, effectFrameSet, enemyFrameSet, heroFrameSet;
 
-void UseCpcScale() { SetDrawScale(float(2 * zoom), float(zoom)); }
-void UseZxScale() { SetDrawScale(float(zoom), float(zoom)); }
+void UseCpcScale() { SetDrawScale(float(2 * viewZoom), float(viewZoom)); }
+void UseZxScale() { SetDrawScale(float(viewZoom), float(viewZoom)); }
 
 void DrawAtWorld(TImage image, int wx, int wy, int frame) {
-    DrawStripFrame(image, viewLeft + 2 * zoom * (wx + scrollX), viewTop + zoom * (wy + scrollY), frame);
+    DrawStripFrame(image, viewLeft + 2 * viewZoom * (wx + scrollX), viewTop + viewZoom * (wy + scrollY), frame);
 }
 
 void DrawAtLogical(TImage image, int x, int y, int frame) {
-    DrawStripFrame(image, viewLeft + x * zoom, viewTop + y * zoom, frame);
+    DrawStripFrame(image, viewLeft + x * viewZoom, viewTop + y * viewZoom, frame);
 }
 
 // Level numbers 1..6 here, as the players count them.
@@ -75,6 +76,8 @@ static const DoorPlace kDoors[4] = {{188, 334, 3}, {220, 254, 4}, {163, 94, 13},
 // Foreground picture slot of each level, -1 none.
 static const int kForegroundSlot[6] = {-1, -1, 6, 8, 7, 9};
 
+static const int kDrawnRows = 153;
+
 static const int kTintColours[6][3] = {{0, 0, 255}, {255, 0, 0},   {255, 0, 255},
                                        {0, 255, 0}, {0, 255, 255}, {255, 255, 0}};
 
@@ -87,7 +90,7 @@ static void DrawScenery(int zx) {
     for (const SkylinePlace &s : kSkylines[levelIndex]) {
         if (s.slot < 0) continue;
         int y = levelIndex == 5 ? scrollY / 2 + s.y : scrollY + s.y;
-        DrawStripFrame(pictures[s.slot], viewLeft + zoom * 2 * (h + s.offsetX), viewTop + zoom * y, set);
+        DrawStripFrame(pictures[s.slot], viewLeft + viewZoom * 2 * (h + s.offsetX), viewTop + viewZoom * y, set);
     }
     DrawAtWorld(pictures[levelIndex], 0, 16, set);
     if (levelIndex == 2)
@@ -119,16 +122,16 @@ static void DrawTint() {
     const int *c = kTintColours[zxTint];
     SetDrawColour(c[0], c[1], c[2]);
     SetBlendMode(ShadeBlend);
-    FillRectangle(viewLeft, viewTop + 16 * zoom, 256, 128);   // at the scale the status bars left
+    FillRectangle(viewLeft, viewTop + 16 * viewZoom, 256, 128);   // at the scale the status bars left
     SetBlendMode(MaskBlend);
     SetDrawColour(255, 255, 255);
 }
 
-void DrawPlayScreen(int frozen) {
-    ClearFrame();
-    viewLeft = (DisplayWidth() - 256 * zoom) / 2;
-    viewTop = (DisplayHeight() - 160 * zoom) / 2;
-    SetClipRect(viewLeft, viewTop, 256 * zoom, 153 * zoom);
+void ComposePlayScreen(int frozen, int left, int top, int z) {
+    viewLeft = left;
+    viewTop = top;
+    viewZoom = z;
+    SetClipRect(viewLeft, viewTop, 256 * viewZoom, kDrawnRows * viewZoom);
     ComputeFrameSets(zxVariant, levelIndex + 1);
 
     DrawScenery(zxBackdrop);
@@ -143,9 +146,25 @@ void DrawPlayScreen(int frozen) {
     DrawForeground(zxBackdrop);
     DrawStatusBars(zxHud);
     DrawTint();
+}
 
-    SetClipRect(0, 0, DisplayWidth(), DisplayHeight());
+// Rows 153 to 159 of the view are never drawn; the view is centred as if they were.
+void DrawPlayScreen(int frozen) {
+    // Composed at zoom 1 in the corner of the back buffer, then shown with one
+    // zoomed copy: the cost hardly grows with the size of the display.
+    static TImage composition = 0;
+    if (!composition) composition = CreateBlankImage(256, kDrawnRows, 1, DynamicImageFlag);
+    // Only the corner is blacked out here, as ClearFrame would (the game clears
+    // to black throughout); the zoomed copy clears the whole frame.
+    SetClipRect(0, 0, 256, kDrawnRows);
     SetDrawScale(1, 1);
+    SetDrawColour(0, 0, 0);
+    FillRectangle(0, 0, 256, kDrawnRows);
+    SetDrawColour(255, 255, 255);
+    ComposePlayScreen(frozen, 0, 0, 1);
+    int left = (DisplayWidth() - 256 * zoom) / 2;
+    int top = (DisplayHeight() - 160 * zoom) / 2;
+    ShowZoomedComposition(composition, 256, kDrawnRows, left, top);
 }
 
 void ResetRenderState() {

@@ -3,8 +3,11 @@
 
 #include "platform/platform.h"
 
-// The view of this frame, in device pixels, and the frame sets of the ZX pictures.
-extern int viewLeft, viewTop;
+// Where the layers draw: the top-left corner of the view in pixels of the back
+// buffer and the size of a logical pixel. DrawPlayScreen composes at zoom 1
+// in the top-left corner and zooms the result once.
+extern int viewLeft, viewTop, viewZoom;
+// The frame sets of the ZX pictures.
 extern int sceneryFrameSet, liftFrameSet, effectFrameSet, enemyFrameSet, heroFrameSet;
 
 // Draw scales of the two looks: a CPC pixel is two logical pixels across.
@@ -22,3 +25,7 @@ void DrawSpriteHeroes(int zx);
 void DrawSpriteEnemies(int zx);
 void DrawSpriteShots(int zx, int frozen);
 void DrawStatusBars(int zx);
+
+// Every layer, drawn at `z` times the logical size with the view's top-left
+// corner at left, top and the clip on its 153 drawn rows.
+void ComposePlayScreen(int frozen, int left, int top, int z);

@@ -15,18 +15,22 @@ void BeginScreen320() {
     SetClipRect(0, 0, 320, 200);
 }
 
-void PresentScreen320() {
-    CopyBackBufferToImage(imgScreen320, 0, 0, 0);
+void ShowZoomedComposition(TImage image, int width, int height, int x0, int y0) {
+    CopyBackBufferToImage(image, 0, 0, 0);
     ClearFrame();
     SetDrawScale(float(zoom), float(zoom));
+    SetClipRect(x0, y0, width * zoom, height * zoom);
+    DrawStripFrame(image, x0, y0, 0);
+    SetDrawScale(1.0f, 1.0f);
+    SetClipRect(0, 0, DisplayWidth(), DisplayHeight());
+}
+
+void PresentScreen320() {
     // A zoom chosen for the play screen may make the picture larger than the
     // display: it is then cut equally at both sides.
     int x0 = (DisplayWidth() - 320 * zoom) / 2;
     int y0 = (DisplayHeight() - 200 * zoom) / 2;
-    SetClipRect(x0, y0, 320 * zoom, 200 * zoom);
-    DrawStripFrame(imgScreen320, x0, y0, 0);
-    SetDrawScale(1.0f, 1.0f);
-    SetClipRect(0, 0, DisplayWidth(), DisplayHeight());
+    ShowZoomedComposition(imgScreen320, 320, 200, x0, y0);
     PresentFrame(1);
     if (screenPresentedHook) screenPresentedHook();
 }

@@ -10,11 +10,11 @@
 
 void DrawHudNumber(const std::string &text, int pad, int x, int y) {
     TImage digits = zxHud ? imgScoreDigitsZX : imgScoreDigits;
-    if (int(text.size()) <= pad) x += pad * 8 * zoom;
+    if (int(text.size()) <= pad) x += pad * 8 * viewZoom;
     for (size_t k = 0; k < text.size(); k++) {
         char c = text[k];
         if (c < '0' || c > '9') continue;
-        DrawStripFrame(digits, x + 8 * zoom * int(k), y, c - '0');
+        DrawStripFrame(digits, x + 8 * viewZoom * int(k), y, c - '0');
     }
 }
 
@@ -37,8 +37,8 @@ static int ShownAmmo(int p) {
     return Clamp(ammo, 0, 99);
 }
 
-static int DeviceX(int x) { return viewLeft + x * zoom; }
-static int DeviceY(int y) { return viewTop + y * zoom; }
+static int DeviceX(int x) { return viewLeft + x * viewZoom; }
+static int DeviceY(int y) { return viewTop + y * viewZoom; }
 
 // One player's half of the bottom bar; x0 is 0 for player 1, 138 for player 2.
 static void DrawPlayerItems(int p, int x0, int zx) {

@@ -265,3 +265,58 @@ TEST(PlatformPng, EmbeddedPicturesLoadThroughIncbinNames) {
     std::remove(path.c_str());
     std::remove(dir.c_str());
 }
+
+// A loaded picture keeps only its masks once its textures are made; a new
+// renderer decodes it again, with the transparent colour it was loaded with.
+TEST(PlatformPng, PicturesAreDecodedAgainForANewRenderer) {
+    std::string dir = MakeTempFolder();
+    std::string path = dir + "/two.png";
+    // Two 2x2 cells: a red pixel at (0, 0) of cell 0, a green one at (1, 1) of cell 1, magenta elsewhere.
+    ASSERT_TRUE(WritePng(path, {4, 2, PNG_COLOR_TYPE_RGB, 8, {}, {}}, [](int x, int y, int c) {
+        if (x == 0 && y == 0) return c == 0 ? 255 : 0;
+        if (x == 3 && y == 1) return c == 1 ? 255 : 0;
+        return c == 1 ? 0 : 255;
+    }));
+    auto clear = [] {
+        SetClearColour(0, 0, 0);
+        ClearFrame();
+        SetBlendMode(MaskBlend);
+        SetDrawColour(255, 255, 255);
+        SetDrawAlpha(1.0f);
+        SetDrawScale(1, 1);
+        SetClipRect(0, 0, DisplayWidth(), DisplayHeight());
+    };
+    auto read = [] {
+        int w = 0, h = 0;
+        std::vector<uint32_t> px = TestReadBackBuffer(&w, &h);
+        std::vector<uint32_t> top;
+        for (int y = 0; y < 2; y++)
+            for (int x = 0; x < 4; x++) top.push_back(px[size_t(y) * size_t(w) + size_t(x)] & 0xFFFFFFu);
+        return top;
+    };
+    const std::vector<uint32_t> want = {0xFF0000u, 0, 0, 0, 0, 0, 0, 0x00FF00u};
+    SetTransparentColour(255, 0, 255);
+    SetDefaultImageFlags(MaskedImageFlag);
+    OpenDisplay(64, 64, 0, 60);
+    TImage strip = LoadImageStrip(path, 2, 2, 0, 2);
+    ASSERT_NE(strip, 0);
+    for (int round = 0; round < 2; round++) {
+        SCOPED_TRACE(round == 0 ? "the renderer it was loaded under" : "a new renderer");
+        clear();
+        DrawStripFrame(strip, 0, 0, 0);
+        DrawStripFrame(strip, 2, 0, 1);
+        EXPECT_EQ(read(), want);
+        EXPECT_EQ(ImagePixelOpaque(strip, 0, 0, 0), 1);
+        EXPECT_EQ(ImagePixelOpaque(strip, 0, 1, 0), 0);
+        EXPECT_EQ(ImagePixelOpaque(strip, 1, 1, 1), 1);
+        EXPECT_EQ(FramesOverlap(strip, 0, 0, 0, strip, -1, -1, 1), 1);
+        EXPECT_EQ(FramesOverlap(strip, 0, 0, 0, strip, 0, 0, 1), 0);
+        SetTransparentColour(0, 0, 0);   // a later setting does not reach a picture already loaded
+        CloseDisplay();
+        OpenDisplay(64, 64, 0, 60);
+    }
+    CloseDisplay();
+    SetTransparentColour(255, 0, 255);
+    std::remove(path.c_str());
+    std::remove(dir.c_str());
+}

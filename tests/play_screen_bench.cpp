@@ -1,4 +1,6 @@
-// The cost of drawing one busy play screen, and of loading every asset.
+// The cost of one whole frame of a busy play screen (the drawing and its way
+// to the display, without waiting for a vertical blank), and of loading every
+// asset.
 #include <benchmark/benchmark.h>
 
 #include "play/play_tables.h"
@@ -73,7 +75,10 @@ static void BM_DrawPlayScreen(benchmark::State &state) {
     zxBackdrop = zxSprites = zxHud = int(state.range(2));
     zxVariant = 0;
     FillBusyLevel(0);
-    for (auto _ : state) DrawPlayScreen(0);
+    for (auto _ : state) {
+        DrawPlayScreen(0);
+        PresentFrame(0);
+    }
     state.SetLabel(zxSprites ? "ZX, software renderer" : "CPC, software renderer");
     CloseDisplay();
 }
