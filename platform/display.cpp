@@ -72,6 +72,23 @@ int DesktopHeight() {
     return dm.h;
 }
 
+// True when the renderer SDL chose is OpenGL on one of Mesa's software
+// rasterisers (a machine without graphics acceleration). A renderer asked for
+// by name through SDL_RENDER_DRIVER is kept whatever it is.
+static bool OpenGlIsEmulated() {
+    if (SDL_getenv("SDL_RENDER_DRIVER")) return false;
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(gRenderer, &info) != 0 || !info.name || SDL_strncmp(info.name, "opengl", 6) != 0)
+        return false;
+    typedef const unsigned char *(*GetStringFn)(unsigned int);
+    GetStringFn getString = (GetStringFn)SDL_GL_GetProcAddress("glGetString");
+    const unsigned char *name = getString ? getString(0x1F01) : nullptr;   // GL_RENDERER
+    if (!name) return false;
+    const char *text = (const char *)name;
+    return SDL_strstr(text, "llvmpipe") || SDL_strstr(text, "softpipe") || SDL_strstr(text, "swrast") ||
+           SDL_strstr(text, "Software Rasterizer");
+}
+
 static bool MakeRenderer(int width, int height, int depth, int hertz) {
     if (gTestPlatform) {
         if (depth != 0 && testFullScreenW > 0 && testFullScreenH > 0) {
@@ -105,6 +122,12 @@ static bool MakeRenderer(int width, int height, int depth, int hertz) {
     }
     SDL_ShowWindow(gWindow);
     gRenderer = SDL_CreateRenderer(gWindow, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (gRenderer && OpenGlIsEmulated()) {
+        // OpenGL drawn by the processor costs several times what SDL's own
+        // software renderer does for the same picture, and far more memory.
+        SDL_DestroyRenderer(gRenderer);
+        gRenderer = nullptr;
+    }
     if (!gRenderer) gRenderer = SDL_CreateRenderer(gWindow, -1, SDL_RENDERER_SOFTWARE);
     if (!gRenderer) return false;
     SDL_RaiseWindow(gWindow);
