@@ -4,27 +4,12 @@
 # covers the whole screen (the game takes the screen's real size as its
 # display), then closes it and checks the exit code.
 set -u
-export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
 program=$1
 close_window=$2
-home=$(mktemp -d)
-display=":$(( 90 + RANDOM % 500 ))"
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp > "$home/xvfb.log" 2>&1 &
-xvfb=$!
-cleanup() { kill "$xvfb" 2>/dev/null; rm -rf "$home"; }
-trap cleanup EXIT
-export DISPLAY=$display
-for _ in $(seq 50); do "$close_window" find __none__ >/dev/null 2>&1; [ $? -ne 3 ] && break; sleep 0.1; done
+source "$(dirname "$0")/xvfb_session.sh" 1280x1024x24
 
 printf '640x480\r\n640x480\r\nCPC\r\n' > "$home/config.txt"
-CYBRANT_FULLSCREEN_ANSWER=yes CYBRANT_HOME=$home SDL_AUDIODRIVER=dummy "$program" > "$home/out.log" 2>&1 &
-game=$!
-found=0
-for _ in $(seq 300); do
-  if "$close_window" find "Cybrant Classic"; then found=1; break; fi
-  sleep 0.1
-done
-if [ $found -ne 1 ]; then echo "no window titled Cybrant Classic"; cat "$home/out.log"; kill $game; exit 1; fi
+start_game yes "$program"
 # The window may be made again once while the game starts: wait for the one that stays.
 size=""
 for _ in $(seq 200); do

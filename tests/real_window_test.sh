@@ -3,28 +3,11 @@
 # its title, closes it as a user would, and checks the exit code and the
 # settings file written on the way out.
 set -u
-# The system's display and bus libraries keep memory to the end of a process
-# run; in a sanitizer build the leak check would report them, not the game.
-export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
 program=$1
 close_window=$2
-home=$(mktemp -d)
-display=":$(( 90 + RANDOM % 500 ))"
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp > "$home/xvfb.log" 2>&1 &
-xvfb=$!
-cleanup() { kill "$xvfb" 2>/dev/null; rm -rf "$home"; }
-trap cleanup EXIT
-export DISPLAY=$display
-for _ in $(seq 50); do "$close_window" find __none__ >/dev/null 2>&1; [ $? -ne 3 ] && break; sleep 0.1; done
+source "$(dirname "$0")/xvfb_session.sh" 1024x768x24
 
-CYBRANT_FULLSCREEN_ANSWER=no CYBRANT_HOME=$home SDL_AUDIODRIVER=dummy "$program" > "$home/out.log" 2>&1 &
-game=$!
-found=0
-for _ in $(seq 300); do
-  if "$close_window" find "Cybrant Classic"; then found=1; break; fi
-  sleep 0.1
-done
-if [ $found -ne 1 ]; then echo "no window titled Cybrant Classic"; cat "$home/out.log"; kill $game; exit 1; fi
+start_game no "$program"
 sleep 2   # let it get past the first loading screen
 "$close_window" close "Cybrant Classic"
 for _ in $(seq 200); do kill -0 $game 2>/dev/null || break; sleep 0.1; done
