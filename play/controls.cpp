@@ -30,21 +30,17 @@ static HeldControls ReadQaopKeys() {
     return c;
 }
 
-// The numeric pad's digit codes.
-enum { Pad1 = 97, Pad2 = 98, Pad3 = 99, Pad4 = 100, Pad6 = 102, Pad7 = 103, Pad8 = 104, Pad9 = 105 };
-enum { VK_DELETE = 46, VK_END = 35 };
-
 static HeldControls ReadCursorKeys() {
     HeldControls c;
-    c.left = Held(VK_LEFT) || Held(Pad4);
-    c.right = Held(VK_RIGHT) || Held(Pad6);
-    c.up = Held(VK_UP) || Held(Pad8);
-    c.down = Held(VK_DOWN) || Held(Pad2);
+    c.left = Held(VK_LEFT) || Held(VK_NUMPAD4);
+    c.right = Held(VK_RIGHT) || Held(VK_NUMPAD6);
+    c.up = Held(VK_UP) || Held(VK_NUMPAD8);
+    c.down = Held(VK_DOWN) || Held(VK_NUMPAD2);
     // A cursor key and a pad key never make a diagonal together.
-    c.upLeft = (Held(VK_UP) && Held(VK_LEFT)) || (Held(Pad8) && Held(Pad4)) || Held(Pad7);
-    c.upRight = (Held(VK_UP) && Held(VK_RIGHT)) || (Held(Pad8) && Held(Pad6)) || Held(Pad9);
-    c.downLeft = (Held(VK_DOWN) && Held(VK_LEFT)) || (Held(Pad2) && Held(Pad4)) || Held(Pad1);
-    c.downRight = (Held(VK_DOWN) && Held(VK_RIGHT)) || (Held(Pad2) && Held(Pad6)) || Held(Pad3);
+    c.upLeft = (Held(VK_UP) && Held(VK_LEFT)) || (Held(VK_NUMPAD8) && Held(VK_NUMPAD4)) || Held(VK_NUMPAD7);
+    c.upRight = (Held(VK_UP) && Held(VK_RIGHT)) || (Held(VK_NUMPAD8) && Held(VK_NUMPAD6)) || Held(VK_NUMPAD9);
+    c.downLeft = (Held(VK_DOWN) && Held(VK_LEFT)) || (Held(VK_NUMPAD2) && Held(VK_NUMPAD4)) || Held(VK_NUMPAD1);
+    c.downRight = (Held(VK_DOWN) && Held(VK_RIGHT)) || (Held(VK_NUMPAD2) && Held(VK_NUMPAD6)) || Held(VK_NUMPAD3);
     c.fire = Held(VK_RCONTROL) || Held(VK_DELETE);
     c.punch = Held(VK_RSHIFT) || Held(VK_END);
     return c;

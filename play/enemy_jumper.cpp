@@ -41,8 +41,8 @@ static void MoveForward(int slot) {
 static void TryBlow(int slot) {
     int p = targetPlayer;
     if (heroState[p] < Standing || heroState[p] > OnLift) return;
-    int32_t torsoY = heroY[p] - 21 + (heroState[p] == Crouching ? 8 : 0);
-    int32_t torsoFrame = heroTorsoFrame[p] + (heroFacing[p] == 1 ? 8 : 0);
+    int32_t torsoY = heroY[p] - 21 + (heroState[p] == Crouching ? kCrouchDrop : 0);
+    int32_t torsoFrame = heroTorsoFrame[p] + (heroFacing[p] == 1 ? kTorsoFacingRight : 0);
     if (!FramesOverlap(imgEnemy[Jumper], enemyX[slot] + scrollX, enemyY[slot] + scrollY,
                        FacingFrame(slot, kLeapFrame), imgHeroTorso[p], heroX[p] - 2 + scrollX,
                        torsoY + scrollY, torsoFrame))

@@ -31,7 +31,7 @@ void RunWalking(int player) {
         StepAlong(player, 0, -1);
     if (DirIsRight(dir))
         StepAlong(player, 1, 1);
-    if (heroLegsFrame[player] < 0 || heroLegsFrame[player] > 7)
+    if (heroLegsFrame[player] < 0 || heroLegsFrame[player] > kLegsWalkLast)
         heroLegsFrame[player] = 0;
     if (dir == DirNone)
         heroState[player] = Standing;
@@ -52,7 +52,7 @@ void RunCrouching(int player) {
     // Which way he faced when the step began decides what the sideways codes
     // do: turning round does not count towards getting up in the same step.
     int32_t facing = heroFacing[player];
-    heroLegsFrame[player] = 8;
+    heroLegsFrame[player] = kLegsCrouching;
     if (dir == DirUp) {
         heroState[player] = Walking;
         heroWalkTick[player] = 2;

@@ -29,8 +29,8 @@ static void TakePickup(int player, int slot) {
     case Energy: heroEnergy[player] += 8; break;
     default: break;
     }
-    if (kind >= Ammo1 && kind <= Ammo4 && heroTorsoFrame[player] > 3)
-        heroTorsoFrame[player] = 1;
+    if (kind >= Ammo1 && kind <= Ammo4 && heroTorsoFrame[player] > AimStraightUp)
+        heroTorsoFrame[player] = AimLevel;
     CapAmmo(heroAmmo1[player]);
     CapAmmo(heroAmmo2[player]);
     CapAmmo(heroAmmo3[player]);

@@ -153,7 +153,7 @@ void RunStairsDown(int player) {
     // foot. Turning back needs the staircase under him; the turn takes effect
     // in the next update.
     if (dir == DirDown)
-        heroTorsoFrame[player] = 0;
+        heroTorsoFrame[player] = AimDiagonalDown;
     int onStairs = heroState[player] == StairsDown;
     int turns = onStairs && (right ? (dir == DirLeft || dir == DirUpLeft) : (dir == DirRight || dir == DirUpRight));
     if (turns) {

@@ -53,12 +53,6 @@ void ReplaceEmptyGun(int player) {
 
 // ---------------------------------------------------------------- aiming
 
-// Upper-body frames: the four aims, then the frames that are not an aim.
-enum {
-    AimDiagonalDown = 0, AimLevel = 1, AimDiagonalUp = 2, AimStraightUp = 3,
-    TorsoNoGun = 4, TorsoPunching = 5
-};
-
 // Steps with a direction that does not fit the aim before the aim follows it.
 static const int32_t kAimDelay = 5;
 
@@ -176,8 +170,8 @@ void RunPunchCombination(int player) {
 static const int32_t kBurstEnd = 20;
 
 // Where the shots of each aim leave the gun, relative to the legs picture's
-// corner (crouching adds 8 to y), by facing and aim: the main shot, then the
-// two side shots of the spread gun.
+// corner (crouching lowers them by kCrouchDrop), by facing and aim: the main
+// shot, then the two side shots of the spread gun.
 struct Muzzle {
     int32_t dx, dy, dir;
 };
@@ -215,7 +209,7 @@ void FireBurst(int player) {
         aim <= AimStraightUp) {
         int face = heroFacing[player] == 1 ? 1 : 0;
         int32_t x = heroX[player];
-        int32_t y = heroY[player] + (heroState[player] == Crouching ? 8 : 0);
+        int32_t y = heroY[player] + (heroState[player] == Crouching ? kCrouchDrop : 0);
         const Muzzle &m = kMainMuzzle[face][aim];
         SpawnShot(x + m.dx, y + m.dy, weapon, player, m.dir);
         if (weapon == 3) {

@@ -12,9 +12,6 @@ static const int32_t kShellEnergyCost = 9;
 static const int32_t kSawEnergyCost = 4;
 static const int32_t kProtectionSteps = 30;
 
-// The crouching legs lower the upper body by 8 rows.
-static const int32_t kCrouchLegsFrame = 8;
-
 // A biker is struck low on the screen only, the boss high up only.
 static const int32_t kBikerLowestShotY = 117;
 static const int32_t kBossHighestShotY = 117;
@@ -47,9 +44,10 @@ static int ShotHitsHero(int slot, int player) {
     int32_t sx = shotX[slot] + scrollX, sy = shotY[slot] + scrollY;
     int32_t hx = heroX[player] + scrollX, hy = heroY[player] + scrollY;
     int right = heroFacing[player] == 1;
-    int legsFrame = heroLegsFrame[player] + (right ? 17 : 0);
-    int torsoFrame = heroTorsoFrame[player] + (right ? 8 : 0);
-    int32_t torsoY = hy - 21 + (heroLegsFrame[player] == kCrouchLegsFrame ? 8 : 0);
+    int legsFrame = heroLegsFrame[player] + (right ? kLegsFacingRight : 0);
+    int torsoFrame = heroTorsoFrame[player] + (right ? kTorsoFacingRight : 0);
+    // The crouching legs lower the upper body.
+    int32_t torsoY = hy - 21 + (heroLegsFrame[player] == kLegsCrouching ? kCrouchDrop : 0);
     int saw = shotKind[slot] == SawCut;
     TImage legs = imgHeroLegs[player], torso = imgHeroTorso[player];
     // A saw cut is the bullet shape and the fireball shape together.

@@ -102,7 +102,7 @@ void SetUpLevel() {
         heroX[p] = p == 0 ? 65 : 40;
         heroY[p] = 120;
         heroFacing[p] = 1;
-        heroTorsoFrame[p] = 1;
+        heroTorsoFrame[p] = AimLevel;
         heroLegsFrame[p] = 1;
         heroState[p] = Walking;
         heroWalkTick[p] = 0;
@@ -125,7 +125,7 @@ void SetUpLevel() {
     }
     for (int p = 0; p < kHeroSlots; p++) {
         if (heroWeapon[p] == 1 && heroAmmo1[p] == 0) heroWeapon[p] = 0;
-        if (heroWeapon[p] == 0) heroTorsoFrame[p] = 4;
+        if (heroWeapon[p] == 0) heroTorsoFrame[p] = TorsoNoGun;
         heroSavedAim[p] = heroTorsoFrame[p];
     }
 

@@ -57,6 +57,21 @@ enum PickupKind {
     Ammo1 = 0, Ammo2 = 1, Ammo3 = 2, Ammo4 = 3, Energy = 4, SectionMarker = 5
 };
 
+// Upper-body frames, facing left; facing right adds kTorsoFacingRight. The
+// first four are the aims.
+enum TorsoFrame {
+    AimDiagonalDown = 0, AimLevel = 1, AimDiagonalUp = 2, AimStraightUp = 3,
+    TorsoNoGun = 4, TorsoPunching = 5, TorsoHit = 6, TorsoHitNoGun = 7
+};
+inline constexpr int32_t kTorsoFacingRight = 8;
+
+// Legs frames, facing left: 0..7 the walk cycle, then crouching; facing right
+// adds kLegsFacingRight. A crouching hero's upper body sits kCrouchDrop rows lower.
+inline constexpr int32_t kLegsWalkLast = 7;
+inline constexpr int32_t kLegsCrouching = 8;
+inline constexpr int32_t kLegsFacingRight = 17;
+inline constexpr int32_t kCrouchDrop = 8;
+
 // Remains kinds 0..9 are bodies (even facing left, odd facing right); 10 the boss's wreck.
 inline constexpr int32_t kBossWreck = 10;
 
@@ -82,9 +97,9 @@ extern int32_t heroNextLifeScore[kHeroSlots];
 extern int32_t heroX[kHeroSlots];          // world position of the legs picture's top-left corner
 extern int32_t heroY[kHeroSlots];
 extern int32_t heroFacing[kHeroSlots];     // 0 left, 1 right
-extern int32_t heroTorsoFrame[kHeroSlots]; // 0..7, +8 facing right
+extern int32_t heroTorsoFrame[kHeroSlots]; // TorsoFrame
 extern int32_t heroSavedAim[kHeroSlots];
-extern int32_t heroLegsFrame[kHeroSlots];  // 0..16, +17 facing right
+extern int32_t heroLegsFrame[kHeroSlots];  // 0..16 (walk, crouch, stairs)
 extern int32_t heroState[kHeroSlots];      // HeroState
 extern int32_t heroPrevState[kHeroSlots];
 extern int32_t heroWalkTick[kHeroSlots];

@@ -26,6 +26,10 @@ void ScanlineWipe(int kind);
 // the top-left of the back buffer is shown zoomed and centred, waiting for the
 // vertical blank.
 void PresentScreen320();
+// The zoom keys, read once a frame on the title, in the scenes and in play:
+// F5 one step smaller, F6 one step larger while 256 times the zoom fits the
+// display's width; the zoom is then held to 1..10.
+void ApplyZoomKeys();
 // Takes the width by height pixels at the top-left of the back buffer into
 // `image` (a blank image of that size), clears the frame and draws the image
 // at the zoom with its top-left corner at x0, y0, clipped to itself. Leaves

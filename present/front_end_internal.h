@@ -15,8 +15,6 @@ enum { TypeIn = 0, WipeOut = 1 };
 extern void (*screenPresentedHook)();
 // Each frame of a 320 by 200 screen starts here: black, clip on the composition.
 void BeginScreen320();
-// F5 and F6 once a frame in the scenes and the title menu.
-void ApplyZoomKeys();
 
 // ---------------------------------------------------------------- still scenes
 
@@ -70,8 +68,6 @@ void LeaveTitleMenu();
 
 // The text of a menu item, rows 0 to 5 (y 80 to 160); row 5 is "6" alone.
 std::string MenuItemText(int row);
-extern const char *const kTintNames[7];
-extern const int kTintColours[7][3];
 
 // The pages: drawn in the page frames, the keys while no menu shows, the
 // frame counter's bookkeeping and the demo start.

@@ -8,6 +8,7 @@
 #include "present/play_screen_internal.h"
 #include "shell/catalogue.h"
 #include "shell/game_flow.h"
+#include "shell/look.h"
 #include "shell/settings.h"
 
 int viewLeft, viewTop, viewZoom = 1;
@@ -78,9 +79,6 @@ static const int kForegroundSlot[6] = {-1, -1, 6, 8, 7, 9};
 
 static const int kDrawnRows = 153;
 
-static const int kTintColours[6][3] = {{0, 0, 255}, {255, 0, 0},   {255, 0, 255},
-                                       {0, 255, 0}, {0, 255, 255}, {255, 255, 0}};
-
 static void DrawScenery(int zx) {
     TImage *pictures = zx ? imgLevelZX : imgLevel;
     int set = zx ? sceneryFrameSet : 0;
@@ -118,7 +116,7 @@ static void DrawForeground(int zx) {
 }
 
 static void DrawTint() {
-    if (zxVariant != 2 || zxTint < 0 || zxTint >= 6) return;
+    if (zxVariant != 2 || zxTint < 0 || zxTint >= kTintWhite) return;   // white: no tint
     const int *c = kTintColours[zxTint];
     SetDrawColour(c[0], c[1], c[2]);
     SetBlendMode(ShadeBlend);

@@ -61,7 +61,7 @@ void DrawSpriteHeroes(int zx) {
         if (zx && lastPlayer == 1) set = zxVariant == 2 ? 0 : p;
         if (heroState[p] == OutOfPlay) continue;
         int right = heroFacing[p] != 0;
-        int legsFrame = heroLegsFrame[p] + (right ? 17 : 0) + (zx ? 34 * set : 0);
+        int legsFrame = heroLegsFrame[p] + (right ? kLegsFacingRight : 0) + (zx ? 2 * kLegsFacingRight * set : 0);
         DrawAtWorld(zx ? imgHeroLegsZX[p] : imgHeroLegs[p], heroX[p], heroY[p], legsFrame);
 
         bool cannon = heroWeapon[p] == 4 && heroAmmo4[p] > 0;
@@ -70,8 +70,8 @@ void DrawSpriteHeroes(int zx) {
         if (cannon) body = face ? (zx ? imgHeroCannonFaceZX[p] : imgHeroCannonFace[p])
                                 : (zx ? imgHeroCannonZX[p] : imgHeroCannon[p]);
         else body = face ? (zx ? imgHeroFaceZX[p] : imgHeroFace[p]) : (zx ? imgHeroTorsoZX[p] : imgHeroTorso[p]);
-        int bodyFrame = heroTorsoFrame[p] + (right ? 8 : 0) + (zx ? 16 * set : 0);
-        int d = heroLegsFrame[p] == 8 ? 8 : 0;
+        int bodyFrame = heroTorsoFrame[p] + (right ? kTorsoFacingRight : 0) + (zx ? 2 * kTorsoFacingRight * set : 0);
+        int d = heroLegsFrame[p] == kLegsCrouching ? kCrouchDrop : 0;
         int bx = cannon ? (zx ? -6 : -5) : (zx ? -4 : -2);
         int by = cannon ? (zx ? -34 : -29) : (zx ? -24 : -21);
         DrawAtWorld(body, heroX[p] + bx, heroY[p] + by + d, bodyFrame);

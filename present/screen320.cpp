@@ -36,8 +36,8 @@ void PresentScreen320() {
 }
 
 void ApplyZoomKeys() {
-    if (TakeKeyPresses(116) == 1) zoom--;          // F5
-    if (TakeKeyPresses(117) == 1) {                // F6: only the width is tested
+    if (TakeKeyPresses(VK_F5) == 1) zoom--;
+    if (TakeKeyPresses(VK_F6) == 1) {   // only the width is tested
         zoom++;
         if (256 * zoom > DisplayWidth()) zoom--;
     }

@@ -12,6 +12,7 @@
 #include "present/front_end_internal.h"
 #include "shell/catalogue.h"
 #include "shell/game_flow.h"
+#include "shell/look.h"
 #include "shell/settings.h"
 #include "shell/sound_pool.h"
 #include "shell/startup.h"
@@ -23,18 +24,12 @@ std::string typedWord;
 int typedIdle;
 bool freshEntry;
 
-const char *const kTintNames[7] = {"BLUE", "RED", "PURPLE", "GREEN", "CYAN", "YELLOW", "WHITE"};
-const int kTintColours[7][3] = {
-    {0, 0, 255}, {255, 0, 0}, {255, 0, 255}, {0, 255, 0}, {0, 255, 255}, {255, 255, 0}, {255, 255, 255},
-};
-
 static const int kMenuEnd = 950;          // the menu shows in the frames below this
 static const int kMenuWipeOut = 910;
 static const int kMusicStart = 50;
 static const int kOptionHold = 51;        // an option change keeps the menu up from here
 static const int kItemX = 109;
 static const int kTintNameX = 133;
-static const int kYellow = 5;
 
 static bool OnMenu() { return menuFrame < kMenuEnd; }
 
@@ -68,7 +63,7 @@ static void DrawMenu() {
     for (int row = 0; row < 6; row++)
         DrawTypedText(menuTyping.typeMode, menuTyping.typeCount, MenuItemText(row), kItemX, 80 + 16 * row);
     if (zxVariant == 2) {
-        int tint = zxTint >= 0 && zxTint <= 6 ? zxTint : kYellow;
+        int tint = zxTint >= 0 && zxTint < kTintCount ? zxTint : kTintYellow;
         SetDrawColour(kTintColours[tint][0], kTintColours[tint][1], kTintColours[tint][2]);
         DrawTypedText(menuTyping.typeMode, menuTyping.typeCount, kTintNames[tint], kTintNameX, 160);
         SetDrawColour(255, 255, 255);
@@ -83,19 +78,9 @@ static void StepLookAndMode() {
     arcadeMode++;
     if (arcadeMode > 1) {
         arcadeMode = 0;
-        lookZX++;
-        if (lookZX > 1) {
-            if (zxVariant == 2) {
-                lookZX = 0;
-                zxVariant = 0;
-                zxTint = kYellow;
-            } else {
-                lookZX = 1;
-                zxVariant++;
-            }
-        }
+        StepLook();
     }
-    zxMusic = zxSfx = zxBackdrop = zxSprites = zxHud = lookZX;
+    SetLookFlags(lookZX);
     PlayUiSound(SndShoot);
     if (lookZX != lookBefore) RestartTune(sndMusicTitle, sndMusicTitleZX);
 }
@@ -144,8 +129,7 @@ static void TakeMenuKeys(int escape) {
             break;
         case 6:
             HoldMenu();
-            zxTint++;
-            if (zxTint > 6) zxTint = 0;
+            StepTint();
             PlayUiSound(SndShoot);
             break;
         }

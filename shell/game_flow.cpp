@@ -9,6 +9,7 @@
 #include "present/front_end.h"
 #include "present/play_screen.h"
 #include "shell/flow_calls.h"
+#include "shell/look.h"
 #include "shell/play_loop.h"
 #include "shell/settings.h"
 #include "shell/startup.h"
@@ -64,17 +65,7 @@ static bool introShown;
 static const int kIntroStills[kLevels] = {1, 2, 3, 4, 5, 6};
 static const int kIntroCaption[kLevels] = {0, 1, 2, 3, 4, 5};
 
-// The look chosen on the title decides all five look flags again.
-static void CopyLookIntoFlags() {
-    int zx = lookZX != 0 ? 1 : 0;
-    zxMusic = zx;
-    zxSfx = zx;
-    zxBackdrop = zx;
-    zxSprites = zx;
-    zxHud = zx;
-}
-
-static void StartNewGame() {
+void StartNewGame() {
     levelIndex = 0;
     for (int p = 0; p < 2; p++) {
         heroScore[p] = 0;
@@ -148,7 +139,8 @@ static void ShowGameEnd() {
 }
 
 void RunMainLoopPass() {
-    CopyLookIntoFlags();
+    // The look chosen last decides all five look flags again.
+    SetLookFlags(lookZX);
     flowTitleMenu();
     flowWaitBlank(1000);
     StartNewGame();

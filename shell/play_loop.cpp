@@ -5,17 +5,16 @@
 
 #include "platform/platform.h"
 #include "play/play_tables.h"
+#include "present/front_end.h"
 #include "shell/catalogue.h"
 #include "shell/flow_calls.h"
 #include "shell/game_flow.h"
+#include "shell/look.h"
 #include "shell/settings.h"
 #include "shell/sound_pool.h"
 #include "shell/startup.h"
 
-enum {
-    KeyPause = 'H', KeyTintDigit = '6',
-    KeyF1 = 112, KeyF2, KeyF3, KeyF4, KeyF5, KeyF6, KeyF7, KeyF8, KeyF9, KeyF10, KeyF11, KeyF12
-};
+enum { KeyPause = 'H', KeyTintDigit = '6' };
 
 // Past this x the recorded demo has shown enough of the first level.
 static const int kDemoEndX = 1520;
@@ -43,57 +42,31 @@ static void CountFrames() {
         fpsFrameCount = 0;
         fpsLastTime = MillisecondClock();
     }
-    if (IsKeyHeld(KeyF10)) flowDrawFontText("fps " + IntToText(fpsShown), 10, 10);
-}
-
-static void SetLookFlags(int zx) {
-    zxMusic = zx;
-    zxSfx = zx;
-    zxBackdrop = zx;
-    zxSprites = zx;
-    zxHud = zx;
+    if (IsKeyHeld(VK_F10)) flowDrawFontText("fps " + IntToText(fpsShown), 10, 10);
 }
 
 void HandleHotKeys() {
-    if (PressedOnce(KeyF1)) {
+    if (PressedOnce(VK_F1)) {
         int musicBefore = zxMusic;
-        if (lookZX == 0) {
-            lookZX = 1;
-            zxVariant = 0;
-            zxTint = 5;
-        } else {
-            zxVariant++;
-            if (zxVariant > 2) {
-                lookZX = 0;
-                zxVariant = 0;
-                zxTint = 5;
-            }
-        }
-        SetLookFlags(lookZX == 1 ? 1 : 0);
+        StepLook();
+        // In play the ZX looks are entered with the tint at yellow as well.
+        if (lookZX == 1 && zxVariant == 0) zxTint = kTintYellow;
+        SetLookFlags(lookZX);
         if (zxMusic != musicBefore) RestartGameMusic();
     }
-    if (PressedOnce(KeyF2)) zxBackdrop = Toggled(zxBackdrop);
-    if (PressedOnce(KeyF3)) zxSprites = Toggled(zxSprites);
-    if (PressedOnce(KeyF4)) zxHud = Toggled(zxHud);
-    if (PressedOnce(KeyF5)) zoom--;
-    if (PressedOnce(KeyF6)) {
-        zoom++;
-        if (256 * zoom > DisplayWidth()) zoom--;
-    }
-    if (zoom < 1) zoom = 1;
-    if (zoom > 10) zoom = 10;
-    if (PressedOnce(KeyF7)) {
+    if (PressedOnce(VK_F2)) zxBackdrop = Toggled(zxBackdrop);
+    if (PressedOnce(VK_F3)) zxSprites = Toggled(zxSprites);
+    if (PressedOnce(VK_F4)) zxHud = Toggled(zxHud);
+    ApplyZoomKeys();
+    if (PressedOnce(VK_F7)) {
         zxMusic = Toggled(zxMusic);
         RestartGameMusic();
     }
-    if (PressedOnce(KeyF8)) zxSfx = Toggled(zxSfx);
-    if (PressedOnce(KeyF9)) keepRemains = Toggled(keepRemains);
+    if (PressedOnce(VK_F8)) zxSfx = Toggled(zxSfx);
+    if (PressedOnce(VK_F9)) keepRemains = Toggled(keepRemains);
     // F11 first; the digit 6 is read only when F11 gave no single press.
-    if (PressedOnce(KeyF11) || PressedOnce(KeyTintDigit)) {
-        zxTint++;
-        if (zxTint > 6) zxTint = 0;
-    }
-    if (PressedOnce(KeyF12)) flipMode = flipMode == 1 ? -1 : 1;
+    if (PressedOnce(VK_F11) || PressedOnce(KeyTintDigit)) StepTint();
+    if (PressedOnce(VK_F12)) flipMode = flipMode == 1 ? -1 : 1;
 }
 
 static void HandlePauseKey() {

@@ -2,6 +2,7 @@
 #include "shell/settings.h"
 
 #include "platform/platform.h"
+#include "shell/look.h"
 
 int windowWidth = 640, windowHeight = 480;
 int fullScreenWidth = 640, fullScreenHeight = 480;
@@ -9,7 +10,7 @@ int zoom = 2;
 int flipMode;
 int lookZX;
 int zxVariant;
-int zxTint = 5;
+int zxTint = kTintYellow;
 int zxMusic, zxSfx, zxBackdrop, zxSprites, zxHud;
 
 int controlScheme[2];
@@ -102,8 +103,7 @@ void SetupDisplay() {
         fullScreenHeight = ConfigLineHeight(line2);
         lookZX = line3 == "zx" ? 1 : 0;
     }
-    zxMusic = lookZX;
-    zxSfx = lookZX;
+    SetLookFlags(lookZX);
 
     if (answer == 1) {
         if (!SizeExists(fullScreenWidth, fullScreenHeight)) {

@@ -22,6 +22,7 @@
 #include "play/play_tables.h"
 #include "shell/catalogue.h"
 #include "shell/game_flow.h"
+#include "shell/look.h"
 #include "shell/random.h"
 #include "shell/settings.h"
 
@@ -93,21 +94,15 @@ void UseRows(const std::vector<Row> &rows) {
 
 // A new one-player game on level 1 in the demo, as the game flow starts it.
 void StartDemoLevel(int64_t seed, int look) {
-    gameState = Playing;
-    levelIndex = 0;
     lastPlayer = 0;
+    StartNewGame();
     arcadeMode = 0;
     cheatMode = 0;
     keepRemains = 0;
     controlScheme[0] = DemoPlayback;
     controlScheme[1] = KeysCursor;
-    lookZX = zxMusic = zxSfx = zxBackdrop = zxSprites = zxHud = look;
-    for (int p = 0; p < kHeroSlots; p++) {
-        heroScore[p] = 0;
-        heroNextLifeScore[p] = 20000;
-    }
-    heroLives[0] = 3;
-    heroLives[1] = 0;
+    lookZX = look;
+    SetLookFlags(look);
     SeedRandom(seed);
     SetUpLevel();
     PlaceLevelEnemies();

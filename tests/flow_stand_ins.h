@@ -183,12 +183,11 @@ protected:
 
         ClearKeyboardInput();
         while (TakeNextEvent() != 0) {}
-        gameState = Playing;
-        levelIndex = 0;
         lastPlayer = 0;
+        StartNewGame();
+        gameState = Playing;
         arcadeMode = 0;
         soundOption = MusicAndFx;
-        storyDone = 0;
         cheatMode = 0;
         keepRemains = 0;
         lookZX = zxVariant = 0;
@@ -201,8 +200,6 @@ protected:
         joyPort[0] = joyPort[1] = 0;
         gamePaused = 0;
         for (int p = 0; p < 2; p++) {
-            heroLives[p] = 3;
-            heroScore[p] = 0;
             heroState[p] = Walking;
             heroEnergy[p] = 32;
             heroX[p] = 65;

@@ -13,24 +13,20 @@
 // A new game of `players` (1 or 2) at `level` (1..6), as the game flow starts
 // it, with gun 1 and 50 rounds, and no enemies.
 inline void StartHeroLevel(int level, int players) {
-    levelIndex = level - 1;
     lastPlayer = players - 1;
+    StartNewGame();
+    levelIndex = level - 1;
     cheatMode = 0;
     highScore = 10000;
     gameState = Playing;
     controlScheme[0] = KeysQaop;
     controlScheme[1] = KeysCursor;
     for (int p = 0; p < kHeroSlots; p++) {
-        heroScore[p] = 0;
-        heroLives[p] = 3;
-        heroNextLifeScore[p] = 20000;
         heroWeapon[p] = 1;
         heroAmmo1[p] = 50;
         heroAmmo2[p] = heroAmmo3[p] = heroAmmo4[p] = 0;
         heroPrevState[p] = Walking;
     }
-    if (players == 1)
-        heroLives[1] = 0;
     SetUpLevel();
 }
 

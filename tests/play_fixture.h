@@ -23,12 +23,11 @@ inline void ReleaseAllInput() {
 
 inline void ResetPlayState() {
     CreateGameTables();
-    gameState = Playing;
-    levelIndex = 0;
     lastPlayer = 0;
+    StartNewGame();
+    gameState = Playing;
     arcadeMode = 0;
     cheatMode = 0;
-    storyDone = 0;
     creditsSeen = 0;
     keepRemains = 0;
     highScore = 10000;
@@ -40,20 +39,13 @@ inline void ResetPlayState() {
     clockMinutes = clockSeconds = clockTick = 0;
     levelTicks = demoRow = levelSection = activeEnemyCount = blinkCycle = 0;
     scrollX = scrollY = scrollMinX = scrollMinY = 0;
-    for (int p = 0; p < kHeroSlots; p++) {
-        heroScore[p] = 0;
-        heroLives[p] = 3;
-        heroNextLifeScore[p] = 20000;
-    }
-    heroLives[1] = 0;
     ReleaseAllInput();
 }
 
 // A new game of one (players 1) or two players, set up on a level 1..6.
 inline void BeginLevel(int level, int players) {
     lastPlayer = players - 1;
-    heroLives[0] = 3;
-    heroLives[1] = players == 2 ? 3 : 0;
+    StartNewGame();
     levelIndex = level - 1;
     SetUpLevel();
 }
