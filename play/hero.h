@@ -9,7 +9,7 @@ void AddScore(int player, int points);
 void SelectBestWeapon(int player);
 // The one way a hero is knocked back: a crouching hero into HitCrouching,
 // any other into HitStanding (remembering the state from before the first
-// knock-back), with the hit timer started afresh; a fist he has out leaves
-// the shot table. Callers test their own conditions and make their own
-// energy changes.
+// knock-back), with the hit timer started afresh. Callers test their own
+// conditions and make their own energy changes. A fist he has out stays in
+// the shot table until his next update, the first of the hit.
 void KnockBackHero(int player);

@@ -4,7 +4,6 @@
 
 #include "play/hero_internal.h"
 #include "play/play_tables.h"
-#include "play/shots.h"
 #include "shell/catalogue.h"
 #include "shell/game_flow.h"
 #include "shell/random.h"
@@ -38,19 +37,12 @@ void GrantExtraLife(int player) {
     }
 }
 
-// The hero's fist leaves the shot table at once, so a punch that was out
-// when he was struck hits nothing more.
-static void WithdrawPunch(int player) {
-    int slot = kPunchSlot[player];
-    if (shotKind[slot] == Punch && shotOwner[slot] == player)
-        FreeShotSlot(slot);
-}
-
 // A hero out of play or dying is never knocked back (his callers skip him too).
+// A fist he has out stays until his next update, which shows the hit frame and
+// clears it: it may still land in the step of the blow, once.
 void KnockBackHero(int player) {
     if (player < 0 || player >= kHeroSlots || heroState[player] == OutOfPlay || heroState[player] == Dying)
         return;
-    WithdrawPunch(player);
     if (heroState[player] == Crouching || heroState[player] == HitCrouching) {
         heroState[player] = HitCrouching;
     } else {
@@ -66,12 +58,12 @@ static int RunHitState(int player) {
     heroPunching[player] = 0;
     heroFireTimer[player] = 0;
     heroPunchTimer[player] = kPunchTimerAfterHit;
-    if (heroTorsoFrame[player] >= 0 && heroTorsoFrame[player] <= 3)
+    if (heroTorsoFrame[player] >= AimDiagonalDown && heroTorsoFrame[player] <= AimStraightUp)
         heroSavedAim[player] = heroTorsoFrame[player];
-    heroTorsoFrame[player] = 6;
+    heroTorsoFrame[player] = TorsoHit;
     if (heroWeapon[player] == 0) {
-        heroTorsoFrame[player] = 7;
-        heroSavedAim[player] = 1;
+        heroTorsoFrame[player] = TorsoHitNoGun;
+        heroSavedAim[player] = AimLevel;
     }
     if (heroStateTimer[player] == 0 && heroSawInvul[player] == 0)
         heroEnergy[player]--;
@@ -85,7 +77,7 @@ static int RunHitState(int player) {
         return 0;
     }
     heroStateTimer[player] = 0;
-    heroTorsoFrame[player] = heroWeapon[player] == 0 ? 4 : heroSavedAim[player];
+    heroTorsoFrame[player] = heroWeapon[player] == 0 ? TorsoNoGun : heroSavedAim[player];
     return 1;
 }
 
@@ -102,8 +94,8 @@ void RunHitCrouching(int player) {
 // Dying ends the level: a restart while lives remain, else game over (which
 // the game flow turns back into a restart while the other player has lives).
 void RunDying(int player) {
-    heroTorsoFrame[player] = heroWeapon[player] == 0 ? 7 : 6;
-    heroLegsFrame[player] = 8;
+    heroTorsoFrame[player] = heroWeapon[player] == 0 ? TorsoHitNoGun : TorsoHit;
+    heroLegsFrame[player] = kLegsCrouching;
     PlayGameSound(kSoundLifeLost);
     gameState = StartLevel;
     heroLives[player]--;
@@ -119,7 +111,7 @@ void TestBikerContact(int player) {
     int32_t state = heroState[player];
     if (state != Standing && state != Walking && state != Crouching)
         return;
-    int32_t legsFrame = heroLegsFrame[player] + (heroFacing[player] == 1 ? 17 : 0);
+    int32_t legsFrame = heroLegsFrame[player] + (heroFacing[player] == 1 ? kLegsFacingRight : 0);
     for (int e = 0; e < kEnemySlots; e++) {
         if (enemyType[e] != Biker || (enemyState[e] != 1 && enemyState[e] != 2))
             continue;

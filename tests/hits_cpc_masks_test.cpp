@@ -3,6 +3,7 @@
 // the shot table with its moves.
 #include <gtest/gtest.h>
 
+#include "play/enemies.h"
 #include "tests/shots_fixture.h"
 
 namespace {
@@ -118,21 +119,24 @@ TEST_F(CpcHits, AShellFliesThroughARocketManAndStillKillsTheOneBehind) {
 
 }  // namespace
 
-// A hero struck while his fist is out: the fist leaves the shot table with
-// the knock-back, so a punch held through the hit strikes once, not in every
-// step of the hit. Whole play steps, punch held on the keyboard.
-TEST_F(CpcHits, APunchHeldThroughAKnockBackStrikesOnlyOnce) {
+// A hero struck while his fist is out: the fist stays in the shot table
+// until his next update, the first of the hit, so it may strike in the step
+// of the blow, once, but not in the eleven steps of the hit. Whole play
+// steps, punch held on the keyboard.
+TEST_F(CpcHits, AFistOutAtAKnockBackStrikesInThatStepAndNeverAfter) {
     struct Case {
         const char *what;
         int32_t type, enemyX, enemyY, state, hp, frame, timer;
         int32_t heroX, facing, scroll;
-        int32_t wantHp, wantScore;
+        int32_t wantHp, wantScore;           // after the first punch
+        int32_t wantHpAfter, wantScoreAfter;  // after the step of the blow, and for good
     };
-    // A gunman in the middle of a standing shot, his bullets all fired; the
-    // war machine between two bursts, holding the hero at its x - 9.
+    // A gunman in the middle of a standing shot, his bullets all fired (the
+    // fist still meets him while he dies); the war machine between two
+    // bursts, holding the hero at its x - 9.
     const Case cases[] = {
-        {"gunman", Walker, 11, 97, 3, 2, 7, 23, 40, 0, 0, 0, 60},
-        {"war machine", Boss, 196, 96, 1, 135, 11, 41, 187, 1, -150, 134, 10},
+        {"gunman", Walker, 11, 97, 3, 2, 7, 23, 40, 0, 0, 0, 60, 0, 70},
+        {"war machine", Boss, 196, 96, 1, 135, 11, 41, 187, 1, -150, 134, 10, 133, 20},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -148,18 +152,55 @@ TEST_F(CpcHits, APunchHeldThroughAKnockBackStrikesOnlyOnce) {
         RunPlayTick();   // the first punch lands
         ASSERT_FALSE(ShotFree(kPunchSlot[0]));
         EXPECT_EQ(heroScore[0], c.wantScore);
-        if (c.type == Boss) EXPECT_EQ(enemyHp[0], c.wantHp);
-        else EXPECT_EQ(enemyState[0], 8);
+        if (c.type == Boss) {
+            EXPECT_EQ(enemyHp[0], c.wantHp);
+        } else {
+            EXPECT_EQ(enemyState[0], 8);
+        }
 
         // An enemy bullet inside the hero's upper body strikes him next step.
         PutShot(0, c.heroX + 6, kHy - 14, Bullet, 2, 1);
         RunPlayTick();
         EXPECT_EQ(heroState[0], HitStanding);
-        EXPECT_TRUE(ShotFree(kPunchSlot[0]));
-        for (int step = 3; step <= 14; step++) RunPlayTick();
-        EXPECT_EQ(heroScore[0], c.wantScore);
-        if (c.type == Boss) EXPECT_EQ(enemyHp[0], c.wantHp);
+        EXPECT_FALSE(ShotFree(kPunchSlot[0])) << "the punching frame still shows in the step of the blow";
+        EXPECT_EQ(heroScore[0], c.wantScoreAfter);
+        RunPlayTick();
+        EXPECT_TRUE(ShotFree(kPunchSlot[0])) << "the first update of the hit clears the fist";
+        for (int step = 4; step <= 14; step++) RunPlayTick();
+        EXPECT_EQ(heroScore[0], c.wantScoreAfter);
+        if (c.type == Boss) EXPECT_EQ(enemyHp[0], c.wantHpAfter);
         EXPECT_TRUE(ShotFree(kPunchSlot[0])) << "the held punch does not strike again";
         TestReleaseKey('W');
     }
+}
+
+// A leaping jumper's blow knocks the hero back in the very step his fist
+// comes out and reaches the jumper: the hero update placed the fist before
+// the jumper struck, so the fist still lands in that step and kills him.
+TEST_F(CpcHits, AJumpersBlowInTheStepTheFistComesOutDoesNotSaveHim) {
+    ResetPlayState();
+    BeginLevel(1, 1);
+    scrollX = scrollY = 0;
+    const int32_t hx = 100;
+    PutHero(0, hx, kHy, Standing, 1);
+    // Rising at him from the right, six steps into the leap.
+    PutEnemy(0, Jumper, hx - 1, 87, WfAttack, 2, 7);
+    enemyDir[0] = 0;
+    enemySpawnY[0] = 97;
+    enemyTimer[0] = 5;
+    TestPressKey('W');
+    RunPlayTick();
+    ASSERT_EQ(enemyX[0], hx - 2);
+    EXPECT_EQ(heroState[0], HitStanding) << "the jumper's blow";
+    EXPECT_EQ(heroEnergy[0], 30);
+    EXPECT_EQ(enemyHp[0], 0) << "the fist of the same step";
+    EXPECT_EQ(enemyState[0], WfKilled);
+    EXPECT_EQ(heroScore[0], 60);
+
+    for (int step = 2; step <= 12; step++) {
+        RunPlayTick();
+        EXPECT_TRUE(ShotFree(kPunchSlot[0])) << step;
+    }
+    EXPECT_EQ(heroScore[0], 60) << "one strike, not one in every step of the hit";
+    TestReleaseKey('W');
 }
