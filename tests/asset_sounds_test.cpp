@@ -1,7 +1,8 @@
 // The 23 generated sounds against the generator's table of files: format,
 // rate, channels and length read from the files' own headers (WAV fields; the
 // Ogg identification header and the last page's granule position), the six
-// tunes looping without a click, and every sound audible and unclipped.
+// tunes looping without a click, every sound audible and unclipped, the
+// stereo effects in the middle, and each look's tunes equally loud.
 #include <gtest/gtest.h>
 
 #include "asset_table.h"
@@ -276,6 +277,78 @@ TEST_F(SoundFiles, TunesUseTheRangeWithoutClipping) {
         EXPECT_GT(rms, 800.0);
         EXPECT_GT(peak, 8000);
         EXPECT_LT(clipped, count / 100000 + 1);
+    }
+}
+
+// Every sample of a sound, interleaved, as signed 16-bit values.
+std::vector<int> AllSamples(const SoundRow &r) {
+    std::vector<int> s;
+    if (r.kind == "wav") {
+        std::vector<uint8_t> b = ReadFile(DataFile(r));
+        WavInfo w = ParseWav(b);
+        if (w.ok) s = WavSamples(b, w);
+        return s;
+    }
+    OggVorbis_File vf;
+    if (ov_fopen(DataFile(r).c_str(), &vf) != 0) return s;
+    std::vector<char> buf(1 << 16);
+    int section = 0;
+    long n;
+    while ((n = ov_read(&vf, buf.data(), int(buf.size()), 0, 2, 1, &section)) > 0)
+        for (long i = 0; i + 1 < n; i += 2) s.push_back(int16_t(uint8_t(buf[size_t(i)]) | uint8_t(buf[size_t(i + 1)]) << 8));
+    ov_clear(&vf);
+    return s;
+}
+
+double Decibels(double rms) { return 20 * std::log10(rms / 32768.0); }
+
+// The RMS level of one side of a stereo sound, in dB of full scale.
+double SideLevel(const std::vector<int> &s, int side) {
+    double sum = 0;
+    size_t count = 0;
+    for (size_t i = size_t(side); i < s.size(); i += 2) {
+        sum += double(s[i]) * s[i];
+        count++;
+    }
+    return count == 0 ? -99.0 : Decibels(std::sqrt(sum / double(count)));
+}
+
+// The chip effects are stereo files; a shot or a punch must not come from one side.
+TEST_F(SoundFiles, EveryStereoEffectIsAsLoudOnTheLeftAsOnTheRight) {
+    int effects = 0;
+    for (const SoundRow &r : rows) {
+        if (r.loops || r.channels != 2) continue;
+        SCOPED_TRACE(r.path);
+        std::vector<int> s = AllSamples(r);
+        ASSERT_FALSE(s.empty());
+        double left = SideLevel(s, 0), right = SideLevel(s, 1);
+        EXPECT_LE(std::fabs(left - right), 1.5) << "left " << left << " dB, right " << right << " dB";
+        effects++;
+    }
+    EXPECT_EQ(effects, 8);
+}
+
+// Changing the look on the title or in a scene changes the tune, not its loudness.
+TEST_F(SoundFiles, EachZxTuneIsAsLoudAsItsCpcTwin) {
+    const char *const kTwins[3][2] = {
+        {"data/audio/music_title.ogg", "data/audiozx/music_titlezx.ogg"},
+        {"data/audio/music_game.ogg", "data/audiozx/music_gamezx.ogg"},
+        {"data/audio/music_scene.ogg", "data/audiozx/music_scenezx.ogg"},
+    };
+    for (const auto &twin : kTwins) {
+        SCOPED_TRACE(twin[1]);
+        double level[2] = {0, 0};
+        for (int look = 0; look < 2; look++) {
+            auto row = std::find_if(rows.begin(), rows.end(), [&](const SoundRow &r) { return r.path == twin[look]; });
+            ASSERT_NE(row, rows.end()) << twin[look];
+            std::vector<int> s = AllSamples(*row);
+            ASSERT_FALSE(s.empty()) << twin[look];
+            int peak;
+            double rms;
+            Levels(s, peak, rms);
+            level[look] = Decibels(rms);
+        }
+        EXPECT_LE(std::fabs(level[1] - level[0]), 1.0) << "CPC " << level[0] << " dB, ZX " << level[1] << " dB";
     }
 }
 

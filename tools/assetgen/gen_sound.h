@@ -120,6 +120,10 @@ struct Arrangement {
     int leadShift, bassOctave, chordOctave;   // octave offsets and bases
     int leadCh, bassCh, chordCh;              // chip channels; the drums take the chord channel
     int weightL[3], weightR[3];
+    // The peak in percent of the tunes' common peak. A tune whose loudest
+    // moments stand far above the rest is raised, so that it sounds as loud
+    // as its twin in the other look.
+    int peakPercent = 100;
 };
 
 // Renders the song as a seamless loop: a pre-roll of the song's end, then one

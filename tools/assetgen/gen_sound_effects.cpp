@@ -15,9 +15,9 @@ std::vector<int32_t> ChipEffect(int rate, int channels, int samples, int steps,
                                 const std::function<void(int, AyChip &)> &step) {
     AyChip c;
     AyInit(c, 1000000, rate);
+    // Every voice in the middle: the effects carry their sound on voice A,
+    // and any lean of it would put every shot and punch to one side.
     for (int i = 0; i < 3; i++) c.weightL[i] = c.weightR[i] = 6;
-    c.weightL[0] = 8, c.weightR[0] = 4;   // a little width: A leans left, C right
-    c.weightL[2] = 4, c.weightR[2] = 8;
     std::vector<int32_t> out;
     for (int i = 0; i < steps; i++) {
         int from = int(int64_t(samples) * i / steps), to = int(int64_t(samples) * (i + 1) / steps);

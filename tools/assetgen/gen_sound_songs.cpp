@@ -146,6 +146,7 @@ Arrangement Arrange(int tune) {
         a.chordOctave = 4;
         break;
     case TuneTitleZX:
+        a.peakPercent = 127;   // as loud as the CPC title
         a.leads = {{"ffeeddccccbbbbbb", 2, "c0", false, 0, 0, 0, 0, 0, -1, 0, 0}};
         a.bass = {"fdb98765", 1, "", false, 0, 0, 0, 0, 0, -1, 0, 0};
         a.chordMajor = {"ccbbaa99", 1, "047c", true, 0, 0, 0, 0, 0, -1, 0, 0};
@@ -193,6 +194,7 @@ Arrangement Arrange(int tune) {
         a.chordOctave = 4;
         break;
     case TuneSceneZX:
+        a.peakPercent = 122;   // as loud as the CPC scene tune
         a.speedA = 8;
         a.speedB = 7;
         a.leads = {{"bcdddcccbbbbaaaa99998888", 1, "", false, 12, 10, 2, 0, 0, -1, 0, 0}};

@@ -443,6 +443,7 @@ std::vector<int16_t> RenderSong(const SongText &song, const Arrangement &arr, in
     }
     std::vector<int32_t> kept(mix.begin() + long(keepTo) - 2 * bestK, mix.begin() + long(keepTo));
     kept.insert(kept.end(), mix.begin() + long(keepFrom), mix.begin() + long(keepTo) - 2 * bestK);
-    if (seamError) *seamError = int(int64_t(*seamError) * kTunePeak / peak);
-    return ToInt16(kept, kTunePeak, peak);
+    const int peakTo = kTunePeak * arr.peakPercent / 100;
+    if (seamError) *seamError = int(int64_t(*seamError) * peakTo / peak);
+    return ToInt16(kept, peakTo, peak);
 }
