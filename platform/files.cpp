@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,6 +25,14 @@ static bool streamUsed[MaxStreams + 1];
 // leaves the old file as it was.
 static std::string streamTemp[MaxStreams + 1];
 static std::string streamTarget[MaxStreams + 1];
+// Where the folder may not be written but the file may (a game installed in a
+// system folder with one writable settings file), there is no room for a file
+// beside it: the stream gathers its bytes in memory and the close writes them
+// over the file itself, all at once.
+static bool streamInPlace[MaxStreams + 1];
+static int streamInPlaceFd[MaxStreams + 1];
+static char *streamBuffer[MaxStreams + 1];
+static size_t streamBufferSize[MaxStreams + 1];
 
 static std::string fileProblem;   // why the last open or close failed
 
@@ -121,6 +131,18 @@ void PrintErrorLine(const std::string &text) {
     std::fflush(stderr);
 }
 
+// The file a write to `path` replaces: through a link the file it names, so
+// that the link stays.
+static std::string WriteTarget(const std::string &path) {
+    std::string target = ResolvePath(path);
+    struct stat st;
+    char real[PATH_MAX];
+    if (lstat(target.c_str(), &st) == 0 && S_ISLNK(st.st_mode) && realpath(target.c_str(), real)) target = real;
+    return target;
+}
+
+static const char *const kTempMark = ".new";   // target + ".new" + pid + "-" + serial
+
 static int FreeStreamSlot() {
     for (int s = 1; s <= MaxStreams; s++)
         if (!streamUsed[s]) return s;
@@ -149,6 +171,49 @@ TStream OpenForReading(const std::string &path) {
     return s;
 }
 
+static TStream OpenForWritingInPlace(int s, const std::string &target) {
+    int fd = open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        fileProblem = std::strerror(errno);
+        return 0;
+    }
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        fileProblem = "not a plain file";
+        close(fd);
+        return 0;
+    }
+    streamBuffer[s] = nullptr;
+    streamBufferSize[s] = 0;
+    FILE *fp = open_memstream(&streamBuffer[s], &streamBufferSize[s]);
+    if (!fp) {
+        fileProblem = std::strerror(errno);
+        close(fd);
+        return 0;
+    }
+    streamUsed[s] = true;
+    streamFile[s] = fp;
+    streamData[s] = nullptr;
+    streamInPlace[s] = true;
+    streamInPlaceFd[s] = fd;
+    streamTarget[s] = target;
+    return s;
+}
+
+// The gathered bytes over the old ones, the rest of the old file cut off, then
+// on the disk. The old length goes only after the new bytes are in, so a run
+// killed in between leaves the new lines at the top rather than an empty file.
+static bool WriteInPlace(int fd, const char *data, size_t size) {
+    size_t done = 0;
+    while (done < size) {
+        ssize_t n = pwrite(fd, data + done, size - done, off_t(done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += size_t(n);
+    }
+    return ftruncate(fd, off_t(size)) == 0 && fsync(fd) == 0;
+}
+
 TStream OpenForWriting(const std::string &path) {
     if (path.find("::") != std::string::npos) {   // the store is read-only
         fileProblem = "the embedded store is read-only";
@@ -159,11 +224,8 @@ TStream OpenForWriting(const std::string &path) {
         fileProblem = "too many open files";
         return 0;
     }
-    std::string target = ResolvePath(path);
-    // Through a link the file it names is the one replaced, and the link stays.
+    std::string target = WriteTarget(path);
     struct stat st;
-    char real[PATH_MAX];
-    if (lstat(target.c_str(), &st) == 0 && S_ISLNK(st.st_mode) && realpath(target.c_str(), real)) target = real;
     bool exists = stat(target.c_str(), &st) == 0;
     if (exists && !S_ISREG(st.st_mode)) {
         fileProblem = S_ISDIR(st.st_mode) ? "a folder of that name is in the way" : "not a plain file";
@@ -177,10 +239,11 @@ TStream OpenForWriting(const std::string &path) {
     std::string temp;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; attempt++) {
-        temp = target + ".new" + std::to_string(getpid()) + "-" + std::to_string(serial++);
+        temp = target + kTempMark + std::to_string(getpid()) + "-" + std::to_string(serial++);
         fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST) break;
     }
+    if (fd < 0 && exists && (errno == EACCES || errno == EPERM)) return OpenForWritingInPlace(s, target);
     if (fd < 0) {
         fileProblem = std::strerror(errno);
         return 0;
@@ -205,7 +268,25 @@ int CloseFileStream(TStream stream) {
     if (stream < 1 || stream > MaxStreams || !streamUsed[stream]) return 0;
     FILE *fp = streamFile[stream];
     bool ok = true;
-    if (fp && !streamTemp[stream].empty()) {
+    if (fp && streamInPlace[stream]) {
+        int fd = streamInPlaceFd[stream];
+        ok = !std::ferror(fp);
+        ok = std::fclose(fp) == 0 && ok;   // the bytes are in streamBuffer from here
+        if (!ok) fileProblem = "out of memory";
+        if (ok && !WriteInPlace(fd, streamBuffer[stream], streamBufferSize[stream])) {
+            fileProblem = std::strerror(errno);
+            ok = false;
+        }
+        if (close(fd) != 0 && ok) {
+            fileProblem = std::strerror(errno);
+            ok = false;
+        }
+        std::free(streamBuffer[stream]);
+        streamBuffer[stream] = nullptr;
+        streamBufferSize[stream] = 0;
+        streamInPlace[stream] = false;
+        streamInPlaceFd[stream] = -1;
+    } else if (fp && !streamTemp[stream].empty()) {
         // Written whole and on the disk before it takes the old file's place.
         ok = !std::ferror(fp);
         ok = std::fflush(fp) == 0 && ok;
@@ -229,6 +310,63 @@ int CloseFileStream(TStream stream) {
     streamTarget[stream].clear();
     streamUsed[stream] = false;
     return ok ? 1 : 0;
+}
+
+// A decimal as std::to_string writes it: digits only, no leading zero, within
+// `limit`.
+static bool PlainDecimal(const std::string &text, unsigned long long limit, unsigned long long *value) {
+    if (text.empty() || text.size() > 10 || (text[0] == '0' && text.size() > 1)) return false;
+    unsigned long long v = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+        v = v * 10 + unsigned(c - '0');
+    }
+    if (v > limit) return false;
+    *value = v;
+    return true;
+}
+
+// Whether `name` is one of our unfinished writes of the file named `base`:
+// exactly base + ".new" + process id + "-" + serial.
+static bool IsOurTempName(const std::string &name, const std::string &base, pid_t *writer) {
+    std::string head = base + kTempMark;
+    if (name.size() <= head.size() || name.compare(0, head.size(), head) != 0) return false;
+    std::string rest = name.substr(head.size());
+    size_t dash = rest.find('-');
+    if (dash == std::string::npos) return false;
+    unsigned long long pid = 0, serial = 0;
+    if (!PlainDecimal(rest.substr(0, dash), INT_MAX, &pid) || pid == 0) return false;
+    if (!PlainDecimal(rest.substr(dash + 1), UINT_MAX, &serial)) return false;
+    *writer = pid_t(pid);
+    return true;
+}
+
+int RemoveLeftoverWrites(const std::string &path) {
+    if (path.find("::") != std::string::npos) return 0;
+    std::string target = WriteTarget(path);
+    size_t slash = target.rfind('/');
+    std::string folder = slash == std::string::npos ? "." : target.substr(0, slash + 1);
+    std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
+    if (base.empty()) return 0;
+    DIR *dir = opendir(folder.c_str());
+    if (!dir) return 0;
+    int removed = 0;
+    while (dirent *e = readdir(dir)) {
+        pid_t writer = 0;
+        std::string name = e->d_name;
+        if (!IsOurTempName(name, base, &writer)) continue;
+        std::string full = folder + name;
+        bool ours = false;   // one of this run's own streams, still being written
+        for (int s = 1; s <= MaxStreams; s++) ours = ours || (streamUsed[s] && streamTemp[s] == full);
+        if (ours) continue;
+        // A game still running may be saving right now; only a finished run's file is stale.
+        if (writer != getpid() && !(kill(writer, 0) != 0 && errno == ESRCH)) continue;
+        struct stat st;
+        if (lstat(full.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;   // never a link or a folder
+        if (unlink(full.c_str()) == 0) removed++;
+    }
+    closedir(dir);
+    return removed;
 }
 
 // The next byte of a stream, -1 at the end.

@@ -161,7 +161,9 @@ void StopTickTimer(TTimer timer);
 // written makes OpenForWriting give 0; writing to stream 0 does nothing.
 // Only plain files are opened: a FIFO, socket or device is refused at once,
 // never waited on. A written file takes the place of the old one only when
-// its stream is closed, whole; until then the old file stays as it was.
+// its stream is closed, whole; until then the old file stays as it was. Where
+// the folder cannot be written but the file can, the close writes the whole
+// file over the old one in place instead.
 
 int PathKind(const std::string &path);          // 0 missing, 1 plain file, 2 folder, 3 anything else
 TStream OpenForReading(const std::string &path);
@@ -172,6 +174,10 @@ std::string ReadTextLine(TStream stream);
 void WriteTextLine(TStream stream, const std::string &text);
 std::string FullPathOf(const std::string &path);  // where a name resolves
 const std::string &LastFileProblem();             // why the last failed open or close failed
+// Removes what writes of `path` killed half-way left beside it (only files of
+// the exact name pattern that OpenForWriting gives its unfinished files, and
+// only those of runs that have ended); gives how many went.
+int RemoveLeftoverWrites(const std::string &path);
 void PrintErrorLine(const std::string &text);     // one line to standard error
 
 std::string SubstringAt(const std::string &text, int position, int length);

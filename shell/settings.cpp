@@ -80,6 +80,8 @@ static std::string LowerCase(std::string text) {
 }
 
 void SetupDisplay() {
+    // A quit killed while saving leaves its unfinished copy beside the file.
+    RemoveLeftoverWrites(kConfigFile);
     if (PathKind(kConfigFile) == 0) WriteConfigFile();
 
     int answer = AskYesNoCancel(

@@ -3,7 +3,7 @@
 // stills, the captions, the wipes and random-input play of every level with
 // one and two players, the mixer playing the real effects and tunes as the
 // clock runs. Every play step checks the tables' ranges; after a warm-up the
-// resident memory and the mixer's channel slots must stay flat.
+// memory in use (see ReadJudgedKb) and the mixer's channel slots must stay flat.
 //
 // The short form runs with the other tests. The long form takes its length
 // in minutes of game time and its seed from CYBRANT_SOAK_MINUTES and
@@ -33,6 +33,17 @@
 #include "shell/startup.h"
 #include "soak_checks.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define SOAK_UNDER_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SOAK_UNDER_ASAN 1
+#endif
+#endif
+#ifdef SOAK_UNDER_ASAN
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 namespace {
 
 struct SoakOver {};   // thrown by the EndProgram hook: the game quit
@@ -57,6 +68,24 @@ long ReadResidentKb() {
     return 0;
 }
 
+// The memory judged for growth, in kB: normally the resident memory. Under
+// AddressSanitizer that also holds the blocks already freed, kept in a
+// quarantine that goes on filling for hundreds of megabytes before any is
+// reused, so there it is the heap still in use, by the sanitizer's own count.
+long ReadJudgedKb() {
+#ifdef SOAK_UNDER_ASAN
+    return long(__sanitizer_get_current_allocated_bytes() / 1024);
+#else
+    return ReadResidentKb();
+#endif
+}
+
+#ifdef SOAK_UNDER_ASAN
+const char *const kJudged = "heap in use";
+#else
+const char *const kJudged = "resident memory";
+#endif
+
 // ---------------------------------------------------------------- figures
 
 uint32_t endAtMs;          // game time at which the title is asked to quit
@@ -64,26 +93,26 @@ bool quitting;
 long steps, titles, demos, games[2], levelsStarted, deathWipes, completions, pagesShown[3];
 long captions[13], scenes[9];
 std::set<int> levelsPlayed[2];   // by players - 1
-// Resident memory is sampled once a game minute. The first third of a run is
-// its warm-up (pictures and sounds are paged in and their textures made as
+// The judged memory is sampled once a game minute. The first third of a run
+// is its warm-up (pictures and sounds are paged in and their textures made as
 // each is first shown); the peak of the last third must stay within a small
 // slack of the peak of the middle third.
 uint32_t startMs, runMs, nextSampleMs;
 int middlePeakKb, latePeakKb, middleSlots, lateSlots;
-std::string rssTrace;   // MB, every ten minutes
+std::string memoryTrace;   // MB, every ten minutes
 
 void SampleMemory() {
     uint32_t now = MillisecondClock();
     if (now < nextSampleMs) return;
     nextSampleMs = now + 60 * 1000;
-    int rss = int(ReadResidentKb());
+    int judged = int(ReadJudgedKb());
     int slots = TestChannelSlotCount();
     uint32_t into = now - startMs;
-    if (into / 60000 % 10 == 0) rssTrace += " " + std::to_string(rss / 1024);
+    if (into / 60000 % 10 == 0) memoryTrace += " " + std::to_string(judged / 1024);
     if (into < runMs / 3) return;
     int &peak = into < runMs / 3 * 2 ? middlePeakKb : latePeakKb;
     int &slotPeak = into < runMs / 3 * 2 ? middleSlots : lateSlots;
-    peak = std::max(peak, rss);
+    peak = std::max(peak, judged);
     slotPeak = std::max(slotPeak, slots);
 }
 
@@ -320,16 +349,16 @@ TEST(GameSoak, TitleStoryAndPlayOnTheVirtualClock) {
     for (int s = 0; s < 9; s++) std::printf(" %d:%ld", s - 1, scenes[s]);
     std::printf("; captions");
     for (int c = 1; c <= 12; c++) std::printf(" %d:%ld", c, captions[c]);
-    std::printf("\nsoak: VmRSS start %ld kB, peak of the middle third %d kB, of the last third %d kB, end %ld kB;"
-                " channel slots %d and %d\n",
-                startRss, middlePeakKb, latePeakKb, endRss, middleSlots, lateSlots);
-    std::printf("soak: VmRSS every ten minutes (MB):%s\n", rssTrace.c_str());
+    std::printf("\nsoak: VmRSS start %ld kB, end %ld kB; %s: peak of the middle third %d kB, of the last third %d"
+                " kB; channel slots %d and %d\n",
+                startRss, endRss, kJudged, middlePeakKb, latePeakKb, middleSlots, lateSlots);
+    std::printf("soak: %s every ten minutes (MB):%s\n", kJudged, memoryTrace.c_str());
 
     EXPECT_TRUE(quit) << "the game ended through its own quit";
     EXPECT_GE(gameMs, uint32_t(minutes) * 60u * 1000u);
     EXPECT_GT(steps, 0);
     if (minutes >= 30) {   // a short run has no warm-up to judge by
-        EXPECT_LE(latePeakKb, middlePeakKb + std::max(16 * 1024, middlePeakKb / 20)) << "resident memory grew";
+        EXPECT_LE(latePeakKb, middlePeakKb + std::max(16 * 1024, middlePeakKb / 20)) << kJudged << " grew";
         EXPECT_LE(lateSlots, middleSlots + 64) << "channel slots are not given back";
     }
 }

@@ -8,9 +8,12 @@
 
 #include <csignal>
 #include <dirent.h>
+#include <functional>
+#include <grp.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/platform.h"
@@ -210,6 +213,203 @@ TEST_F(PlatformFiles, AWrittenFileReplacesTheOldOneOnlyWhole) {
     struct stat st;
     ASSERT_EQ(lstat((folder + "/linked.txt").c_str(), &st), 0);
     EXPECT_TRUE(S_ISLNK(st.st_mode));
+}
+
+// Runs `body` in a child process as an ordinary user, for whom a folder's
+// permission bits hold (root writes anywhere); gives the child's exit code, or
+// -1 when it did not end normally.
+static int AsOrdinaryUser(const std::function<int()> &body) {
+    std::fflush(nullptr);
+    pid_t child = fork();
+    if (child == 0) {
+        if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)) _exit(90);
+        _exit(body());
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
+// The user AsOrdinaryUser runs as owns the file (when the tests run as root).
+static void GiveToOrdinaryUser(const std::string &path) {
+    if (geteuid() == 0) {
+        ASSERT_EQ(lchown(path.c_str(), 65534, 65534), 0) << path;
+    }
+}
+
+// A game installed in a folder the player cannot write, with one writable
+// settings file: there is no room for a new file beside it, so the file is
+// rewritten where it is, whole. Where the folder can be written the new file
+// still takes the old one's place.
+TEST_F(PlatformFiles, AWritableFileInAFolderThatIsNotIsRewrittenInPlaceWhole) {
+    ASSERT_EQ(chmod(folder.c_str(), 0755), 0);   // the ordinary user may pass through
+    struct Case {
+        const char *what;
+        bool folderShut, throughLink;
+        const char *old;
+        std::vector<std::string> lines;
+        const char *written;
+    } cases[] = {
+        {"shorter than the old file", true, false, "1024x768\r\n800x600\r\nZX\r\nold lines left behind\r\n",
+         {"640x480", "CPC"}, "640x480\r\nCPC\r\n"},
+        {"longer than the old file", true, false, "1x1\r\n", {"1920x1080", "640x480", "ZX"},
+         "1920x1080\r\n640x480\r\nZX\r\n"},
+        {"through a link named config.txt", true, true, "800x600\r\n640x480\r\nCPC\r\n", {"ZX"}, "ZX\r\n"},
+        {"an empty file", true, false, "800x600\r\n", {}, ""},
+        {"in a folder that can be written", false, false, "800x600\r\n", {"640x480"}, "640x480\r\n"},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string place = folder + "/place" + std::to_string(n), links = folder + "/links" + std::to_string(n);
+        n++;
+        ASSERT_EQ(mkdir(place.c_str(), 0755), 0);
+        ASSERT_EQ(mkdir(links.c_str(), 0755), 0);
+        std::string file = place + "/config.txt";
+        WriteRaw("place" + std::to_string(n - 1) + "/config.txt", c.old);
+        ASSERT_EQ(chmod(file.c_str(), 0640), 0);
+        GiveToOrdinaryUser(file);
+        std::string named = file;
+        if (c.throughLink) {
+            named = links + "/config.txt";
+            ASSERT_EQ(symlink(file.c_str(), named.c_str()), 0);
+        }
+        if (c.folderShut) ASSERT_EQ(chmod(place.c_str(), 0555), 0);
+        else GiveToOrdinaryUser(place);
+        struct stat before, after;
+        ASSERT_EQ(stat(file.c_str(), &before), 0);
+
+        int code = AsOrdinaryUser([&] {
+            TStream s = OpenForWriting(named);
+            if (!s) return 10;
+            for (const std::string &line : c.lines) WriteTextLine(s, line);
+            return CloseFileStream(s) == 1 ? 0 : 11;
+        });
+        chmod(place.c_str(), 0755);
+        EXPECT_EQ(code, 0);
+        EXPECT_EQ(ReadRaw(file.substr(folder.size() + 1)), c.written);
+        ASSERT_EQ(stat(file.c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino == before.st_ino, c.folderShut) << "in place only where the folder is shut";
+        EXPECT_EQ(after.st_mode & 07777, 0640u);
+        EXPECT_EQ(after.st_uid, before.st_uid);
+        EXPECT_EQ(FolderEntries(place), std::vector<std::string>{"config.txt"}) << "nothing left beside it";
+        if (c.throughLink) {
+            ASSERT_EQ(lstat(named.c_str(), &after), 0);
+            EXPECT_TRUE(S_ISLNK(after.st_mode)) << "the link stays";
+        }
+    }
+
+    // A shut folder still refuses a file that is missing or kept read-only.
+    std::string place = folder + "/shut";
+    ASSERT_EQ(mkdir(place.c_str(), 0755), 0);
+    WriteRaw("shut/kept.txt", "800x600\r\n");
+    ASSERT_EQ(chmod((place + "/kept.txt").c_str(), 0444), 0);
+    GiveToOrdinaryUser(place + "/kept.txt");
+    ASSERT_EQ(chmod(place.c_str(), 0555), 0);
+    for (const char *name : {"missing.txt", "kept.txt"}) {
+        std::string path = place + "/" + name;
+        int code = AsOrdinaryUser([&] {
+            TStream s = OpenForWriting(path);
+            if (s) return 12;
+            return LastFileProblem() == std::strerror(EACCES) ? 0 : 13;
+        });
+        EXPECT_EQ(code, 0) << name;
+    }
+    chmod(place.c_str(), 0755);
+    EXPECT_EQ(ReadRaw("shut/kept.txt"), "800x600\r\n");
+}
+
+// A pid that no running process has (a child that has ended and been reaped).
+static pid_t EndedProcessId() {
+    pid_t child = fork();
+    if (child == 0) _exit(0);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return child;
+}
+
+// The unfinished files of killed writes are removed, and nothing else: not a
+// name that only looks like one, not a folder or a link of such a name, not
+// the file of a game still running, not this run's own file being written.
+TEST_F(PlatformFiles, OnlyTheLeftoversOfKilledWritesOfThatFileAreRemoved) {
+    WriteRaw("config.txt", "800x600\r\n640x480\r\nZX\r\n");
+    EXPECT_EXIT(
+        {
+            TStream s = OpenForWriting("config.txt");
+            WriteTextLine(s, "1024x768");
+            std::raise(SIGKILL);
+        },
+        ::testing::KilledBySignal(SIGKILL), "");
+    std::vector<std::string> killed = FolderEntries(folder);
+    ASSERT_EQ(killed.size(), 2u) << "the killed write left its file";
+
+    const std::string dead = std::to_string(EndedProcessId()), self = std::to_string(getpid());
+    const std::string running = std::to_string(getppid());
+    enum Kind { File, Folder, Link };
+    struct Case {
+        std::string name;
+        Kind kind;
+        bool removed;
+    } cases[] = {
+        {"config.txt.new" + dead + "-0", File, true},
+        {"config.txt.new" + dead + "-4294967295", File, true},
+        {"config.txt.new" + self + "-7", File, true},   // an earlier run that had the same id
+        {"config.txt.new" + running + "-1", File, false},   // may be saving right now
+        {"config.txt.new", File, false},
+        {"config.txt.new" + dead, File, false},
+        {"config.txt.new" + dead + "-", File, false},
+        {"config.txt.new-" + dead, File, false},
+        {"config.txt.new" + dead + "-1x", File, false},
+        {"config.txt.new" + dead + "-1.bak", File, false},
+        {"config.txt.new" + dead + "-1-2", File, false},
+        {"config.txt.new" + dead + "--1", File, false},
+        {"config.txt.new0" + dead + "-1", File, false},
+        {"config.txt.new" + dead + "-01", File, false},
+        {"config.txt.new+" + dead + "-1", File, false},
+        {"config.txt.new " + dead + "-1", File, false},
+        {"config.txt.new0-1", File, false},
+        {"config.txt.new99999999999-1", File, false},
+        {"config.txt.new" + dead + "-4294967296", File, false},
+        {"config.txt.NEW" + dead + "-1", File, false},
+        {"Config.txt.new" + dead + "-1", File, false},
+        {"xconfig.txt.new" + dead + "-1", File, false},
+        {"config.txt.old" + dead + "-1", File, false},
+        {"zx.txt.new" + dead + "-1", File, false},
+        {"config.txt.new" + dead + "-2", Folder, false},
+        {"config.txt.new" + dead + "-3", Link, false},
+    };
+    for (const Case &c : cases) {
+        std::string path = folder + "/" + c.name;
+        if (c.kind == File) WriteRaw(c.name, "x");
+        if (c.kind == Folder) {
+            ASSERT_EQ(mkdir(path.c_str(), 0755), 0);
+        }
+        if (c.kind == Link) {
+            ASSERT_EQ(symlink((folder + "/config.txt").c_str(), path.c_str()), 0);
+        }
+    }
+    TStream writing = OpenForWriting("config.txt");   // this run's own, half-way
+    ASSERT_NE(writing, 0);
+    WriteTextLine(writing, "640x480");
+
+    EXPECT_EQ(RemoveLeftoverWrites("config.txt"), 4);
+    struct stat st;
+    for (const Case &c : cases)
+        EXPECT_EQ(lstat((folder + "/" + c.name).c_str(), &st) != 0, c.removed) << c.name;
+    for (const std::string &name : killed)
+        EXPECT_EQ(lstat((folder + "/" + name).c_str(), &st) == 0, name == "config.txt") << name;
+    EXPECT_EQ(CloseFileStream(writing), 1) << "its own file was left to finish";
+    EXPECT_EQ(ReadRaw("config.txt"), "640x480\r\n");
+    EXPECT_EQ(RemoveLeftoverWrites("config.txt"), 0);
+
+    // Through a link the leftovers lie beside the file it names.
+    ASSERT_EQ(mkdir((folder + "/real").c_str(), 0755), 0);
+    WriteRaw("real/settings.txt", "800x600\r\n");
+    WriteRaw("real/settings.txt.new" + dead + "-5", "x");
+    ASSERT_EQ(symlink((folder + "/real/settings.txt").c_str(), (folder + "/linked.txt").c_str()), 0);
+    EXPECT_EQ(RemoveLeftoverWrites("linked.txt"), 1);
+    EXPECT_EQ(FolderEntries(folder + "/real"), std::vector<std::string>{"settings.txt"});
+    EXPECT_EQ(RemoveLeftoverWrites("incbin::config.txt"), 0);
 }
 
 TEST(PlatformEmbeddedStore, NamesAreExactAndTheSchemeIgnoresCase) {

@@ -1,12 +1,16 @@
 // The settings file "config.txt", the start-up question and the display set-up.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include <csignal>
+#include <grp.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/platform.h"
@@ -262,6 +266,55 @@ TEST_F(SettingsFile, SettingsThatCannotBeSavedAreReportedAtTheQuit) {
         CloseDisplay();
     }
     setenv("CYBRANT_HOME", home.c_str(), 1);
+}
+
+// A game installed in a folder the player cannot write, with a settings file
+// the player can: the look chosen is saved at the quit, in place, and nothing
+// is said.
+TEST_F(SettingsFile, AWritableFileInAFolderThePlayerCannotWriteIsSavedAtTheQuit) {
+    Write("config.txt", "800x600\r\n640x480\r\nCPC\r\n");
+    if (geteuid() == 0) {   // root writes anywhere: the quit runs as an ordinary user who owns the file
+        ASSERT_EQ(chown((home / "config.txt").c_str(), 65534, 65534), 0);
+    }
+    fs::permissions(home, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                              fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    TestSetDialogAnswer(0);
+    SetupDisplay();
+    lookZX = 1;
+    EXPECT_EXIT(
+        {
+            if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
+                std::_Exit(9);
+            QuitGame();
+        },
+        ::testing::ExitedWithCode(0), "^$");
+    std::string expected = std::string("800x600\r\n640x480\r\nZX\r\n\r\nGraphics modes found...\r\n\r\n") +
+                           "640x480\r\n800x600\r\n1280x1024\r\n1280x1024\r\n" + kHelp;
+    EXPECT_EQ(Read("config.txt"), expected);
+    EXPECT_EQ(std::distance(fs::directory_iterator(home), fs::directory_iterator()), 1);
+}
+
+// A quit killed while saving leaves its unfinished file beside config.txt; the
+// next start removes it, and only it.
+TEST_F(SettingsFile, StartUpRemovesWhatASaveKilledHalfWayLeft) {
+    Write("config.txt", "800x600\r\n640x480\r\nZX\r\n");
+    for (int kill = 0; kill < 3; kill++)
+        EXPECT_EXIT(
+            {
+                TStream s = OpenForWriting("config.txt");
+                WriteTextLine(s, "1024x768");
+                std::raise(SIGKILL);
+            },
+            ::testing::KilledBySignal(SIGKILL), "");
+    Write("config.txt.new1-0.bak", "a copy the player made");
+    ASSERT_EQ(std::distance(fs::directory_iterator(home), fs::directory_iterator()), 5);
+    SetupDisplay();
+    std::vector<std::string> left;
+    for (const fs::directory_entry &e : fs::directory_iterator(home)) left.push_back(e.path().filename());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"config.txt", "config.txt.new1-0.bak"}));
+    EXPECT_EQ(DisplayWidth(), 800) << "the old settings are read";
+    EXPECT_EQ(lookZX, 1);
 }
 
 TEST(Zoom, LargestWholeZoomThatFits) {
