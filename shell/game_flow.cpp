@@ -125,6 +125,7 @@ static void PlayLevels() {
         ShowLevelIntro();
         flowSetUpLevel();
         flowPlaceLevelEnemies();
+        PrepareImageTextures();   // the first frame of play must not wait for pictures
         flowScanlineWipe(0);
         PlayLevel();
 

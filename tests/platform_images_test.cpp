@@ -320,3 +320,63 @@ TEST(PlatformPng, PicturesAreDecodedAgainForANewRenderer) {
     std::remove(path.c_str());
     std::remove(dir.c_str());
 }
+
+// A picture is decoded once: its file is not read again to draw it, whether it
+// was loaded with a display open, before any display, or was made ready for a
+// new renderer ahead of its drawing.
+TEST(PlatformPng, PicturesDrawWithoutReadingTheirFileAgain) {
+    struct Case {
+        const char *what;
+        bool displayAtLoad, newRenderer;
+    } cases[] = {
+        {"loaded with the display open", true, false},
+        {"loaded before any display", false, false},
+        {"made ready for a new renderer", true, true},
+    };
+    SetTransparentColour(255, 0, 255);
+    SetDefaultImageFlags(MaskedImageFlag);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string dir = MakeTempFolder();
+        std::string path = dir + "/three.png";
+        // Three 2x2 cells: red at (0, 0) of cell 0, green at (1, 0) of cell 1, blue at (0, 1) of cell 2.
+        ASSERT_TRUE(WritePng(path, {6, 2, PNG_COLOR_TYPE_RGB, 8, {}, {}}, [](int x, int y, int ch) {
+            if (x == 0 && y == 0) return ch == 0 ? 255 : 0;
+            if (x == 3 && y == 0) return ch == 1 ? 255 : 0;
+            if (x == 4 && y == 1) return ch == 2 ? 255 : 0;
+            return ch == 1 ? 0 : 255;
+        }));
+        CloseDisplay();
+        if (c.displayAtLoad) OpenDisplay(64, 64, 0, 60);
+        TImage strip = LoadImageStrip(path, 2, 2, 1, 2);   // cells 1 and 2
+        ASSERT_NE(strip, 0);
+        if (!c.displayAtLoad) OpenDisplay(64, 64, 0, 60);
+        if (c.newRenderer) {
+            CloseDisplay();
+            OpenDisplay(64, 64, 0, 60);
+            PrepareImageTextures();
+        }
+        std::remove(path.c_str());
+        std::remove(dir.c_str());
+
+        SetClearColour(0, 0, 0);
+        ClearFrame();
+        SetBlendMode(MaskBlend);
+        SetDrawColour(255, 255, 255);
+        SetDrawAlpha(1.0f);
+        SetDrawScale(1, 1);
+        SetClipRect(0, 0, DisplayWidth(), DisplayHeight());
+        DrawStripFrame(strip, 0, 0, 0);
+        DrawStripFrame(strip, 2, 0, 1);
+        int w = 0, h = 0;
+        std::vector<uint32_t> px = TestReadBackBuffer(&w, &h);
+        std::vector<uint32_t> got;
+        for (int y = 0; y < 2; y++)
+            for (int x = 0; x < 4; x++) got.push_back(px[size_t(y) * size_t(w) + size_t(x)] & 0xFFFFFFu);
+        EXPECT_EQ(got, (std::vector<uint32_t>{0, 0x00FF00u, 0, 0, 0, 0, 0x0000FFu, 0}));
+        EXPECT_EQ(ImagePixelOpaque(strip, 0, 1, 0), 1);
+        EXPECT_EQ(ImagePixelOpaque(strip, 1, 0, 1), 1);
+        EXPECT_EQ(ImagePixelOpaque(strip, 1, 0, 0), 0);
+        CloseDisplay();
+    }
+}
