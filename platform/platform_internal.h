@@ -102,8 +102,6 @@ protected:
 };
 // False when the bytes are not a readable PNG or the sink refused it.
 bool DecodePngRows(const unsigned char *data, size_t size, PngRowSink &sink);
-// RGB pixels as 0xFFRRGGBB. False when the bytes are not a readable PNG.
-bool DecodePng(const unsigned char *data, size_t size, std::vector<uint32_t> &pixels, int *width, int *height);
 
 // ---- files (files.cpp)
 // A plain name (no folder) resolved in the program's folder or CYBRANT_HOME.

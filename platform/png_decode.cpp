@@ -108,28 +108,3 @@ bool DecodePngRows(const unsigned char *data, size_t size, PngRowSink &sink) {
     buffers.rowBytes = 0;
     return ReadRows(&src, &buffers);
 }
-
-namespace {
-struct WholePicture : PngRowSink {
-    std::vector<uint32_t> *pixels;
-    int width = 0, height = 0;
-    bool Begin(int w, int h) override {
-        width = w;
-        height = h;
-        pixels->resize(size_t(w) * size_t(h));
-        return true;
-    }
-    void Row(int y, const uint32_t *row) override {
-        SDL_memcpy(pixels->data() + size_t(y) * size_t(width), row, size_t(width) * 4);
-    }
-};
-}   // namespace
-
-bool DecodePng(const unsigned char *data, size_t size, std::vector<uint32_t> &pixels, int *width, int *height) {
-    WholePicture whole;
-    whole.pixels = &pixels;
-    if (!DecodePngRows(data, size, whole)) return false;
-    *width = whole.width;
-    *height = whole.height;
-    return true;
-}

@@ -94,6 +94,7 @@ struct PngSpec {
     int width, height, colorType, bitDepth;
     std::vector<png_color> palette;
     std::vector<png_byte> trnsAlpha;
+    bool interlaced = false;
 };
 
 // Writes a PNG; `value(x, y, channel)` gives each sample.
@@ -110,13 +111,16 @@ static bool WritePng(const std::string &path, const PngSpec &s, F value) {
     }
     png_init_io(png, fp);
     png_set_IHDR(png, info, png_uint_32(s.width), png_uint_32(s.height), s.bitDepth, s.colorType,
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+                 s.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
     if (!s.palette.empty()) png_set_PLTE(png, info, s.palette.data(), int(s.palette.size()));
     if (!s.trnsAlpha.empty()) png_set_tRNS(png, info, s.trnsAlpha.data(), int(s.trnsAlpha.size()), nullptr);
     png_write_info(png, info);
+    int passes = s.interlaced ? png_set_interlace_handling(png) : 1;
     int channels = s.colorType == PNG_COLOR_TYPE_RGB ? 3 : s.colorType == PNG_COLOR_TYPE_RGB_ALPHA ? 4 :
                    s.colorType == PNG_COLOR_TYPE_GRAY_ALPHA ? 2 : 1;
     std::vector<png_byte> row(size_t(s.width) * size_t(channels) * 2 + 8);
+    for (int pass = 0; pass < passes; pass++)
     for (int y = 0; y < s.height; y++) {
         std::fill(row.begin(), row.end(), 0);
         for (int x = 0; x < s.width; x++)
@@ -379,4 +383,53 @@ TEST(PlatformPng, PicturesDrawWithoutReadingTheirFileAgain) {
         EXPECT_EQ(ImagePixelOpaque(strip, 1, 0, 0), 0);
         CloseDisplay();
     }
+}
+
+// Rows come one at a time for a plain picture and all at once for an
+// interlaced one; both give the same frames. A file cut short in its rows
+// gives no image (and leaves nothing behind).
+TEST(PlatformPng, InterlacedPicturesMatchPlainOnesAndCutFilesGiveNoImage) {
+    std::string dir = MakeTempFolder();
+    auto value = [](int x, int y, int c) {
+        bool on = (x * 7 + y * 3) % 5 < 2;
+        if (on) return 40 + 10 * c;
+        return c == 1 ? 0 : 255;   // magenta
+    };
+    std::string plain = dir + "/plain.png", laced = dir + "/laced.png";
+    PngSpec spec = {40, 24, PNG_COLOR_TYPE_RGB, 8, {}, {}};
+    ASSERT_TRUE(WritePng(plain, spec, value));
+    spec.interlaced = true;
+    ASSERT_TRUE(WritePng(laced, spec, value));
+    SetTransparentColour(255, 0, 255);
+    SetDefaultImageFlags(MaskedImageFlag);
+    TImage a = LoadImageStrip(plain, 10, 8, 1, 10), b = LoadImageStrip(laced, 10, 8, 1, 10);
+    ASSERT_NE(a, 0);
+    ASSERT_NE(b, 0);
+    int mismatches = 0, opaque = 0;
+    for (int f = 0; f < 10; f++)
+        for (int y = 0; y < 8; y++)
+            for (int x = 0; x < 10; x++) {
+                int cell = f + 1, px = (cell % 4) * 10 + x, py = (cell / 4) * 8 + y;
+                int want = value(px, py, 1) != 0 ? 1 : 0;
+                opaque += want;
+                mismatches += ImagePixelOpaque(a, f, x, y) != want;
+                mismatches += ImagePixelOpaque(b, f, x, y) != want;
+            }
+    EXPECT_GT(opaque, 100);
+    EXPECT_EQ(mismatches, 0);
+
+    static std::vector<unsigned char> kept[2];   // the store keeps pointers to them
+    for (const std::string &path : {plain, laced}) {
+        FILE *fp = std::fopen(path.c_str(), "rb");
+        ASSERT_NE(fp, nullptr);
+        std::vector<unsigned char> &bytes = kept[path == plain ? 0 : 1];
+        bytes.assign(8192, 0);
+        size_t n = std::fread(bytes.data(), 1, bytes.size(), fp);
+        std::fclose(fp);
+        std::string name = "test/png/cut_" + std::to_string(n) + (path == plain ? "p" : "i") + ".png";
+        RegisterEmbeddedFile(name.c_str(), bytes.data(), uint32_t(n * 2 / 3));
+        EXPECT_EQ(LoadImageStrip("incbin::" + name, 10, 8, 0, 12), 0) << path;
+        std::remove(path.c_str());
+    }
+    std::remove(dir.c_str());
 }
