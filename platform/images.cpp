@@ -411,7 +411,8 @@ static void MakeTiles(int i, int w, int h, int n, int maxW, int maxH, bool targe
 
 void PrepareImageTextures() {
     if (gRenderer)
-        for (size_t i = 1; i < imgTiles.size(); i++) EnsureImageTextures(TImage(i));
+        for (size_t i = 1; i < imgTiles.size(); i++)
+            if (!imgSource[i].empty()) EnsureImageTextures(TImage(i));   // blank images wait for their use
     scratch.reset();   // loading is over
     scratchSize = 0;
 }

@@ -73,8 +73,8 @@ void SetDefaultImageFlags(int flags);
 TImage LoadImageStrip(const std::string &name, int cellWidth, int cellHeight, int first, int count);
 TImage LoadPicture(const std::string &name);
 TImage CreateBlankImage(int width, int height, int frames, int flags);
-// Makes the textures that the display's renderer lacks for any image (after a
-// new renderer, say), so that the next frames draw without decoding.
+// Makes the textures that the display's renderer lacks for any loaded picture
+// (after a new renderer, say), so that the next frames draw without decoding.
 void PrepareImageTextures();
 // Into an image of CreateBlankImage, on the graphics side: what it copies is
 // drawn from, but not seen by ImagePixelOpaque or FramesOverlap.
