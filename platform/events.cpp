@@ -61,17 +61,42 @@ static void HandleSdlEvent(const SDL_Event &ev) {
     }
 }
 
+static int pumpCount = 0;
+static int pumpAtPresent = -1;      // the presented frame the last fetch followed
+static uint32_t pumpAtClock = 0;    // and the clock then
+
+// Fetches the system's messages: one SDL pump, then the queue is drained
+// without pumping again.
 void PumpPlatformEvents() {
+    pumpCount++;
+    pumpAtPresent = gPresentCount;
+    pumpAtClock = MillisecondClock();
     if (!gTestPlatform && gServicesStarted) {
+        SDL_PumpEvents();
         SDL_Event ev;
-        while (SDL_PollEvent(&ev)) HandleSdlEvent(ev);
+        while (SDL_PeepEvents(&ev, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) HandleSdlEvent(ev);
         MixerCatchUp();
     }
     CountTimerTicks();
 }
 
+// The queries of one pass read what the pass's fetch stored. Presenting a
+// frame fetches; so does a query when no fetch followed the last frame, or
+// when none came for a while (a loop that neither draws nor waits).
+void RefreshPlatformEvents() {
+    if (pumpAtPresent != gPresentCount || uint32_t(MillisecondClock() - pumpAtClock) >= kPumpIntervalMs) {
+        PumpPlatformEvents();
+        return;
+    }
+    CountTimerTicks();
+}
+
+int TestEventPumpCount() {
+    return pumpCount;
+}
+
 int TakeNextEvent() {
-    PumpPlatformEvents();
+    RefreshPlatformEvents();
     if (eventCount == 0) {
         currentEvent = 0;
         return 0;

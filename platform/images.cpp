@@ -1,11 +1,14 @@
-// Images: the opacity mask of every frame for the overlap test and, once it
-// is first drawn, the textures it is drawn from. A picture loaded from a PNG
-// keeps no CPU pixels: its textures are made from a fresh decoding of the
-// same PNG, on its first drawing and for every new renderer.
+// Images: the opacity mask of every frame for the overlap test and the
+// textures it is drawn from. A picture from a PNG is decoded once, straight
+// into its own buffer; its textures are made from that buffer (at once when a
+// display is open, else on its first drawing), which is then let go. Only a
+// new renderer decodes the PNG again.
 #include "platform/platform_internal.h"
 #include "platform/image_masks.h"
 
 #include <algorithm>
+#include <cstring>
+#include <memory>
 
 int gTransparentR = 255, gTransparentG = 0, gTransparentB = 255;
 int gDefaultImageFlags = 0;
@@ -13,7 +16,12 @@ int gDefaultImageFlags = 0;
 // Image slots, 0 unused ("no image"). One entry per field.
 static std::vector<int> imgFrameW = {0}, imgFrameH = {0}, imgFrames = {0}, imgFlags = {0};
 static std::vector<bool> imgTarget = {false};                  // textures are render targets
-static std::vector<std::vector<uint32_t>> imgPixels = {{}};     // frames * w * h, 0xAARRGGBB
+// The pixels, 0xAARRGGBB, until the textures hold them: cells of the frame
+// size, `imgPixCols` of them a row of `imgPixPitch` pixels, frame f in cell
+// f + `imgPixFirst`. A picture keeps the layout of its file; an image made in
+// memory has its frames one under the other.
+static std::vector<std::unique_ptr<uint32_t[]>> imgPixels(1);
+static std::vector<int> imgPixPitch = {0}, imgPixCols = {0}, imgPixFirst = {0};
 static std::vector<std::vector<uint64_t>> imgMask = {{}};       // frames * h * stride words
 static std::vector<int> imgMaskStride = {0};                    // words a row, with one spare
 static std::vector<std::vector<int>> imgBox = {{}};             // 4 a frame: opaque x0, y0, x1, y1
@@ -30,6 +38,19 @@ static bool ValidImage(TImage image) {
     return image > 0 && image < int(imgFrames.size());
 }
 
+static const uint32_t *FramePixels(size_t i, int frame) {
+    int cell = imgPixFirst[i] + frame, cols = imgPixCols[i];
+    size_t cx = size_t(cell % cols) * size_t(imgFrameW[i]), cy = size_t(cell / cols) * size_t(imgFrameH[i]);
+    return imgPixels[i].get() + cy * size_t(imgPixPitch[i]) + cx;
+}
+
+static void KeepPixels(size_t i, std::unique_ptr<uint32_t[]> pixels, int pitch, int cols, int first) {
+    imgPixels[i] = std::move(pixels);
+    imgPixPitch[i] = pitch;
+    imgPixCols[i] = cols;
+    imgPixFirst[i] = first;
+}
+
 static void BuildMasks(int i) {
     int w = imgFrameW[size_t(i)], h = imgFrameH[size_t(i)], n = imgFrames[size_t(i)];
     int stride = (w + 63) / 64 + 1;
@@ -38,11 +59,12 @@ static void BuildMasks(int i) {
     std::vector<int> &box = imgBox[size_t(i)];
     mask.assign(size_t(n) * size_t(h) * size_t(stride), 0);
     box.assign(size_t(n) * 4, 0);
-    const std::vector<uint32_t> &px = imgPixels[size_t(i)];
+    size_t pitch = size_t(imgPixPitch[size_t(i)]);
     for (int f = 0; f < n; f++) {
         int x0 = w, y0 = h, x1 = 0, y1 = 0;
+        const uint32_t *framePx = FramePixels(size_t(i), f);
         for (int y = 0; y < h; y++) {
-            const uint32_t *row = &px[(size_t(f) * size_t(h) + size_t(y)) * size_t(w)];
+            const uint32_t *row = framePx + size_t(y) * pitch;
             uint64_t *bits = &mask[(size_t(f) * size_t(h) + size_t(y)) * size_t(stride)];
             for (int x = 0; x < w; x++) {
                 if ((row[x] >> 24) < 128) continue;
@@ -67,7 +89,10 @@ static int NewImageSlot(int w, int h, int frames, int flags, bool target) {
     imgFrames.push_back(frames);
     imgFlags.push_back(flags);
     imgTarget.push_back(target);
-    imgPixels.push_back(std::vector<uint32_t>(size_t(w) * size_t(h) * size_t(frames), 0));
+    imgPixels.push_back(nullptr);
+    imgPixPitch.push_back(0);
+    imgPixCols.push_back(1);
+    imgPixFirst.push_back(0);
     imgMask.push_back({});
     imgMaskStride.push_back(0);
     imgBox.push_back({});
@@ -85,11 +110,12 @@ static uint32_t TransparentKey() {
     return 0xFF000000u | uint32_t(gTransparentR) << 16 | uint32_t(gTransparentG) << 8 | uint32_t(gTransparentB);
 }
 
-// Cuts a picture into the cells of slot i (its pixels sized already).
+// Cuts a picture into the cells of slot i, its frames one under the other.
 static void CutCells(int i, const uint32_t *pixels, int width, int height, int first, int flags, uint32_t key) {
     int cellWidth = imgFrameW[size_t(i)], cellHeight = imgFrameH[size_t(i)], count = imgFrames[size_t(i)];
     int cols = std::max(1, width / cellWidth);
-    std::vector<uint32_t> &dst = imgPixels[size_t(i)];
+    std::unique_ptr<uint32_t[]> buffer(new uint32_t[size_t(cellWidth) * size_t(cellHeight) * size_t(count)]);
+    uint32_t *dst = buffer.get();
     bool masked = (flags & MaskedImageFlag) != 0;
     for (int f = 0; f < count; f++) {
         int cell = first + f;
@@ -106,6 +132,7 @@ static void CutCells(int i, const uint32_t *pixels, int width, int height, int f
             }
         }
     }
+    KeepPixels(size_t(i), std::move(buffer), cellWidth, 1, 0);
 }
 
 TImage ImageFromPixels(const uint32_t *pixels, int width, int height, int cellWidth, int cellHeight, int first,
@@ -118,30 +145,109 @@ TImage ImageFromPixels(const uint32_t *pixels, int width, int height, int cellWi
     return i;
 }
 
-// A picture from a PNG keeps only its masks and where it came from.
-static TImage KeepSource(TImage image, const std::string &name, int first) {
-    if (image <= 0) return image;
-    size_t i = size_t(image);
-    imgSource[i] = name;
-    imgSourceFirst[i] = first;
-    imgSourceFlags[i] = imgFlags[i];
-    imgSourceKey[i] = TransparentKey();
-    std::vector<uint32_t>().swap(imgPixels[i]);   // the masks are made; textures decode it again
-    return image;
-}
+// A PNG's rows straight into a picture buffer of the file's size, the
+// transparent colour turned clear on the way. It takes only a picture that
+// holds the cells asked for; cell width 0 takes the whole picture as one.
+// Pictures loaded while a display is open go through one buffer kept from
+// picture to picture, straight into their textures: fresh memory for each
+// would cost the system as much as the decoding.
+static std::unique_ptr<uint32_t[]> scratch;
+static size_t scratchSize = 0;
 
-// Decodes a picture again for new textures; false when it cannot be.
-static bool DecodeAgain(int i) {
+namespace {
+struct PictureRows : PngRowSink {
+    int cellWidth, cellHeight, first, count;
+    bool masked;
+    uint32_t key;
+    bool useScratch = false;
+    int width = 0, height = 0;
+    std::unique_ptr<uint32_t[]> pixels;
+    uint32_t *base = nullptr;
+    bool Begin(int w, int h) override {
+        if (cellWidth == 0) {
+            cellWidth = w;
+            cellHeight = h;
+        }
+        // A picture with fewer whole cells than the strip asks for gives no image.
+        if (cellWidth <= 0 || cellHeight <= 0 || first < 0 || count <= 0) return false;
+        if (int64_t(w / cellWidth) * int64_t(h / cellHeight) < int64_t(first) + int64_t(count)) return false;
+        width = w;
+        height = h;
+        size_t need = size_t(w) * size_t(h);   // every pixel is written by Row
+        if (!useScratch) {
+            pixels.reset(new uint32_t[need]);
+            base = pixels.get();
+            return true;
+        }
+        if (scratchSize < need) {
+            scratch.reset();
+            scratch.reset(new uint32_t[need]);
+            scratchSize = need;
+        }
+        base = scratch.get();
+        return true;
+    }
+    void Row(int y, const uint32_t *row) override {
+        uint32_t *out = base + size_t(y) * size_t(width);
+        if (!masked) {
+            std::memcpy(out, row, size_t(width) * 4);
+            return;
+        }
+        for (int x = 0; x < width; x++) out[x] = row[x] == key ? (row[x] & 0x00FFFFFFu) : row[x];
+    }
+};
+}   // namespace
+
+static bool DecodePicture(const std::string &name, PictureRows &rows) {
     std::vector<unsigned char> owned;
     const unsigned char *data = nullptr;
     size_t size = 0;
-    if (!ReadResourceBytes(imgSource[size_t(i)], owned, &data, &size)) return false;
-    std::vector<uint32_t> px;
-    int w = 0, h = 0;
-    if (!DecodePng(data, size, px, &w, &h)) return false;
-    imgPixels[size_t(i)].assign(size_t(imgFrameW[size_t(i)]) * size_t(imgFrameH[size_t(i)]) *
-                                    size_t(imgFrames[size_t(i)]), 0);
-    CutCells(i, px.data(), w, h, imgSourceFirst[size_t(i)], imgSourceFlags[size_t(i)], imgSourceKey[size_t(i)]);
+    if (!ReadResourceBytes(name, owned, &data, &size)) return false;
+    return DecodePngRows(data, size, rows);
+}
+
+static TImage LoadFromPng(const std::string &name, int cellWidth, int cellHeight, int first, int count) {
+    PictureRows rows;
+    rows.cellWidth = cellWidth;
+    rows.cellHeight = cellHeight;
+    rows.first = first;
+    rows.count = count;
+    rows.masked = (gDefaultImageFlags & MaskedImageFlag) != 0;
+    rows.key = TransparentKey();
+    rows.useScratch = gRenderer != nullptr;
+    if (!DecodePicture(name, rows)) return 0;
+    size_t i = size_t(NewImageSlot(rows.cellWidth, rows.cellHeight, count, gDefaultImageFlags, false));
+    // The scratch buffer is only lent to the slot until its textures are made.
+    KeepPixels(i, rows.useScratch ? std::unique_ptr<uint32_t[]>(rows.base) : std::move(rows.pixels), rows.width,
+               rows.width / rows.cellWidth, first);
+    BuildMasks(int(i));
+    imgSource[i] = name;
+    imgSourceFirst[i] = first;
+    imgSourceFlags[i] = gDefaultImageFlags;
+    imgSourceKey[i] = rows.key;
+    // With a display open the textures are made now, so that no frame of play
+    // waits for them; the buffer goes once they hold the picture.
+    EnsureImageTextures(TImage(i));
+    if (rows.useScratch && imgPixels[i]) {   // no textures could be made: the slot keeps a copy
+        std::unique_ptr<uint32_t[]> own(new uint32_t[size_t(rows.width) * size_t(rows.height)]);
+        std::memcpy(own.get(), rows.base, size_t(rows.width) * size_t(rows.height) * 4);
+        imgPixels[i].release();
+        imgPixels[i] = std::move(own);
+    }
+    return TImage(i);
+}
+
+// Decodes a picture again for a new renderer's textures; false when it cannot be.
+static bool DecodeAgain(size_t i) {
+    PictureRows rows;
+    rows.cellWidth = imgFrameW[i];
+    rows.cellHeight = imgFrameH[i];
+    rows.first = imgSourceFirst[i];
+    rows.count = imgFrames[i];
+    rows.masked = (imgSourceFlags[i] & MaskedImageFlag) != 0;
+    rows.key = imgSourceKey[i];
+    if (!DecodePicture(imgSource[i], rows)) return false;
+    KeepPixels(i, std::move(rows.pixels), rows.width, rows.width / rows.cellWidth, imgSourceFirst[i]);
     return true;
 }
 
@@ -162,34 +268,19 @@ void SetDefaultImageFlags(int flags) {
 }
 
 TImage LoadImageStrip(const std::string &name, int cellWidth, int cellHeight, int first, int count) {
-    std::vector<unsigned char> owned;
-    const unsigned char *data = nullptr;
-    size_t size = 0;
-    if (!ReadResourceBytes(name, owned, &data, &size)) return 0;
-    std::vector<uint32_t> px;
-    int w = 0, h = 0;
-    if (!DecodePng(data, size, px, &w, &h)) return 0;
-    // A picture with fewer whole cells than the strip asks for gives no image.
     if (cellWidth <= 0 || cellHeight <= 0 || first < 0 || count <= 0) return 0;
-    if (int64_t(w / cellWidth) * int64_t(h / cellHeight) < int64_t(first) + int64_t(count)) return 0;
-    return KeepSource(ImageFromPixels(px.data(), w, h, cellWidth, cellHeight, first, count, gDefaultImageFlags),
-                      name, first);
+    return LoadFromPng(name, cellWidth, cellHeight, first, count);
 }
 
 TImage LoadPicture(const std::string &name) {
-    std::vector<unsigned char> owned;
-    const unsigned char *data = nullptr;
-    size_t size = 0;
-    if (!ReadResourceBytes(name, owned, &data, &size)) return 0;
-    std::vector<uint32_t> px;
-    int w = 0, h = 0;
-    if (!DecodePng(data, size, px, &w, &h)) return 0;
-    return KeepSource(ImageFromPixels(px.data(), w, h, w, h, 0, 1, gDefaultImageFlags), name, 0);
+    return LoadFromPng(name, 0, 0, 0, 1);
 }
 
 TImage CreateBlankImage(int width, int height, int frames, int flags) {
     if (width <= 0 || height <= 0 || frames <= 0) return 0;
     int i = NewImageSlot(width, height, frames, flags, true);
+    KeepPixels(size_t(i), std::unique_ptr<uint32_t[]>(new uint32_t[size_t(width) * size_t(height) * size_t(frames)]()),
+               width, 1, 0);
     BuildMasks(i);
     return i;
 }
@@ -241,10 +332,10 @@ static SDL_Texture *MakeTexture(int w, int h, bool target) {
 
 // Fills a texture rectangle from a frame's pixels.
 static void UploadPiece(SDL_Texture *t, int i, const ImageTile &tile) {
-    int w = imgFrameW[size_t(i)], h = imgFrameH[size_t(i)];
-    const uint32_t *frame = &imgPixels[size_t(i)][size_t(tile.frame) * size_t(w) * size_t(h)];
+    size_t pitch = size_t(imgPixPitch[size_t(i)]);
+    const uint32_t *frame = FramePixels(size_t(i), tile.frame);
     SDL_Rect r = {tile.tx, tile.ty, tile.w, tile.h};
-    SDL_UpdateTexture(t, &r, frame + size_t(tile.fy) * size_t(w) + size_t(tile.fx), w * 4);
+    SDL_UpdateTexture(t, &r, frame + size_t(tile.fy) * pitch + size_t(tile.fx), int(pitch * 4));
 }
 
 static void DropTextures(int i) {
@@ -259,6 +350,11 @@ static void DropTextures(int i) {
 
 static void MakeTiles(int i, int w, int h, int n, int maxW, int maxH, bool target, std::vector<ImageTile> &tiles);
 
+static void DropPixels(size_t i) {
+    if (imgPixels[i].get() == scratch.get()) imgPixels[i].release();   // lent: it stays for the next picture
+    else imgPixels[i].reset();
+}
+
 void EnsureImageTextures(TImage image) {
     if (!gRenderer || !ValidImage(image)) return;
     size_t i = size_t(image);
@@ -272,10 +368,10 @@ void EnsureImageTextures(TImage image) {
     bool target = imgTarget[i];
     std::vector<ImageTile> &tiles = imgTiles[i];
     bool fromSource = !imgSource[i].empty();
-    if (fromSource && imgPixels[i].empty() && !DecodeAgain(int(i))) return;
+    if (fromSource && !imgPixels[i] && !DecodeAgain(i)) return;
     MakeTiles(int(i), w, h, n, maxW, maxH, target, tiles);
     // The textures hold the picture now; the mask serves the overlap test.
-    if (fromSource) std::vector<uint32_t>().swap(imgPixels[i]);
+    if (fromSource) DropPixels(i);
 }
 
 static void MakeTiles(int i, int w, int h, int n, int maxW, int maxH, bool target, std::vector<ImageTile> &tiles) {
@@ -311,6 +407,14 @@ static void MakeTiles(int i, int w, int h, int n, int maxW, int maxH, bool targe
             }
         }
     }
+}
+
+void PrepareImageTextures() {
+    if (gRenderer)
+        for (size_t i = 1; i < imgTiles.size(); i++)
+            if (!imgSource[i].empty()) EnsureImageTextures(TImage(i));   // blank images wait for their use
+    scratch.reset();   // loading is over
+    scratchSize = 0;
 }
 
 void MarkFrameCopied(TImage image, int frame) {

@@ -128,7 +128,7 @@ void AddTypedChar(int c) {
 }
 
 int TakeKeyPresses(int code) {
-    PumpPlatformEvents();
+    RefreshPlatformEvents();
     if (code <= 0 || code >= KeyCodes) return 0;
     int n = keyPresses[code];
     keyPresses[code] = 0;
@@ -136,13 +136,13 @@ int TakeKeyPresses(int code) {
 }
 
 int IsKeyHeld(int code) {
-    PumpPlatformEvents();
+    RefreshPlatformEvents();
     if (code <= 0 || code >= KeyCodes) return 0;
     return keyHeld[code] ? 1 : 0;
 }
 
 int NextTypedChar() {
-    PumpPlatformEvents();
+    RefreshPlatformEvents();
     if (typedCount == 0) return 0;
     int c = typedChars[typedHead];
     typedHead = (typedHead + 1) % MaxTyped;
@@ -286,25 +286,25 @@ int CountJoysticks() {
 }
 
 float ReadJoyAxisX(int port) {
-    PumpPlatformEvents();
+    RefreshPlatformEvents();
     if (port < 0 || port >= joyCount) return 0.0f;
     return joyAxisX[port];
 }
 
 float ReadJoyAxisY(int port) {
-    PumpPlatformEvents();
+    RefreshPlatformEvents();
     if (port < 0 || port >= joyCount) return 0.0f;
     return joyAxisY[port];
 }
 
 int IsJoyButtonHeld(int button, int port) {
-    PumpPlatformEvents();
+    RefreshPlatformEvents();
     if (port < 0 || port >= joyCount || button < 0 || button >= MaxButtons) return 0;
     return joyHeld[port][button] ? 1 : 0;
 }
 
 int TakeJoyButtonPresses(int button, int port) {
-    PumpPlatformEvents();
+    RefreshPlatformEvents();
     if (port < 0 || port >= joyCount || button < 0 || button >= MaxButtons) return 0;
     int n = joyPresses[port][button];
     joyPresses[port][button] = 0;

@@ -65,12 +65,17 @@ enum { MaskedImageFlag = 1, DynamicImageFlag = 2 };
 void SetDefaultImageFlags(int flags);
 // Names are "incbin::name" (the embedded store) or plain file paths. Images
 // load before any display opens too; the opacity masks stay in memory for the
-// overlap test, which needs no display; a loaded picture's pixels are not
-// kept: its textures are made from the PNG again when it is first drawn. Cells are numbered row by row; `first` is
-// the first cell taken, `count` how many (cells past the picture are clear).
+// overlap test, which needs no display. A picture is decoded once: with a
+// display open its textures are made at once, else its pixels wait for its
+// first drawing; once the textures hold it the pixels go. Cells are numbered
+// row by row; `first` is the first cell taken, `count` how many; a picture
+// with fewer whole cells than that gives no image.
 TImage LoadImageStrip(const std::string &name, int cellWidth, int cellHeight, int first, int count);
 TImage LoadPicture(const std::string &name);
 TImage CreateBlankImage(int width, int height, int frames, int flags);
+// Makes the textures that the display's renderer lacks for any loaded picture
+// (after a new renderer, say), so that the next frames draw without decoding.
+void PrepareImageTextures();
 // Into an image of CreateBlankImage, on the graphics side: what it copies is
 // drawn from, but not seen by ImagePixelOpaque or FramesOverlap.
 void CopyBackBufferToImage(TImage image, int x, int y, int frame);
@@ -232,6 +237,8 @@ std::vector<uint32_t> TestReadBackBuffer(int *width, int *height);
 // Pixels of the last presented frame (the window's contents).
 std::vector<uint32_t> TestReadPresentedFrame(int *width, int *height);
 int TestPresentCount();
+// How often the window's messages have been fetched from the system.
+int TestEventPumpCount();
 // What EndProgram does on the test platform: it closes the display, stops the
 // sound, counts the call and calls the hook set here, which must not return
 // (a test longjmps out of it); with no hook, or when it returns, exit(0).

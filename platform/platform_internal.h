@@ -25,8 +25,13 @@ void CountTimerTicks();
 
 // ---- events (events.cpp)
 // Handles pending window messages: input, focus, window close; counts timer
-// ticks. Every input query, event poll and timer wait calls it first.
+// ticks. PresentFrame calls it once a frame, and the clearing of input.
 void PumpPlatformEvents();
+// Every input query, event poll and timer wait calls this first: it counts
+// the timer ticks, and handles the messages only when no frame was presented
+// since they were last handled, or when that is kPumpIntervalMs or more ago.
+void RefreshPlatformEvents();
+enum { kPumpIntervalMs = 10 };
 void QueueEvent(int code);
 void ResetEventQueue();
 
@@ -86,8 +91,17 @@ TImage ImageFromPixels(const uint32_t *pixels, int width, int height, int cellWi
                        int first, int count, int flags);
 
 // ---- PNG (png_decode.cpp)
-// RGB pixels as 0xFFRRGGBB. False when the bytes are not a readable PNG.
-bool DecodePng(const unsigned char *data, size_t size, std::vector<uint32_t> &pixels, int *width, int *height);
+// Takes a PNG's rows as they are decoded: Begin gets the picture's size first
+// and may refuse it (the decoding then fails); then Row gets each row, top to
+// bottom, as 0xFFRRGGBB pixels that last until the next row.
+struct PngRowSink {
+    virtual bool Begin(int width, int height) = 0;
+    virtual void Row(int y, const uint32_t *pixels) = 0;
+protected:
+    ~PngRowSink() = default;
+};
+// False when the bytes are not a readable PNG or the sink refused it.
+bool DecodePngRows(const unsigned char *data, size_t size, PngRowSink &sink);
 
 // ---- files (files.cpp)
 // A plain name (no folder) resolved in the program's folder or CYBRANT_HOME.

@@ -1,5 +1,6 @@
 // PNG pictures to RGB pixels: palette, grey and 16-bit expanded, no gamma,
-// any alpha or transparency chunk ignored.
+// any alpha or transparency chunk ignored. The rows come one at a time, so a
+// picture is never held twice while it is read.
 #include "platform/platform_internal.h"
 
 #include <csetjmp>
@@ -8,6 +9,16 @@
 struct PngSource {
     const unsigned char *data;
     size_t size, pos;
+};
+
+// The buffers of one decoding, owned outside the libpng calls.
+struct PngRowBuffers {
+    PngRowSink *sink;
+    std::vector<unsigned char> raw;    // one row, or the whole picture when interlaced
+    std::vector<png_bytep> rows;       // interlaced only
+    std::vector<uint32_t> row;         // one row as 0xFFRRGGBB
+    int width, channels;
+    size_t rowBytes;
 };
 
 static void ReadFromMemory(png_structp png, png_bytep out, png_size_t count) {
@@ -19,10 +30,33 @@ static void ReadFromMemory(png_structp png, png_bytep out, png_size_t count) {
 
 static void IgnoreWarning(png_structp, png_const_charp) {}
 
-// Reads the rows into `rgb` (3 or 4 bytes a pixel, as libpng left them).
+static void HandRowOn(PngRowBuffers *b, int y, const unsigned char *p) {
+    uint32_t *out = b->row.data();
+    int ch = b->channels;
+    for (int x = 0; x < b->width; x++, p += ch)
+        out[x] = 0xFF000000u | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | uint32_t(p[2]);
+    b->sink->Row(y, out);
+}
+
+// Sizes the buffers and asks the sink whether it takes a picture of that size.
+static bool StartRows(PngRowBuffers *b, int w, int h, int channels, size_t rowBytes, bool interlaced) {
+    b->width = w;
+    b->channels = channels;
+    b->rowBytes = rowBytes;
+    if (!b->sink->Begin(w, h)) return false;
+    b->row.resize(size_t(w));
+    if (!interlaced) {
+        b->raw.resize(rowBytes);
+        return true;
+    }
+    b->raw.resize(rowBytes * size_t(h));
+    b->rows.resize(size_t(h));
+    for (int y = 0; y < h; y++) b->rows[size_t(y)] = b->raw.data() + size_t(y) * rowBytes;
+    return true;
+}
+
 // Kept free of C++ objects with destructors: libpng leaves by longjmp.
-static bool ReadRows(PngSource *src, std::vector<unsigned char> *rgb, std::vector<png_bytep> *rows, int *width,
-                     int *height, int *channels) {
+static bool ReadRows(PngSource *src, PngRowBuffers *b) {
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, IgnoreWarning);
     if (!png) return false;
     png_infop info = png_create_info_struct(png);
@@ -45,38 +79,32 @@ static bool ReadRows(PngSource *src, std::vector<unsigned char> *rgb, std::vecto
     if (depth == 16) png_set_strip_16(png);
     if (type == PNG_COLOR_TYPE_GRAY || type == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(png);
     if ((type & PNG_COLOR_MASK_ALPHA) || png_get_valid(png, info, PNG_INFO_tRNS)) png_set_strip_alpha(png);
-    png_set_interlace_handling(png);
+    int passes = png_set_interlace_handling(png);
     png_read_update_info(png, info);
     int ch = png_get_channels(png, info);
     size_t rowBytes = png_get_rowbytes(png, info);
     if ((ch != 3 && ch != 4) || rowBytes < size_t(w) * size_t(ch)) png_error(png, "layout");
-    rgb->resize(rowBytes * h);
-    rows->resize(h);
-    for (png_uint_32 y = 0; y < h; y++) (*rows)[y] = rgb->data() + size_t(y) * rowBytes;
-    png_read_image(png, rows->data());
+    if (!StartRows(b, int(w), int(h), ch, rowBytes, passes > 1)) png_error(png, "refused");
+    if (passes > 1) {
+        png_read_image(png, b->rows.data());
+        for (png_uint_32 y = 0; y < h; y++) HandRowOn(b, int(y), b->rows[y]);
+    } else {
+        for (png_uint_32 y = 0; y < h; y++) {
+            png_read_row(png, b->raw.data(), nullptr);
+            HandRowOn(b, int(y), b->raw.data());
+        }
+    }
     png_read_end(png, nullptr);
     png_destroy_read_struct(&png, &info, nullptr);
-    *width = int(w);
-    *height = int(h);
-    *channels = ch;
     return true;
 }
 
-bool DecodePng(const unsigned char *data, size_t size, std::vector<uint32_t> &pixels, int *width, int *height) {
+bool DecodePngRows(const unsigned char *data, size_t size, PngRowSink &sink) {
     if (!data || size < 8 || png_sig_cmp(data, 0, 8) != 0) return false;
     PngSource src = {data, size, 0};
-    std::vector<unsigned char> rgb;
-    std::vector<png_bytep> rows;
-    int w = 0, h = 0, ch = 3;
-    if (!ReadRows(&src, &rgb, &rows, &w, &h, &ch)) return false;
-    pixels.resize(size_t(w) * size_t(h));
-    for (int y = 0; y < h; y++) {
-        const unsigned char *p = rows[size_t(y)];
-        uint32_t *out = &pixels[size_t(y) * size_t(w)];
-        for (int x = 0; x < w; x++, p += ch)
-            out[x] = 0xFF000000u | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | uint32_t(p[2]);
-    }
-    *width = w;
-    *height = h;
-    return true;
+    PngRowBuffers buffers;
+    buffers.sink = &sink;
+    buffers.width = buffers.channels = 0;
+    buffers.rowBytes = 0;
+    return ReadRows(&src, &buffers);
 }

@@ -62,7 +62,7 @@ TTimer StartTickTimer(int hertz) {
 
 int WaitForTicks(TTimer timer) {
     if (timer < 1 || timer > MaxTimers || !timerPeriod[timer]) return 0;
-    PumpPlatformEvents();
+    RefreshPlatformEvents();
     while (timerPending[timer] == 0) {
         // Sleep to the next tick of this timer, then count again.
         uint32_t next = timerStart[timer] + (timerSeen[timer] + 1) * uint32_t(timerPeriod[timer]);
@@ -70,7 +70,7 @@ int WaitForTicks(TTimer timer) {
         if (wait < 1) wait = 1;
         if (gTestPlatform) AdvanceVirtualClock(uint32_t(wait));
         else SDL_Delay(uint32_t(wait));
-        PumpPlatformEvents();
+        RefreshPlatformEvents();   // a key pressed while waiting counts in this pass
     }
     int ticks = timerPending[timer];
     timerPending[timer] = 0;

@@ -228,6 +228,7 @@ void LoadCataloguePictures() {
         imgStills[i] = LoadPicture("incbin::data/stills/" + IntToText(i) + ".png");
         imgStillsZX[i] = LoadPicture("incbin::data/stillszx/" + IntToText(i) + ".png");
     }
+    PrepareImageTextures();   // every picture ready to draw; the loading buffer goes
 }
 
 void LoadAllAssets() {

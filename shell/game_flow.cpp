@@ -116,6 +116,7 @@ static void PlayLevels() {
         ShowLevelIntro();
         flowSetUpLevel();
         flowPlaceLevelEnemies();
+        PrepareImageTextures();   // the first frame of play must not wait for pictures
         flowScanlineWipe(0);
         PlayLevel();
 

@@ -94,6 +94,7 @@ struct PngSpec {
     int width, height, colorType, bitDepth;
     std::vector<png_color> palette;
     std::vector<png_byte> trnsAlpha;
+    bool interlaced = false;
 };
 
 // Writes a PNG; `value(x, y, channel)` gives each sample.
@@ -110,13 +111,16 @@ static bool WritePng(const std::string &path, const PngSpec &s, F value) {
     }
     png_init_io(png, fp);
     png_set_IHDR(png, info, png_uint_32(s.width), png_uint_32(s.height), s.bitDepth, s.colorType,
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+                 s.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
     if (!s.palette.empty()) png_set_PLTE(png, info, s.palette.data(), int(s.palette.size()));
     if (!s.trnsAlpha.empty()) png_set_tRNS(png, info, s.trnsAlpha.data(), int(s.trnsAlpha.size()), nullptr);
     png_write_info(png, info);
+    int passes = s.interlaced ? png_set_interlace_handling(png) : 1;
     int channels = s.colorType == PNG_COLOR_TYPE_RGB ? 3 : s.colorType == PNG_COLOR_TYPE_RGB_ALPHA ? 4 :
                    s.colorType == PNG_COLOR_TYPE_GRAY_ALPHA ? 2 : 1;
     std::vector<png_byte> row(size_t(s.width) * size_t(channels) * 2 + 8);
+    for (int pass = 0; pass < passes; pass++)
     for (int y = 0; y < s.height; y++) {
         std::fill(row.begin(), row.end(), 0);
         for (int x = 0; x < s.width; x++)
@@ -318,5 +322,114 @@ TEST(PlatformPng, PicturesAreDecodedAgainForANewRenderer) {
     CloseDisplay();
     SetTransparentColour(255, 0, 255);
     std::remove(path.c_str());
+    std::remove(dir.c_str());
+}
+
+// A picture is decoded once: its file is not read again to draw it, whether it
+// was loaded with a display open, before any display, or was made ready for a
+// new renderer ahead of its drawing.
+TEST(PlatformPng, PicturesDrawWithoutReadingTheirFileAgain) {
+    struct Case {
+        const char *what;
+        bool displayAtLoad, newRenderer;
+    } cases[] = {
+        {"loaded with the display open", true, false},
+        {"loaded before any display", false, false},
+        {"made ready for a new renderer", true, true},
+    };
+    SetTransparentColour(255, 0, 255);
+    SetDefaultImageFlags(MaskedImageFlag);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string dir = MakeTempFolder();
+        std::string path = dir + "/three.png";
+        // Three 2x2 cells: red at (0, 0) of cell 0, green at (1, 0) of cell 1, blue at (0, 1) of cell 2.
+        ASSERT_TRUE(WritePng(path, {6, 2, PNG_COLOR_TYPE_RGB, 8, {}, {}}, [](int x, int y, int ch) {
+            if (x == 0 && y == 0) return ch == 0 ? 255 : 0;
+            if (x == 3 && y == 0) return ch == 1 ? 255 : 0;
+            if (x == 4 && y == 1) return ch == 2 ? 255 : 0;
+            return ch == 1 ? 0 : 255;
+        }));
+        CloseDisplay();
+        if (c.displayAtLoad) OpenDisplay(64, 64, 0, 60);
+        TImage strip = LoadImageStrip(path, 2, 2, 1, 2);   // cells 1 and 2
+        ASSERT_NE(strip, 0);
+        if (!c.displayAtLoad) OpenDisplay(64, 64, 0, 60);
+        if (c.newRenderer) {
+            CloseDisplay();
+            OpenDisplay(64, 64, 0, 60);
+            PrepareImageTextures();
+        }
+        std::remove(path.c_str());
+        std::remove(dir.c_str());
+
+        SetClearColour(0, 0, 0);
+        ClearFrame();
+        SetBlendMode(MaskBlend);
+        SetDrawColour(255, 255, 255);
+        SetDrawAlpha(1.0f);
+        SetDrawScale(1, 1);
+        SetClipRect(0, 0, DisplayWidth(), DisplayHeight());
+        DrawStripFrame(strip, 0, 0, 0);
+        DrawStripFrame(strip, 2, 0, 1);
+        int w = 0, h = 0;
+        std::vector<uint32_t> px = TestReadBackBuffer(&w, &h);
+        std::vector<uint32_t> got;
+        for (int y = 0; y < 2; y++)
+            for (int x = 0; x < 4; x++) got.push_back(px[size_t(y) * size_t(w) + size_t(x)] & 0xFFFFFFu);
+        EXPECT_EQ(got, (std::vector<uint32_t>{0, 0x00FF00u, 0, 0, 0, 0, 0x0000FFu, 0}));
+        EXPECT_EQ(ImagePixelOpaque(strip, 0, 1, 0), 1);
+        EXPECT_EQ(ImagePixelOpaque(strip, 1, 0, 1), 1);
+        EXPECT_EQ(ImagePixelOpaque(strip, 1, 0, 0), 0);
+        CloseDisplay();
+    }
+}
+
+// Rows come one at a time for a plain picture and all at once for an
+// interlaced one; both give the same frames. A file cut short in its rows
+// gives no image (and leaves nothing behind).
+TEST(PlatformPng, InterlacedPicturesMatchPlainOnesAndCutFilesGiveNoImage) {
+    std::string dir = MakeTempFolder();
+    auto value = [](int x, int y, int c) {
+        bool on = (x * 7 + y * 3) % 5 < 2;
+        if (on) return 40 + 10 * c;
+        return c == 1 ? 0 : 255;   // magenta
+    };
+    std::string plain = dir + "/plain.png", laced = dir + "/laced.png";
+    PngSpec spec = {40, 24, PNG_COLOR_TYPE_RGB, 8, {}, {}};
+    ASSERT_TRUE(WritePng(plain, spec, value));
+    spec.interlaced = true;
+    ASSERT_TRUE(WritePng(laced, spec, value));
+    SetTransparentColour(255, 0, 255);
+    SetDefaultImageFlags(MaskedImageFlag);
+    TImage a = LoadImageStrip(plain, 10, 8, 1, 10), b = LoadImageStrip(laced, 10, 8, 1, 10);
+    ASSERT_NE(a, 0);
+    ASSERT_NE(b, 0);
+    int mismatches = 0, opaque = 0;
+    for (int f = 0; f < 10; f++)
+        for (int y = 0; y < 8; y++)
+            for (int x = 0; x < 10; x++) {
+                int cell = f + 1, px = (cell % 4) * 10 + x, py = (cell / 4) * 8 + y;
+                int want = value(px, py, 1) != 0 ? 1 : 0;
+                opaque += want;
+                mismatches += ImagePixelOpaque(a, f, x, y) != want;
+                mismatches += ImagePixelOpaque(b, f, x, y) != want;
+            }
+    EXPECT_GT(opaque, 100);
+    EXPECT_EQ(mismatches, 0);
+
+    static std::vector<unsigned char> kept[2];   // the store keeps pointers to them
+    for (const std::string &path : {plain, laced}) {
+        FILE *fp = std::fopen(path.c_str(), "rb");
+        ASSERT_NE(fp, nullptr);
+        std::vector<unsigned char> &bytes = kept[path == plain ? 0 : 1];
+        bytes.assign(8192, 0);
+        size_t n = std::fread(bytes.data(), 1, bytes.size(), fp);
+        std::fclose(fp);
+        std::string name = "test/png/cut_" + std::to_string(n) + (path == plain ? "p" : "i") + ".png";
+        RegisterEmbeddedFile(name.c_str(), bytes.data(), uint32_t(n * 2 / 3));
+        EXPECT_EQ(LoadImageStrip("incbin::" + name, 10, 8, 0, 12), 0) << path;
+        std::remove(path.c_str());
+    }
     std::remove(dir.c_str());
 }

@@ -156,6 +156,48 @@ TEST(PlatformEvents, WindowCloseQueuesAppTerminate) {
     EXPECT_EQ(CurrentEventCode(), 0);
 }
 
+// The messages are fetched once a frame: queries read what was stored, and
+// fetch again only when no frame was shown since, or after a while without one.
+TEST(PlatformEvents, QueriesReadWhatTheFrameFetched) {
+    OpenDisplay(64, 48, 0, 60);
+    PresentFrame(0);
+    int n = TestEventPumpCount();
+    for (int i = 0; i < 20; i++) {
+        IsKeyHeld('A' + i);
+        TakeKeyPresses('A' + i);
+        ReadJoyAxisX(0);
+        IsJoyButtonHeld(0, 0);
+        TakeNextEvent();
+    }
+    EXPECT_EQ(TestEventPumpCount(), n) << "queries right after a frame";
+    TestPressKey('Q');
+    EXPECT_EQ(TakeKeyPresses('Q'), 1);   // what is stored is still current
+    TestReleaseKey('Q');
+
+    TestAdvanceClock(9);
+    IsKeyHeld('A');
+    EXPECT_EQ(TestEventPumpCount(), n) << "9 ms without a frame";
+    TestAdvanceClock(1);
+    IsKeyHeld('A');
+    IsKeyHeld('B');
+    EXPECT_EQ(TestEventPumpCount(), n + 1) << "10 ms without a frame";
+
+    PresentFrame(0);
+    IsKeyHeld('A');
+    EXPECT_EQ(TestEventPumpCount(), n + 2) << "a frame fetches, the query after it does not";
+    ClearKeyboardInput();
+    EXPECT_EQ(TestEventPumpCount(), n + 3) << "clearing forgets what is pending too";
+
+    // A wait that sleeps fetches after its sleep, and still returns the ticks since the last wait.
+    TTimer t = StartTickTimer(40);
+    EXPECT_EQ(WaitForTicks(t), 1);
+    EXPECT_EQ(TestEventPumpCount(), n + 4);
+    TestAdvanceClock(60);
+    EXPECT_EQ(WaitForTicks(t), 2);
+    StopTickTimer(t);
+    CloseDisplay();
+}
+
 TEST(PlatformTiming, TheTickTimerCountsFromTheClock) {
     TTimer t = StartTickTimer(40);
     ASSERT_NE(t, 0);
