@@ -96,10 +96,53 @@ static SDL_BlendMode CurrentSdlBlend() {
     return gBlendMode == ShadeBlend ? SDL_BLENDMODE_MOD : SDL_BLENDMODE_BLEND;
 }
 
+// One axis of a copy at a whole-number scale, cut to the span [lo, hi) that
+// shows. Source pixel i covers [at + i * scale, at + (i + 1) * scale). The
+// pixels wholly inside keep their size in one run; a pixel that an end of the
+// span cuts becomes a run of its own, that one pixel stretched over the part
+// of it that shows, which puts the same colour in the same places. Nothing is
+// ever handed to the renderer that falls outside the span, so no draw costs
+// more than what it puts on the screen. Returns the number of runs (0 to 3).
+struct CopyRun {
+    int src, srcLen, dst, dstLen;
+};
+
+static int CutCopyAxis(int src, int len, int at, int scale, int lo, int hi, CopyRun runs[3]) {
+    if (len <= 0 || hi <= lo) return 0;
+    int first = lo > at ? (lo - at) / scale : 0;
+    int end = hi > at ? std::min(len, (hi - at + scale - 1) / scale) : 0;
+    if (first >= end) return 0;
+    int n = 0, whole0 = first, whole1 = end;
+    if (at + first * scale < lo) {
+        runs[n++] = {src + first, 1, lo, std::min(at + (first + 1) * scale, hi) - lo};
+        whole0 = first + 1;
+    }
+    bool cutEnd = at + end * scale > hi && end - 1 >= whole0;
+    if (cutEnd) whole1 = end - 1;
+    if (whole1 > whole0)
+        runs[n++] = {src + whole0, whole1 - whole0, at + whole0 * scale, (whole1 - whole0) * scale};
+    if (cutEnd) {
+        int d = at + (end - 1) * scale;
+        runs[n++] = {src + end - 1, 1, d, hi - d};
+    }
+    return n;
+}
+
+// The scale as a whole number of pixels, 0 when it is not one.
+static int WholeScale(float s) {
+    if (!(s >= 1.0f) || s > 65536.0f) return 0;
+    int k = int(s);
+    return float(k) == s ? k : 0;
+}
+
 void DrawStripFrame(TImage image, int x, int y, int frame) {
     if (!gRenderer || ClipIsEmpty() || !MaskDrawsAnything()) return;
     if (frame < 0 || frame >= ImageFrameCount(image)) return;
     if (!(gScaleX > 0.0f) || !(gScaleY > 0.0f)) return;
+    // What shows: the clip within the back buffer.
+    int left = std::max(gClipX, 0), top = std::max(gClipY, 0);
+    int right = std::min(gClipX + gClipW, gBackWidth), bottom = std::min(gClipY + gClipH, gBackHeight);
+    if (right <= left || bottom <= top) return;
     EnsureImageTextures(image);
     const std::vector<ImageTile> *tiles = ImageTiles(image);
     if (!tiles) return;
@@ -107,15 +150,34 @@ void DrawStripFrame(TImage image, int x, int y, int frame) {
     // Opaque all over, the mask blend is a plain copy, and the software
     // renderer scales a plain copy many times faster.
     if (gBlendMode == MaskBlend && FrameIsCopied(image, frame)) blend = SDL_BLENDMODE_NONE;
+    int kx = WholeScale(gScaleX), ky = WholeScale(gScaleY);
     for (const ImageTile &t : *tiles) {
         if (t.frame != frame) continue;
+        if (!kx || !ky) {
+            // A fractional scale (the game uses none): one copy, cut by the renderer.
+            SDL_SetTextureColorMod(t.texture, Uint8(gDrawR), Uint8(gDrawG), Uint8(gDrawB));
+            SDL_SetTextureAlphaMod(t.texture, 255);
+            SDL_SetTextureBlendMode(t.texture, blend);
+            SDL_Rect src = {t.tx, t.ty, t.w, t.h};
+            SDL_FRect dst = {float(x) + float(t.fx) * gScaleX, float(y) + float(t.fy) * gScaleY,
+                             float(t.w) * gScaleX, float(t.h) * gScaleY};
+            SDL_RenderCopyF(gRenderer, t.texture, &src, &dst);
+            continue;
+        }
+        CopyRun cols[3], rows[3];
+        int nc = CutCopyAxis(t.tx, t.w, x + t.fx * kx, kx, left, right, cols);
+        if (nc == 0) continue;
+        int nr = CutCopyAxis(t.ty, t.h, y + t.fy * ky, ky, top, bottom, rows);
+        if (nr == 0) continue;
         SDL_SetTextureColorMod(t.texture, Uint8(gDrawR), Uint8(gDrawG), Uint8(gDrawB));
         SDL_SetTextureAlphaMod(t.texture, 255);
         SDL_SetTextureBlendMode(t.texture, blend);
-        SDL_Rect src = {t.tx, t.ty, t.w, t.h};
-        SDL_FRect dst = {float(x) + float(t.fx) * gScaleX, float(y) + float(t.fy) * gScaleY, float(t.w) * gScaleX,
-                         float(t.h) * gScaleY};
-        SDL_RenderCopyF(gRenderer, t.texture, &src, &dst);
+        for (int r = 0; r < nr; r++)
+            for (int c = 0; c < nc; c++) {
+                SDL_Rect src = {cols[c].src, rows[r].src, cols[c].srcLen, rows[r].srcLen};
+                SDL_Rect dst = {cols[c].dst, rows[r].dst, cols[c].dstLen, rows[r].dstLen};
+                SDL_RenderCopy(gRenderer, t.texture, &src, &dst);
+            }
     }
 }
 

@@ -1,9 +1,13 @@
-// The cost of one whole frame of a busy play screen (the drawing and its way
-// to the display, without waiting for a vertical blank), and of loading every
-// asset.
+// The cost of one whole frame of a busy play screen and of a title screen
+// (the drawing and its way to the display, without waiting for a vertical
+// blank), and of loading every asset. Each frame case draws once before it
+// is timed, so that it measures a steady frame, not the pictures' first draw.
 #include <benchmark/benchmark.h>
 
 #include "play/play_tables.h"
+#include "present/font_text.h"
+#include "present/front_end.h"
+#include "present/front_end_internal.h"
 #include "present/play_screen.h"
 #include "shell/catalogue.h"
 #include "shell/game_flow.h"
@@ -19,6 +23,7 @@ static void LoadOnce() {
     SetDefaultImageFlags(MaskedImageFlag);
     imgFont = LoadImageStrip("incbin::data/graphics/fontwhite.png", 8, 7, 0, 44);
     LoadCataloguePictures();
+    imgScreen320 = CreateBlankImage(320, 200, 1, DynamicImageFlag);
     picturesLoaded = true;
 }
 
@@ -66,15 +71,16 @@ static void FillBusyLevel(int level) {
     for (int i = 0; i < kLiftSlots; i++) liftX[i] = kNoLift;
 }
 
-static void BM_DrawPlayScreen(benchmark::State &state) {
+static void DrawPlayFrames(benchmark::State &state, int width, int height, int zoomUsed, int zx) {
     LoadOnce();
-    int width = int(state.range(0)), height = int(state.range(1));
     CloseDisplay();
     OpenDisplay(width, height, 0, 60);
-    zoom = ZoomForDisplay(width, height);
-    zxBackdrop = zxSprites = zxHud = int(state.range(2));
+    zoom = zoomUsed ? zoomUsed : ZoomForDisplay(width, height);
+    zxBackdrop = zxSprites = zxHud = zx;
     zxVariant = 0;
     FillBusyLevel(0);
+    DrawPlayScreen(0);
+    PresentFrame(0);
     for (auto _ : state) {
         DrawPlayScreen(0);
         PresentFrame(0);
@@ -82,11 +88,48 @@ static void BM_DrawPlayScreen(benchmark::State &state) {
     state.SetLabel(zxSprites ? "ZX, software renderer" : "CPC, software renderer");
     CloseDisplay();
 }
+
+static void BM_DrawPlayScreen(benchmark::State &state) {
+    DrawPlayFrames(state, int(state.range(0)), int(state.range(1)), 0, int(state.range(2)));
+}
 BENCHMARK(BM_DrawPlayScreen)
     ->Args({640, 480, 0})
     ->Args({640, 480, 1})
     ->Args({1920, 1080, 0})
     ->Args({1920, 1080, 1})
+    ->Unit(benchmark::kMillisecond);
+
+// A zoom larger than the display's own: the view is cut at the top and the bottom.
+static void BM_DrawPlayScreenCut(benchmark::State &state) {
+    DrawPlayFrames(state, int(state.range(0)), int(state.range(1)), int(state.range(2)), int(state.range(3)));
+}
+BENCHMARK(BM_DrawPlayScreenCut)->Args({1920, 1080, 7, 0})->Args({1920, 1080, 7, 1})->Unit(benchmark::kMillisecond);
+
+// The title menu of a look as the menu frame draws it, shown at the zoom given:
+// at 1280x960 zoom 5 cuts the 320x200 screen at both sides, zoom 4 does not.
+static void BM_DrawTitleScreen(benchmark::State &state) {
+    LoadOnce();
+    int width = int(state.range(0)), height = int(state.range(1));
+    CloseDisplay();
+    OpenDisplay(width, height, 0, 60);
+    zoom = int(state.range(2));
+    int zx = int(state.range(3));
+    auto frame = [&] {
+        BeginScreen320();
+        DrawStripFrame(zx ? imgLogoZX : imgLogo, 120, 31, 0);
+        for (int row = 0; row < 6; row++) DrawFontText("5  CONTROLS", 109, 80 + 16 * row);
+        ShowZoomedComposition(imgScreen320, 320, 200, (width - 320 * zoom) / 2, (height - 200 * zoom) / 2);
+        PresentFrame(0);
+    };
+    frame();
+    for (auto _ : state) frame();
+    state.SetLabel(zx ? "ZX, software renderer" : "CPC, software renderer");
+    CloseDisplay();
+}
+BENCHMARK(BM_DrawTitleScreen)
+    ->Args({1280, 960, 4, 0})
+    ->Args({1280, 960, 5, 0})
+    ->Args({1280, 960, 5, 1})
     ->Unit(benchmark::kMillisecond);
 
 static void BM_LoadAllAssets(benchmark::State &state) {

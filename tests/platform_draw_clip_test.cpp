@@ -1,0 +1,116 @@
+// A picture cut by the clip or by the edge of the back buffer: every pixel
+// that shows must be the one an uncut draw of the same picture puts there.
+// The reference draws the picture whole, well inside a larger back buffer.
+#include <gtest/gtest.h>
+
+#include "platform/platform.h"
+#include "platform_test_helpers.h"
+
+namespace {
+
+const int kW = 7, kH = 5;             // the picture
+const int kShiftX = 160, kShiftY = 100;   // where the reference draws it, further in
+const uint32_t kBackground = 0x203040;   // the clear colour, compared without alpha
+
+// Every pixel a colour of its own, so that a shift by one shows; with the
+// mask, the transparent colour in a few places.
+std::vector<uint32_t> Pattern(bool masked) {
+    std::vector<uint32_t> px;
+    for (int y = 0; y < kH; y++)
+        for (int x = 0; x < kW; x++)
+            px.push_back(masked && (x + 2 * y) % 5 == 0 ? Rgb(255, 0, 255) : Rgb(30 * x + 10, 40 * y + 20, 200));
+    return px;
+}
+
+enum Kind { Masked, Copied };   // Copied: a frame grabbed from the back buffer, as the zoomed screens are
+
+struct Case {
+    const char *name;
+    int kind, sx, sy;
+    int x, y;
+    int clipX, clipY, clipW, clipH;   // clipW 0: the whole back buffer
+    int maxTexture;                   // 0: one texture; else the picture is cut into tiles this size
+};
+
+const Case kCases[] = {
+    {"1x1 cut at the left by the buffer", Masked, 1, 1, -3, 10, 0, 0, 0, 0, 0},
+    {"1x1 cut at the right and bottom by the clip", Masked, 1, 1, 20, 30, 0, 0, 24, 33, 0},
+    {"2x1 cut mid-pixel at the left by the buffer", Masked, 2, 1, -5, 40, 0, 0, 0, 0, 0},
+    {"2x1 cut mid-pixel at the right by the buffer", Masked, 2, 1, 311, 40, 0, 0, 0, 0, 0},
+    {"2x1 cut at the top by the buffer", Masked, 2, 1, 50, -2, 0, 0, 0, 0, 0},
+    {"2x1 cut at the bottom by the buffer", Masked, 2, 1, 50, 197, 0, 0, 0, 0, 0},
+    {"2x1 cut mid-pixel at both sides by the clip", Masked, 2, 1, 100, 60, 103, 0, 8, 200, 0},
+    {"2x1 in tiles, cut at both sides", Copied, 2, 1, -3, 20, 0, 0, 9, 200, 3},
+    {"zoom 5 cut at the left and top by the buffer", Copied, 5, 5, -12, -7, 0, 0, 0, 0, 0},
+    {"zoom 5 masked, cut mid-pixel at the left and top by the buffer", Masked, 5, 5, -13, -8, 0, 0, 0, 0, 0},
+    {"zoom 5 cut at the right and bottom by the buffer", Copied, 5, 5, 297, 183, 0, 0, 0, 0, 0},
+    {"zoom 5 cut mid-pixel on all sides by the clip", Copied, 5, 5, 40, 40, 47, 43, 21, 14, 0},
+    {"zoom 5 within one pixel of the picture", Copied, 5, 5, 40, 40, 51, 41, 3, 2, 0},
+    {"zoom 5 clip past the buffer", Copied, 5, 5, -20, -20, -30, -30, 40, 40, 0},
+    {"zoom 5 in tiles, cut at the top by the clip", Copied, 5, 5, 60, 60, 0, 68, 320, 200, 4},
+    {"3x2 cut mid-pixel at the right by the clip", Copied, 3, 2, 10, 10, 0, 0, 23, 200, 0},
+    {"wholly outside the clip", Masked, 2, 1, 10, 10, 40, 0, 10, 200, 0},
+    {"wholly outside the buffer", Copied, 5, 5, -40, 50, 0, 0, 0, 0, 0},
+};
+
+// Draws the case's picture into a back buffer of the display size given,
+// moved by (dx, dy), and returns the back buffer.
+std::vector<uint32_t> DrawCase(const Case &c, int displayW, int displayH, int dx, int dy, bool clip, int *w) {
+    OpenDisplay(displayW, displayH, 0, 60);
+    TestSetMaxTextureSize(c.maxTexture);
+    SetClearColour(0x20, 0x30, 0x40);
+    ClearFrame();
+    TImage img = 0;
+    if (c.kind == Masked) {
+        img = TestImageFromPixels(Pattern(true), kW, kH, kW, kH, 1, MaskedImageFlag);
+    } else {
+        TImage source = TestImageFromPixels(Pattern(false), kW, kH, kW, kH, 1, 0);
+        DrawStripFrame(source, 0, 0, 0);
+        img = CreateBlankImage(kW, kH, 1, DynamicImageFlag);
+        CopyBackBufferToImage(img, 0, 0, 0);
+        ClearFrame();
+    }
+    if (clip && c.clipW > 0) SetClipRect(c.clipX + dx, c.clipY + dy, c.clipW, c.clipH);
+    SetDrawScale(float(c.sx), float(c.sy));
+    DrawStripFrame(img, c.x + dx, c.y + dy, 0);
+    int h = 0;
+    std::vector<uint32_t> px = TestReadBackBuffer(w, &h);
+    TestSetMaxTextureSize(0);
+    CloseDisplay();
+    return px;
+}
+
+TEST(PlatformDrawClip, ACutPictureShowsExactlyThePixelsOfTheWholeOne) {
+    SetTransparentColour(255, 0, 255);
+    for (const Case &c : kCases) {
+        SCOPED_TRACE(c.name);
+        int cutW = 0, refW = 0;
+        std::vector<uint32_t> cut = DrawCase(c, 320, 200, 0, 0, true, &cutW);
+        std::vector<uint32_t> ref = DrawCase(c, 640, 400, kShiftX, kShiftY, false, &refW);
+        ASSERT_EQ(cutW, 320);
+        ASSERT_EQ(cut.size(), size_t(320 * 200));
+        int cx0 = 0, cy0 = 0, cx1 = 320, cy1 = 200;
+        if (c.clipW > 0) {
+            cx0 = std::max(c.clipX, 0), cy0 = std::max(c.clipY, 0);
+            cx1 = std::min(c.clipX + c.clipW, 320), cy1 = std::min(c.clipY + c.clipH, 200);
+        }
+        int wrong = 0, drawn = 0;
+        std::string first;
+        for (int y = 0; y < 200; y++)
+            for (int x = 0; x < 320; x++) {
+                bool shows = x >= cx0 && x < cx1 && y >= cy0 && y < cy1;
+                uint32_t want = shows ? ref[size_t(y + kShiftY) * size_t(refW) + size_t(x + kShiftX)] : kBackground;
+                uint32_t got = cut[size_t(y) * 320 + size_t(x)];
+                if ((got & 0xFFFFFF) != kBackground) drawn++;
+                if ((got & 0xFFFFFF) != (want & 0xFFFFFF)) {
+                    if (!wrong++) first = std::to_string(x) + "," + std::to_string(y);
+                }
+            }
+        EXPECT_EQ(wrong, 0) << "first at " << first;
+        // The picture reaches into the window in every case but the last two.
+        bool outside = std::string(c.name).rfind("wholly", 0) == 0;
+        EXPECT_EQ(drawn == 0, outside) << drawn << " pixels drawn";
+    }
+}
+
+}   // namespace
