@@ -206,6 +206,8 @@ static bool DecodePicture(const std::string &name, PictureRows &rows) {
     return DecodePngRows(data, size, rows);
 }
 
+static void DropPixels(size_t i);
+
 static TImage LoadFromPng(const std::string &name, int cellWidth, int cellHeight, int first, int count) {
     PictureRows rows;
     rows.cellWidth = cellWidth;
@@ -214,7 +216,15 @@ static TImage LoadFromPng(const std::string &name, int cellWidth, int cellHeight
     rows.count = count;
     rows.masked = (gDefaultImageFlags & MaskedImageFlag) != 0;
     rows.key = TransparentKey();
-    rows.useScratch = gRenderer != nullptr;
+    // A picture of the program's own store keeps only its opacity masks: its
+    // textures are made from the store again at its first draw, or ahead of a
+    // level (PrepareImageTextures), so that the title holds no picture it does
+    // not show. A picture from a plain file keeps its pixels until then, since
+    // the file may be gone by that time.
+    const unsigned char *storeData = nullptr;
+    uint32_t storeSize = 0;
+    bool stored = FindEmbeddedFile(name, &storeData, &storeSize) != 0;
+    rows.useScratch = stored || gRenderer != nullptr;
     if (!DecodePicture(name, rows)) return 0;
     size_t i = size_t(NewImageSlot(rows.cellWidth, rows.cellHeight, count, gDefaultImageFlags, false));
     // The scratch buffer is only lent to the slot until its textures are made.
@@ -225,8 +235,12 @@ static TImage LoadFromPng(const std::string &name, int cellWidth, int cellHeight
     imgSourceFirst[i] = first;
     imgSourceFlags[i] = gDefaultImageFlags;
     imgSourceKey[i] = rows.key;
-    // With a display open the textures are made now, so that no frame of play
-    // waits for them; the buffer goes once they hold the picture.
+    if (stored) {
+        DropPixels(i);
+        return TImage(i);
+    }
+    // With a display open the textures are made now; the buffer goes once
+    // they hold the picture.
     EnsureImageTextures(TImage(i));
     if (rows.useScratch && imgPixels[i]) {   // no textures could be made: the slot keeps a copy
         std::unique_ptr<uint32_t[]> own(new uint32_t[size_t(rows.width) * size_t(rows.height)]);
@@ -413,7 +427,11 @@ void PrepareImageTextures() {
     if (gRenderer)
         for (size_t i = 1; i < imgTiles.size(); i++)
             if (!imgSource[i].empty()) EnsureImageTextures(TImage(i));   // blank images wait for their use
-    scratch.reset();   // loading is over
+    ReleaseImageLoadBuffer();
+}
+
+void ReleaseImageLoadBuffer() {
+    scratch.reset();
     scratchSize = 0;
 }
 

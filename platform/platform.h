@@ -76,6 +76,8 @@ TImage CreateBlankImage(int width, int height, int frames, int flags);
 // Makes the textures that the display's renderer lacks for any loaded picture
 // (after a new renderer, say), so that the next frames draw without decoding.
 void PrepareImageTextures();
+// Gives back the buffer that pictures are decoded into while they load.
+void ReleaseImageLoadBuffer();
 // Into an image of CreateBlankImage, on the graphics side: what it copies is
 // drawn from, but not seen by ImagePixelOpaque or FramesOverlap.
 void CopyBackBufferToImage(TImage image, int x, int y, int frame);

@@ -228,7 +228,7 @@ void LoadCataloguePictures() {
         imgStills[i] = LoadPicture("incbin::data/stills/" + IntToText(i) + ".png");
         imgStillsZX[i] = LoadPicture("incbin::data/stillszx/" + IntToText(i) + ".png");
     }
-    PrepareImageTextures();   // every picture ready to draw; the loading buffer goes
+    ReleaseImageLoadBuffer();   // the textures are made when a game starts, or at a first draw
 }
 
 void LoadAllAssets() {

@@ -144,6 +144,7 @@ void RunMainLoopPass() {
     SetLookFlags(lookZX);
     flowTitleMenu();
     flowWaitBlank(1000);
+    PrepareImageTextures();   // on the black screen, so that no level waits for its pictures
     StartNewGame();
     PlayLevels();
     ShowGameEnd();
