@@ -67,7 +67,8 @@ void SetDefaultImageFlags(int flags);
 // load before any display opens too; the opacity masks stay in memory for the
 // overlap test, which needs no display; a loaded picture's pixels are not
 // kept: its textures are made from the PNG again when it is first drawn. Cells are numbered row by row; `first` is
-// the first cell taken, `count` how many (cells past the picture are clear).
+// the first cell taken, `count` how many; a picture with fewer whole
+// cells than first + count gives no image.
 TImage LoadImageStrip(const std::string &name, int cellWidth, int cellHeight, int first, int count);
 TImage LoadPicture(const std::string &name);
 TImage CreateBlankImage(int width, int height, int frames, int flags);
@@ -199,7 +200,6 @@ int FindEmbeddedFile(const std::string &resourceName, const unsigned char **data
 // and a mixer advanced by the virtual clock instead of the audio device.
 
 void UseTestPlatform();                       // before StartPlatformServices
-int TestPlatformActive();
 void TestAdvanceClock(int ms);                // also mixes the sound for that time
 void TestSetDisplayModes(const std::vector<TGraphicsMode> &modes);
 void TestSetDialogAnswer(int answer);

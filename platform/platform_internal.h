@@ -28,7 +28,6 @@ void CountTimerTicks();
 // ticks. Every input query, event poll and timer wait calls it first.
 void PumpPlatformEvents();
 void QueueEvent(int code);
-void ResetEventQueue();
 
 // ---- input (input.cpp)
 void KeyWentDown(int vk);
