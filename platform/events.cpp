@@ -13,12 +13,6 @@ void QueueEvent(int code) {
     eventCount++;
 }
 
-void ResetEventQueue() {
-    eventHead = 0;
-    eventCount = 0;
-    currentEvent = 0;
-}
-
 static void HandleSdlEvent(const SDL_Event &ev) {
     switch (ev.type) {
     case SDL_QUIT:

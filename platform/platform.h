@@ -65,11 +65,12 @@ enum { MaskedImageFlag = 1, DynamicImageFlag = 2 };
 void SetDefaultImageFlags(int flags);
 // Names are "incbin::name" (the embedded store) or plain file paths. Images
 // load before any display opens too; the opacity masks stay in memory for the
-// overlap test, which needs no display. A picture is decoded once: with a
-// display open its textures are made at once, else its pixels wait for its
-// first drawing; once the textures hold it the pixels go. Cells are numbered
-// row by row; `first` is the first cell taken, `count` how many; a picture
-// with fewer whole cells than that gives no image.
+// overlap test, which needs no display. A picture of the embedded store keeps
+// only its masks: its textures are made from the store at its first drawing
+// or by PrepareImageTextures. A picture from a plain file keeps its pixels
+// until its textures are made. Cells are numbered row by row; `first` is the
+// first cell taken, `count` how many; a picture with fewer whole cells than
+// first + count gives no image.
 TImage LoadImageStrip(const std::string &name, int cellWidth, int cellHeight, int first, int count);
 TImage LoadPicture(const std::string &name);
 TImage CreateBlankImage(int width, int height, int frames, int flags);
@@ -214,7 +215,6 @@ int FindEmbeddedFile(const std::string &resourceName, const unsigned char **data
 // and a mixer advanced by the virtual clock instead of the audio device.
 
 void UseTestPlatform();                       // before StartPlatformServices
-int TestPlatformActive();
 void TestAdvanceClock(int ms);                // also mixes the sound for that time
 void TestSetDisplayModes(const std::vector<TGraphicsMode> &modes);
 void TestSetDialogAnswer(int answer);

@@ -33,7 +33,6 @@ void PumpPlatformEvents();
 void RefreshPlatformEvents();
 enum { kPumpIntervalMs = 10 };
 void QueueEvent(int code);
-void ResetEventQueue();
 
 // ---- input (input.cpp)
 void KeyWentDown(int vk);

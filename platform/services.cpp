@@ -17,10 +17,6 @@ void UseTestPlatform() {
     gTestPlatform = true;
 }
 
-int TestPlatformActive() {
-    return gTestPlatform ? 1 : 0;
-}
-
 void StartPlatformServices() {
     if (gServicesStarted) return;
     gServicesStarted = true;

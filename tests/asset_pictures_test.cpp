@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "asset_table.h"
+#include "tests/real_content.h"
 #include <zlib.h>
 
 #include <algorithm>
@@ -187,6 +188,7 @@ TEST_F(AssetPictures, EveryPictureHasItsSizeFormatAndGrid) {
 }
 
 TEST_F(AssetPictures, ZxFrameSetsHoldOnlyBlackAndTheirInk) {
+    SKIP_WITHOUT_REAL_CONTENT();
     int checked = 0;
     for (const TableRow &r : *table) {
         if (r.path.rfind("data/graphicszx/", 0) != 0 || r.sets < 1 || int(r.inks.size()) != r.sets) continue;
@@ -216,6 +218,7 @@ TEST_F(AssetPictures, ZxFrameSetsHoldOnlyBlackAndTheirInk) {
 }
 
 TEST_F(AssetPictures, FontCellsAreOpaqueBlackAndWhite) {
+    SKIP_WITHOUT_REAL_CONTENT();
     const TableRow *row = Row("data/graphics/fontwhite.png");
     ASSERT_NE(row, nullptr);
     PngFile png = ReadPng(row->path);
@@ -244,6 +247,7 @@ TEST_F(AssetPictures, FontCellsAreOpaqueBlackAndWhite) {
 }
 
 TEST_F(AssetPictures, ScanlineIsBlackThenRed) {
+    SKIP_WITHOUT_REAL_CONTENT();
     PngFile png = ReadPng("data/graphics/scanline.png");
     ASSERT_TRUE(png.decoded);
     for (int x = 0; x < png.w; x++) {
@@ -254,6 +258,7 @@ TEST_F(AssetPictures, ScanlineIsBlackThenRed) {
 
 // Pictures that are fully opaque on screen: magenta would show as a hole.
 TEST_F(AssetPictures, ScreensBarsAndTagsHaveNoTransparentPixel) {
+    SKIP_WITHOUT_REAL_CONTENT();
     std::vector<std::string> opaque = {
         "data/graphics/titlescreencpc.png",    "data/graphicszx/titlescreenzx.png",
         "data/graphics/titlelogored.png",      "data/graphicszx/titlelogozx.png",
@@ -289,6 +294,7 @@ TEST_F(AssetPictures, ScreensBarsAndTagsHaveNoTransparentPixel) {
 // The CPC look has wide pixels and at most 16 colours; the ZX stills keep
 // to one brightness and two inks in every 8 x 8 cell.
 TEST_F(AssetPictures, StillsKeepTheirMachinesRules) {
+    SKIP_WITHOUT_REAL_CONTENT();
     for (int i = 0; i < 36; i++) {
         std::string cpcPath = "data/stills/" + std::to_string(i) + ".png";
         std::string zxPath = "data/stillszx/" + std::to_string(i) + ".png";

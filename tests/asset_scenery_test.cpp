@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "tests/real_content.h"
 
 namespace {
 
@@ -95,6 +96,7 @@ protected:
 };
 
 TEST_F(ScenerySheets, FeaturesOfPlayAreWhereTheLevelsNeedThem) {
+    SKIP_WITHOUT_REAL_CONTENT();
     for (const SceneryCase &c : kCases) {
         TImage img = Picture(c.file);
         ASSERT_NE(img, 0) << c.file;
@@ -115,6 +117,7 @@ TEST_F(ScenerySheets, FeaturesOfPlayAreWhereTheLevelsNeedThem) {
 // The near planes stand in front of the heroes: mostly clear, so that no
 // walking band is hidden.
 TEST_F(ScenerySheets, ForegroundsAreMostlyClear) {
+    SKIP_WITHOUT_REAL_CONTENT();
     for (const char *file : {"levelthree_front.png", "levelfour_front.png", "levelfive_front.png", "levelsix_front.png"}) {
         TImage img = Picture(file);
         ASSERT_NE(img, 0) << file;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "asset_table.h"
+#include "tests/real_content.h"
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
@@ -182,6 +183,7 @@ void Levels(const std::vector<int> &s, int &peak, double &rms) {
 }
 
 TEST_F(SoundFiles, EffectsAndVoicesAreAudibleAndDoNotClip) {
+    SKIP_WITHOUT_REAL_CONTENT();
     for (const SoundRow &r : rows) {
         if (r.kind != "wav") continue;
         SCOPED_TRACE(r.path);
@@ -222,6 +224,7 @@ std::vector<int16_t> DecodeAt(OggVorbis_File &vf, int64_t at, int frames, int ch
 }
 
 TEST_F(SoundFiles, TunesLoopWithoutAClick) {
+    SKIP_WITHOUT_REAL_CONTENT();
     for (const SoundRow &r : rows) {
         if (!r.loops) continue;
         SCOPED_TRACE(r.path);
@@ -253,6 +256,7 @@ TEST_F(SoundFiles, TunesLoopWithoutAClick) {
 }
 
 TEST_F(SoundFiles, TunesUseTheRangeWithoutClipping) {
+    SKIP_WITHOUT_REAL_CONTENT();
     for (const SoundRow &r : rows) {
         if (!r.loops) continue;
         SCOPED_TRACE(r.path);

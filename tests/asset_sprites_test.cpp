@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "tests/real_content.h"
 
 namespace {
 
@@ -141,6 +142,7 @@ const std::vector<ShapeCase> &ShapeCases() {
 }
 
 TEST(SpriteHitShapes, MeetTheShapesThePlayExpects) {
+    SKIP_WITHOUT_REAL_CONTENT();
     for (const ShapeCase &c : ShapeCases()) {
         TImage img = Load(*c.sheet);
         ASSERT_NE(img, 0) << c.sheet->file;
@@ -166,6 +168,7 @@ TEST(SpriteHitShapes, EveryBulletHasTwoOpaquePixels) {
 }
 
 TEST(SpriteHitShapes, AimUpGunSitsAtColumns11To13InBothFacings) {
+    SKIP_WITHOUT_REAL_CONTENT();
     TImage img = Load(kTorso);
     ASSERT_NE(img, 0);
     for (int f : {3, 11}) {
@@ -200,6 +203,7 @@ TEST(SpriteHitShapes, BothPlayersShareOneMask) {
 const int kHeroX = 100, kHeroY = 120;   // top-left of the legs cell on floor 120
 
 TEST(SpritePlayCases, StandingGunmanShotMissesACrouchingHeroAndHitsAStandingOne) {
+    SKIP_WITHOUT_REAL_CONTENT();
     TImage bullets = Load(kBullets), torso = Load(kTorso), legs = Load(kLegs);
     ASSERT_NE(bullets, 0);
     int shotY = (kHeroY - 23) + 9;   // gunman at enemyY F-23 fires from +9
@@ -245,6 +249,7 @@ TEST(SpritePlayCases, WarMachineShotMissesACrouchingHero) {
 }
 
 TEST(SpritePlayCases, PunchAtTheHeldPositionHitsTheWarMachine) {
+    SKIP_WITHOUT_REAL_CONTENT();
     // The machine holds heroes at its x - 9; the punch lands at the machine's x + 9.
     TImage bullets = Load(kBullets), boss = Load(kBoss);
     const int bossX = 196, bossY = 96;
@@ -254,6 +259,7 @@ TEST(SpritePlayCases, PunchAtTheHeldPositionHitsTheWarMachine) {
 }
 
 TEST(SpritePlayCases, CrouchedShotHitsTheBikerAndStandingShotsPassOver) {
+    SKIP_WITHOUT_REAL_CONTENT();
     TImage bullets = Load(kBullets), biker = Load(kBiker);
     const int bikerX = 60, bikerY = 41;
     for (int frame : {0, 1, 13, 14}) {

@@ -1,9 +1,13 @@
 // The embedded files and the asset catalogue loaded from them.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "play/play_tables.h"
 #include "shell/catalogue.h"
 #include "shell/sound_pool.h"
+#include "tests/asset_table.h"
 
 // Start-up's loading, once for all the cases of this file.
 class Catalogue : public ::testing::Test {
@@ -93,4 +97,60 @@ TEST_F(Catalogue, TheRecordedDemoIsRead) {
     EXPECT_EQ(demoTick[361], 3134);
     EXPECT_EQ(demoDir[1], DirDown);
     EXPECT_EQ(demoPunch[14], 1);
+}
+
+// The generator draws each picture on the cell grid of its table row; the
+// catalogue must cut it on the same grid, or every frame is shifted.
+TEST_F(Catalogue, EverySlotIsCutOnTheGridOfItsTableRow) {
+    std::map<std::string, TImage> slots;
+    auto one = [&](const char *name, TImage image) { slots[name] = image; };
+    auto many = [&](const char *name, const TImage *images, int count) {
+        for (int i = 0; i < count; i++) slots[std::string(name) + "[" + std::to_string(i) + "]"] = images[i];
+    };
+    one("imgTitleScreen", imgTitleScreen), one("imgTitleScreenZX", imgTitleScreenZX);
+    one("imgFont", imgFont), one("imgLogo", imgLogo), one("imgLogoZX", imgLogoZX);
+    one("imgScanline", imgScanline);
+    many("imgStills", imgStills, 36), many("imgStillsZX", imgStillsZX, 36);
+    many("imgLevel", imgLevel, 16), many("imgLevelZX", imgLevelZX, 16);
+    one("imgDoor", imgDoor), one("imgDoorZX", imgDoorZX), one("imgLift", imgLift), one("imgLiftZX", imgLiftZX);
+    many("imgHeroTorso", imgHeroTorso, 2), many("imgHeroTorsoZX", imgHeroTorsoZX, 2);
+    many("imgHeroFace", imgHeroFace, 2), many("imgHeroFaceZX", imgHeroFaceZX, 2);
+    many("imgHeroCannon", imgHeroCannon, 2), many("imgHeroCannonZX", imgHeroCannonZX, 2);
+    many("imgHeroCannonFace", imgHeroCannonFace, 2), many("imgHeroCannonFaceZX", imgHeroCannonFaceZX, 2);
+    many("imgHeroLegs", imgHeroLegs, 2), many("imgHeroLegsZX", imgHeroLegsZX, 2);
+    many("imgEnemy", imgEnemy, 7), many("imgEnemyZX", imgEnemyZX, 7);
+    one("imgBodyWalkerWindow", imgBodyWalkerWindow), one("imgBodyWalkerWindowZX", imgBodyWalkerWindowZX);
+    one("imgBodyBiker", imgBodyBiker), one("imgBodyBikerZX", imgBodyBikerZX);
+    one("imgBodyRocket", imgBodyRocket), one("imgBodyRocketZX", imgBodyRocketZX);
+    one("imgBodyChainsaw", imgBodyChainsaw), one("imgBodyChainsawZX", imgBodyChainsawZX);
+    one("imgBodyJumper", imgBodyJumper), one("imgBodyJumperZX", imgBodyJumperZX);
+    one("imgBullets", imgBullets), one("imgBulletsZX", imgBulletsZX);
+    one("imgFireball", imgFireball), one("imgFireballZX", imgFireballZX);
+    one("imgFlash", imgFlash), one("imgFlashZX", imgFlashZX);
+    one("imgPickups", imgPickups), one("imgPickupsZX", imgPickupsZX);
+    many("imgHudTop", imgHudTop, 2), many("imgHudTopZX", imgHudTopZX, 2);
+    many("imgHudBottom", imgHudBottom, 2), many("imgHudBottomZX", imgHudBottomZX, 2);
+    one("imgScoreDigits", imgScoreDigits), one("imgScoreDigitsZX", imgScoreDigitsZX);
+    one("imgWeapons", imgWeapons), one("imgWeaponsZX", imgWeaponsZX);
+    one("imgEnergyBar", imgEnergyBar), one("imgEnergyBarZX", imgEnergyBarZX);
+    one("imgPause", imgPause), one("imgPauseZX", imgPauseZX);
+    one("imgDemo", imgDemo), one("imgDemoZX", imgDemoZX);
+    one("imgGameOver", imgGameOver), one("imgGameOverZX", imgGameOverZX);
+
+    // Columns: path, kind, W, H, cellW, cellH, frames, grid, sets, inks,
+    // frames per set, load, slot.
+    std::map<std::string, int> rowsOfSlot;
+    for (const std::vector<std::string> &row : ReadAssetTable("pictures.tsv", 13)) {
+        if (row[0].rfind("data/", 0) != 0) continue;
+        const std::string &slot = row[12];
+        SCOPED_TRACE(row[0] + " in " + slot);
+        rowsOfSlot[slot]++;
+        auto it = slots.find(slot);
+        ASSERT_NE(it, slots.end()) << "a table row names a slot the catalogue does not have";
+        ASSERT_NE(it->second, 0);
+        EXPECT_EQ(ImageFrameWidth(it->second), std::stoi(row[4])) << "cell width";
+        EXPECT_EQ(ImageFrameHeight(it->second), std::stoi(row[5])) << "cell height";
+        EXPECT_EQ(ImageFrameCount(it->second), std::stoi(row[6])) << "frames";
+    }
+    for (const auto &it : slots) EXPECT_EQ(rowsOfSlot[it.first], 1) << it.first << " has one table row";
 }

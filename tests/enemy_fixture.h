@@ -59,12 +59,6 @@ inline void Steps(int n) {
     for (int i = 0; i < n; i++) UpdateEnemies();
 }
 
-inline int LiveShots() {
-    int n = 0;
-    for (int s = 0; s < kShotSlots; s++) n += shotKind[s] != kFreeShot;
-    return n;
-}
-
 inline int LiveRemains() {
     int n = 0;
     for (int s = 0; s < kRemainsSlots; s++) n += remainsKind[s] != kFreeRemains;

@@ -8,6 +8,7 @@
 #include "present/front_end.h"
 #include "shell/catalogue.h"
 #include "shell/random.h"
+#include "tests/real_content.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ void RealTickWithGuard() {
 class AttractDemo : public FlowFixture {};
 
 TEST_F(AttractDemo, RunsTheFirstLevelFromTheIdleTitleAndReturnsToTheTitle) {
+    SKIP_WITHOUT_REAL_CONTENT();   // the recorded demo's path needs the real collision pictures
     UseGameFlowCalls();
     flowTitleMenu = CountedTitle;
     flowRunPlayTick = RealTickWithGuard;

@@ -6,6 +6,7 @@
 
 #include "shell/catalogue.h"
 #include "shell/startup.h"
+#include "tests/platform_test_helpers.h"
 
 namespace {
 
@@ -17,24 +18,7 @@ TSound testTune;
 
 TSound TestTune() {
     if (testTune) return testTune;
-    const int frames = 44100;
-    tuneWav.assign(44 + frames * 2, 0);
-    auto put32 = [](unsigned char *at, uint32_t v) { for (int i = 0; i < 4; i++) at[i] = (v >> (8 * i)) & 255; };
-    auto put16 = [](unsigned char *at, uint32_t v) { at[0] = v & 255; at[1] = (v >> 8) & 255; };
-    unsigned char *w = tuneWav.data();
-    memcpy(w, "RIFF", 4);
-    put32(w + 4, 36 + frames * 2);
-    memcpy(w + 8, "WAVEfmt ", 8);
-    put32(w + 16, 16);
-    put16(w + 20, 1);
-    put16(w + 22, 1);
-    put32(w + 24, 44100);
-    put32(w + 28, 88200);
-    put16(w + 32, 2);
-    put16(w + 34, 16);
-    memcpy(w + 36, "data", 4);
-    put32(w + 40, frames * 2);
-    for (int i = 0; i < frames; i++) put16(w + 44 + i * 2, (i / 20) % 2 ? 0x2000 : 0xe000);
+    tuneWav = MakeWav(1, 16, 44100, 44100, [](int f, int) { return (f / 20) % 2 ? 0x2000 : -0x2000; });
     RegisterEmbeddedFile("test/play_loop_tune.wav", tuneWav.data(), uint32_t(tuneWav.size()));
     testTune = LoadSoundClip("incbin::test/play_loop_tune.wav", LoopSoundFlag);
     return testTune;

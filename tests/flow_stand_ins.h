@@ -16,6 +16,7 @@
 #include "shell/play_loop.h"
 #include "shell/settings.h"
 #include "shell/sound_pool.h"
+#include "tests/sound_pool_helpers.h"
 
 namespace flowtest {
 
@@ -130,27 +131,6 @@ inline void DrawStandIn(int frozen) {
 }
 inline void FontStandIn(const std::string &text, int, int) { fontTexts.push_back(text); }
 inline void ResetRenderStandIn() {}
-
-// The pool's first tune and voice channels, replaced by the first tune or
-// voice started.
-inline TChannel poolMusic, poolVoice;
-
-// Gives every channel of the pool back, so that a test leaves none held.
-inline void GiveBackPool() {
-    for (int slot = 0; slot < 17; slot++) StopChannelPlayback(sfxChannels[slot]);
-    StopChannelPlayback(musicChannel);
-    StopChannelPlayback(voiceChannel);
-    StopChannelPlayback(poolMusic);
-    StopChannelPlayback(poolVoice);
-}
-
-inline void MakePool() {
-    GiveBackPool();
-    CreateChannelPool();
-    poolMusic = musicChannel;
-    poolVoice = voiceChannel;
-    sfxNext = 0;
-}
 
 // Puts every stand-in in place and the game settings in a known state; the
 // tear-down puts the game's own routines back.

@@ -2,6 +2,7 @@
 // out frame by frame, their lengths, storyDone, the demo skip and the window
 // close.
 #include "front_fixture.h"
+#include "tests/real_content.h"
 
 using namespace fronttest;
 
@@ -74,6 +75,7 @@ TEST_F(Captions, TextsAndPlaces) {
 }
 
 TEST_F(Captions, TypedInKeptWipedOutThenBlack) {
+    SKIP_WITHOUT_REAL_CONTENT();
     int frame = 0, wipeFrame = 0, wipeCount = 0, heldFor = 0, blackFrom = 0;
     uint32_t start = MillisecondClock(), wipeTime = 0, lastTime = 0;
     onPresent = [&] {

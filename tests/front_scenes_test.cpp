@@ -331,7 +331,9 @@ TEST(Screen320, CompositionShowsZoomedAndCentred) {
     fronttest::LoadFrontAssets();
     struct Case {
         int width, height, zoomLevel, x0, y0;
-    } cases[] = {{320, 200, 1, 0, 0}, {640, 480, 2, 0, 40}, {800, 600, 3, -80, 0}, {1024, 768, 2, 192, 184}};
+    } cases[] = {{320, 200, 1, 0, 0}, {640, 480, 2, 0, 40}, {800, 600, 3, -80, 0}, {1024, 768, 2, 192, 184},
+                 // odd sizes: the half rounds toward zero
+                 {641, 401, 1, 160, 100}, {645, 483, 2, 2, 41}, {801, 599, 3, -79, 0}};
     for (const Case &c : cases) {
         OpenTestDisplay(c.width, c.height);
         zoom = c.zoomLevel;
@@ -352,6 +354,9 @@ TEST(Screen320, CompositionShowsZoomedAndCentred) {
             EXPECT_EQ(f.at(c.x0, c.y0), 0x00ff00u) << what;
             if (c.x0 > 0) {
                 EXPECT_EQ(f.at(c.x0 - 1, c.y0), 0u) << what;
+            }
+            if (c.y0 > 0) {
+                EXPECT_EQ(f.at(c.x0, c.y0 - 1), 0u) << what;
             }
         }
     }

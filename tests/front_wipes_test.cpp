@@ -5,6 +5,7 @@
 
 #include "play_fixture.h"
 #include "present/play_screen.h"
+#include "tests/real_content.h"
 
 using namespace fronttest;
 
@@ -77,6 +78,7 @@ TEST_F(Wipes, EachFrameCoversItsRowsAcrossTheWholeViewOnly) {
 }
 
 TEST_F(Wipes, RealLinesAreBlackOrRedAndTheLowestRowsStay) {
+    SKIP_WITHOUT_REAL_CONTENT();
     OpenTestDisplay(256, 160);
     WipeRows rows = StartWipeRows(Death);
     for (int k = 1; k <= 77; k++) DrawWipeFrame(rows);

@@ -4,11 +4,22 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/platform.h"
 #include "play/hero.h"
 #include "play/play.h"
 #include "play/play_tables.h"
 #include "shell/game_flow.h"
 #include "shell/settings.h"
+
+// Holds the QAOP keys of one direction (none for "") for the play step's
+// control reading.
+inline void HoldKeys(const char *keys) {
+    static const int all[] = {'Q', 'A', 'O', 'P'};
+    for (int k : all)
+        TestReleaseKey(k);
+    for (const char *c = keys; *c; c++)
+        TestPressKey(*c);
+}
 
 // A new game of `players` (1 or 2) at `level` (1..6), as the game flow starts
 // it, with gun 1 and 50 rounds, and no enemies.

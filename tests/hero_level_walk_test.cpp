@@ -15,14 +15,6 @@ struct Leg {
     int maxTicks;
 };
 
-void HoldKeys(const char *keys) {
-    static const int all[] = {'Q', 'A', 'O', 'P'};
-    for (int k : all)
-        TestReleaseKey(k);
-    for (const char *c = keys; *c; c++)
-        TestPressKey(*c);
-}
-
 const int32_t kToTheExit = -2;
 
 bool LegDone(const Leg &leg) {

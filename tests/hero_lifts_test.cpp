@@ -4,19 +4,6 @@
 
 #include "platform/platform.h"
 
-namespace {
-
-// Holds the QAOP keys of one direction for the play step's control reading.
-void HoldKeys(const char *keys) {
-    static const int all[] = {'Q', 'A', 'O', 'P'};
-    for (int k : all)
-        TestReleaseKey(k);
-    for (const char *c = keys; *c; c++)
-        TestPressKey(*c);
-}
-
-}  // namespace
-
 struct BoardCase {
     const char *what;
     int32_t startX, dir;
@@ -86,6 +73,29 @@ TEST(HeroLifts, RidingAndSteppingOff) {
     EXPECT_EQ(heroX[0], 55);
     EXPECT_EQ(heroY[0], 120);
     HoldKeys("");
+}
+
+// Only at a stop does plain Left or Right step him off; anywhere between it
+// only turns him, right up to the row before the bottom stop.
+TEST(HeroLifts, SteppingOffOnlyAtAStop) {
+    const struct {
+        int32_t offset, dir;
+        bool off;
+    } cases[] = {
+        {0, DirLeft, true},   {1, DirLeft, false},  {40, DirRight, false},
+        {79, DirLeft, false}, {79, DirRight, false}, {80, DirRight, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "offset " << c.offset << " dir " << c.dir);
+        StartHeroLevel(5, 1);
+        liftOffset[0] = c.offset;
+        PlaceHero(0, liftX[0] - 2, liftY[0] + c.offset - 1, OnLift, 0);
+        heroLiftIndex[0] = 0;
+        StepHero(0, c.dir);
+        EXPECT_EQ(heroState[0], c.off ? Walking : OnLift);
+        EXPECT_EQ(heroLiftIndex[0], c.off ? kNoLift : 0);
+        EXPECT_EQ(heroFacing[0], c.dir == DirRight ? 1 : 0);
+    }
 }
 
 struct WallCase {

@@ -5,6 +5,7 @@
 
 #include "play/enemies.h"
 #include "tests/shots_fixture.h"
+#include "tests/real_content.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ TEST_F(CpcHits, SheetsAreLoaded) {
 
 // A standing gunman (enemyY = floor - 23) fires level from 9 rows down.
 TEST_F(CpcHits, AGunmansLevelShotHitsAStandingHeroAndPassesOverACrouchingOne) {
+    SKIP_WITHOUT_REAL_CONTENT();
     for (int32_t state : {Standing, Crouching}) {
         PutHero(0, kHx, kHy, state, 1);
         PutShot(0, kHx + 30, kHy - 23 + 9, Bullet, 2 + 5, 1);
@@ -65,6 +67,7 @@ TEST_F(CpcHits, AHeroBulletStrikesAGunmanAtTheLevelShotRows) {
 // The war machine holds the heroes at its x - 9, where a standing punch
 // lands on it and a crouching one passes under its guns.
 TEST_F(CpcHits, APunchAtTheHeldPlaceTakesOneFromTheBossAndACrouchedOneMisses) {
+    SKIP_WITHOUT_REAL_CONTENT();
     const int32_t bossX = 196, bossY = 96;
     scrollX = -150;
     PutEnemy(0, Boss, bossX, bossY, 1, 135, 11);
@@ -81,6 +84,7 @@ TEST_F(CpcHits, APunchAtTheHeldPlaceTakesOneFromTheBossAndACrouchedOneMisses) {
 }
 
 TEST_F(CpcHits, AFloorLevelShotHitsTheBikerAndAChestHighOnePassesOver) {
+    SKIP_WITHOUT_REAL_CONTENT();
     const int32_t bikerX = 60, bikerY = 41;
     struct Case { int32_t y; bool hit; };
     for (const Case &c : {Case{118, true}, Case{110, false}}) {

@@ -13,13 +13,6 @@
 #include "platform/platform.h"
 #include "platform_test_helpers.h"
 
-static TSound LoadBytes(const std::string &name, const std::vector<unsigned char> &bytes, int flags) {
-    static std::vector<std::vector<unsigned char>> kept;
-    kept.push_back(bytes);
-    RegisterEmbeddedFile(name.c_str(), kept.back().data(), uint32_t(kept.back().size()));
-    return LoadSoundClip("incbin::" + name, flags);
-}
-
 TEST(PlatformOgg, DecodedLengthsAfterConversion) {
     struct Case { int channels, rate, frames, expect, slack; } cases[] = {
         {2, 44100, 44100, 44100, 0},   // the tunes' format: every sample, no more

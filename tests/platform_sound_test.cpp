@@ -8,14 +8,6 @@
 #include "platform/platform.h"
 #include "platform_test_helpers.h"
 
-// Registers bytes under a fresh embedded name and loads them.
-static TSound LoadBytes(const std::string &name, const std::vector<unsigned char> &bytes, int flags) {
-    static std::vector<std::vector<unsigned char>> kept;   // the store keeps pointers
-    kept.push_back(bytes);
-    RegisterEmbeddedFile(name.c_str(), kept.back().data(), uint32_t(kept.back().size()));
-    return LoadSoundClip("incbin::" + name, flags);
-}
-
 class PlatformSound : public ::testing::Test {
 protected:
     TSound shortSound = 0, loopSound = 0, loud = 0;

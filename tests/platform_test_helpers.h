@@ -44,6 +44,14 @@ std::vector<unsigned char> MakeWav(int channels, int bits, int rate, int frames,
     return b;
 }
 
+// Registers bytes under a fresh embedded name and loads them as a sound.
+inline TSound LoadBytes(const std::string &name, const std::vector<unsigned char> &bytes, int flags) {
+    static std::vector<std::vector<unsigned char>> kept;   // the store keeps pointers
+    kept.push_back(bytes);
+    RegisterEmbeddedFile(name.c_str(), kept.back().data(), uint32_t(kept.back().size()));
+    return LoadSoundClip("incbin::" + name, flags);
+}
+
 // A new empty folder under /tmp, for one test.
 inline std::string MakeTempFolder() {
     char name[] = "/tmp/cybrant_platform_XXXXXX";

@@ -1,6 +1,7 @@
 // The recorded attract demo: the stored rows and their replay by step count.
 #include "play_fixture.h"
 #include "shell/random.h"
+#include "tests/real_content.h"
 
 namespace {
 
@@ -102,6 +103,7 @@ TEST_F(PlaySim, TheStoredDemoKeepsItsBounds) {
 // seeded from the clock. For every seed here player 1 gets far enough right
 // for the play loop to end the demo, and never falls below its energy bound.
 TEST_F(PlaySim, TheRecordedDemoCarriesPlayerOnePastTheLevelOneEnemies) {
+    SKIP_WITHOUT_REAL_CONTENT();
     static bool loaded = false;
     if (!loaded) {
         RegisterEmbeddedFiles();

@@ -11,6 +11,13 @@
 #include "shell/game_flow.h"
 #include "shell/settings.h"
 
+// Shot slots in use.
+inline int LiveShots() {
+    int n = 0;
+    for (int s = 0; s < kShotSlots; s++) n += shotKind[s] != kFreeShot;
+    return n;
+}
+
 inline void ReleaseAllInput() {
     ClearKeyboardInput();
     ClearJoystickInput(-1);

@@ -109,6 +109,8 @@ TEST_F(SettingsFile, HandWrittenFilesAndTheirFallbacks) {
     } cases[] = {
         {"1280x1024\r\n640x480\r\nCPC\r\n", 0, 1280, 1024, 0},
         {"299x480\r\n640x480\r\nZx\r\n", 0, 640, 480, 1},
+        {"300x480\r\n640x480\r\nCPC\r\n", 0, 300, 480, 0},   // the narrowest window kept
+        {"640x200\r\n640x480\r\nCPC\r\n", 0, 640, 200, 0},
         {"640x199\r\n640x480\r\nzx \r\n", 0, 640, 480, 0},
         {"640x48\r\n", 0, 640, 480, 0},
         {"800x600\r\n1280x1024\r\nZX\r\n", 1, 1280, 1024, 1},

@@ -135,12 +135,6 @@ inline void PutHero(int p, int32_t x, int32_t y, int32_t state, int32_t facing =
     heroEnergy[p] = 32;
 }
 
-inline int LiveShots() {
-    int n = 0;
-    for (int s = 0; s < kShotSlots; s++) n += shotKind[s] != kFreeShot;
-    return n;
-}
-
 inline int LiveFlashes() {
     int n = 0;
     for (int s = 0; s < kFlashSlots; s++) n += flashAge[s] != kFreeFlash;

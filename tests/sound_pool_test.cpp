@@ -18,6 +18,7 @@
 #include "shell/game_flow.h"
 #include "shell/settings.h"
 #include "shell/sound_pool.h"
+#include "tests/sound_pool_helpers.h"
 
 namespace {
 
@@ -43,27 +44,6 @@ void LoadTestSounds() {
     busyWav = ToneWav(4410);
     RegisterEmbeddedFile("test/pool_busy.wav", busyWav.data(), uint32_t(busyWav.size()));
     busySound = LoadSoundClip("incbin::test/pool_busy.wav", LoopSoundFlag);
-}
-
-// The pool's first tune and voice channels, replaced by the first tune or
-// voice started.
-TChannel poolMusic, poolVoice;
-
-// Gives every channel of the pool back, so that a test leaves none held.
-void GiveBackPool() {
-    for (int slot = 0; slot < 17; slot++) StopChannelPlayback(sfxChannels[slot]);
-    StopChannelPlayback(musicChannel);
-    StopChannelPlayback(voiceChannel);
-    StopChannelPlayback(poolMusic);
-    StopChannelPlayback(poolVoice);
-}
-
-void MakePool() {
-    GiveBackPool();
-    CreateChannelPool();
-    poolMusic = musicChannel;
-    poolVoice = voiceChannel;
-    sfxNext = 0;
 }
 
 class SoundPool : public ::testing::Test {

@@ -58,8 +58,6 @@ void EmitPicture(const std::string &path, const Picture &pic);
 // Interleaved 16-bit samples at the table's rate and channel count; written as
 // 8-bit unsigned or 16-bit WAV, or as Ogg Vorbis, as the table asks.
 void EmitSound(const std::string &path, const std::vector<int16_t> &samples);
-// An extra output (the demo table source): written as is.
-void EmitText(const std::string &path, const std::string &text);
 
 // Encoders.
 bool WritePng4(const std::string &file, const Picture &pic);
@@ -82,4 +80,3 @@ void GenerateSprites();    // heroes, enemies, bodies, shots, flashes, pickups
 void GenerateScenery();    // level backdrops, foregrounds, skylines, doors, lifts
 void GenerateScreens();    // stills, title screens, logos, font, status bars, tags, digits, scanline
 void GenerateSounds();     // tunes, effects, voices
-void GenerateDemo();       // the recorded demo table (C++ source)

@@ -66,14 +66,6 @@ void EmitSound(const std::string &path, const std::vector<int16_t> &samples) {
     emitted.insert(path);
 }
 
-void EmitText(const std::string &path, const std::string &text) {
-    std::string file = outDir + "/" + path;
-    MakeDirs(file);
-    FILE *fp = std::fopen(file.c_str(), "wb");
-    if (!fp || std::fwrite(text.data(), 1, text.size(), fp) != text.size()) Fail(path, "cannot write");
-    if (fp) std::fclose(fp);
-}
-
 // A stand-in: each cell a framed block in one colour on magenta.
 static Picture StandInPicture(const PictureRow &s) {
     Picture p(s.w, s.h, {kMagenta, {128, 128, 128}, {255, 255, 255}}, 0);

@@ -1,0 +1,27 @@
+// The game's channel pool made afresh for a test, and every channel of it
+// given back afterwards.
+#pragma once
+
+#include "platform/platform.h"
+#include "shell/sound_pool.h"
+
+// The pool's first tune and voice channels, replaced by the first tune or
+// voice started.
+inline TChannel poolMusic, poolVoice;
+
+// Gives every channel of the pool back, so that a test leaves none held.
+inline void GiveBackPool() {
+    for (int slot = 0; slot < 17; slot++) StopChannelPlayback(sfxChannels[slot]);
+    StopChannelPlayback(musicChannel);
+    StopChannelPlayback(voiceChannel);
+    StopChannelPlayback(poolMusic);
+    StopChannelPlayback(poolVoice);
+}
+
+inline void MakePool() {
+    GiveBackPool();
+    CreateChannelPool();
+    poolMusic = musicChannel;
+    poolVoice = voiceChannel;
+    sfxNext = 0;
+}
