@@ -176,10 +176,10 @@ static bool MakeRenderer(int width, int height, int depth, int hertz) {
         gFullScreen = depth != 0;
         return gRenderer != nullptr;
     }
-    // A renderer asked for by name through SDL_RENDER_DRIVER is kept whatever it is.
-    bool named = SDL_getenv("SDL_RENDER_DRIVER") != nullptr;
-    bool accelerated = named || RendererProbeAnswer() == ProbeAccelerated;
-    if (!gVideoReady) return false;
+    if (!gVideoReady) {
+        RendererProbeAnswer();   // only to end the probe
+        return false;
+    }
     gFullScreen = depth != 0;
     // The full screen takes the display mode nearest the size asked (on a
     // screen that lacks the size, a larger one, or the desktop's own). The
@@ -199,6 +199,10 @@ static bool MakeRenderer(int width, int height, int depth, int hertz) {
         SDL_SetWindowFullscreen(gWindow, SDL_WINDOW_FULLSCREEN);
     }
     SDL_ShowWindow(gWindow);
+    // A renderer asked for by name through SDL_RENDER_DRIVER is kept whatever
+    // it is. The window shows while the probe is waited for; only the OpenGL
+    // renderer (a machine with acceleration) makes it again.
+    bool accelerated = SDL_getenv("SDL_RENDER_DRIVER") != nullptr || RendererProbeAnswer() == ProbeAccelerated;
     // OpenGL drawn by the processor costs several times what SDL's own
     // software renderer does for the same picture, and far more memory.
     if (accelerated) gRenderer = SDL_CreateRenderer(gWindow, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
