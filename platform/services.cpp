@@ -1,6 +1,7 @@
 // Bringing the machine up and the orderly way out.
 #include "platform/platform_internal.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
@@ -41,6 +42,10 @@ void StartPlatformServices() {
         OpenSoundDevice();
         return;
     }
+    // A write to a display connection whose server has gone would end the
+    // game silently by SIGPIPE; ignored, the write fails and the X library
+    // reports the lost display (WatchForLostDisplay).
+    std::signal(SIGPIPE, SIG_IGN);
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     // SDL's software renderer shows its frames through the window system's
     // own framebuffer, not through an OpenGL texture that a machine without
