@@ -3,6 +3,13 @@
 #include "platform/platform_internal.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 SDL_Window *gWindow = nullptr;
 SDL_Renderer *gRenderer = nullptr;
@@ -72,13 +79,11 @@ int DesktopHeight() {
     return dm.h;
 }
 
-// True when the renderer SDL chose is OpenGL on one of Mesa's software
-// rasterisers (a machine without graphics acceleration). A renderer asked for
-// by name through SDL_RENDER_DRIVER is kept whatever it is.
-static bool OpenGlIsEmulated() {
-    if (SDL_getenv("SDL_RENDER_DRIVER")) return false;
+// True when the renderer is OpenGL on one of Mesa's software rasterisers
+// (a machine without graphics acceleration).
+static bool OpenGlIsEmulated(SDL_Renderer *renderer) {
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(gRenderer, &info) != 0 || !info.name || SDL_strncmp(info.name, "opengl", 6) != 0)
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || SDL_strncmp(info.name, "opengl", 6) != 0)
         return false;
     typedef const unsigned char *(*GetStringFn)(unsigned int);
     GetStringFn getString = (GetStringFn)SDL_GL_GetProcAddress("glGetString");
@@ -87,6 +92,76 @@ static bool OpenGlIsEmulated() {
     const char *text = (const char *)name;
     return SDL_strstr(text, "llvmpipe") || SDL_strstr(text, "softpipe") || SDL_strstr(text, "swrast") ||
            SDL_strstr(text, "Software Rasterizer");
+}
+
+// Whether to draw with the window system's accelerated renderer is found
+// out in a child process, started before the video comes up and ended as
+// soon as it has answered: making an OpenGL context loads the driver, and on
+// a machine without graphics acceleration that is Mesa's software
+// rasteriser, whose threads and memory (tens of megabytes) would otherwise
+// stay with the game for the whole run. The game's own window is then made
+// once, for the renderer it keeps.
+enum { ProbeNone, ProbeAccelerated, ProbeEmulated, ProbeNoAnswer };
+static pid_t probePid = -1;
+static int probeFd = -1;
+static int probeAnswer = ProbeNone;
+
+void StartRendererProbe() {
+    if (gTestPlatform || probePid > 0 || SDL_getenv("SDL_RENDER_DRIVER")) return;
+    int fds[2];
+    if (pipe(fds) != 0) return;
+    pid_t pid = fork();
+    if (pid < 0) {
+        close(fds[0]);
+        close(fds[1]);
+        return;
+    }
+    if (pid == 0) {
+        // The child: its own connection to the display, nothing said on the
+        // game's standard error, and no exit handlers of the game's run.
+        close(fds[0]);
+        int quiet = open("/dev/null", O_WRONLY);
+        if (quiet >= 0) {
+            dup2(quiet, 1);
+            dup2(quiet, 2);
+        }
+        char answer = 'n';
+        const char *asked = SDL_getenv("SDL_VIDEODRIVER");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && !DisplayIsStandIn(SDL_GetCurrentVideoDriver(), asked)) {
+            SDL_Window *w = SDL_CreateWindow("", 0, 0, 64, 64, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
+            SDL_Renderer *r = w ? SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+            if (r) answer = OpenGlIsEmulated(r) ? 's' : 'a';
+        }
+        ssize_t wrote = write(fds[1], &answer, 1);
+        _exit(wrote == 1 ? 0 : 1);
+    }
+    close(fds[1]);
+    probePid = pid;
+    probeFd = fds[0];
+}
+
+// The probe's answer, waited for at most a few seconds; a probe that says
+// nothing in that time (or died in the driver) counts as no acceleration.
+static int RendererProbeAnswer() {
+    if (probeAnswer != ProbeNone) return probeAnswer;
+    probeAnswer = ProbeNoAnswer;
+    if (probePid <= 0) return probeAnswer;
+    struct pollfd p = {probeFd, POLLIN, 0};
+    char answer = 0;
+    int ready;
+    do {
+        ready = poll(&p, 1, 15000);
+    } while (ready < 0 && errno == EINTR);
+    if (ready > 0 && read(probeFd, &answer, 1) == 1)
+        probeAnswer = answer == 'a' ? ProbeAccelerated : answer == 's' ? ProbeEmulated : ProbeNoAnswer;
+    else
+        kill(probePid, SIGKILL);
+    close(probeFd);
+    probeFd = -1;
+    while (waitpid(probePid, nullptr, 0) < 0 && errno == EINTR) {
+    }
+    probePid = -1;
+    return probeAnswer;
 }
 
 static bool MakeRenderer(int width, int height, int depth, int hertz) {
@@ -101,7 +176,10 @@ static bool MakeRenderer(int width, int height, int depth, int hertz) {
         gFullScreen = depth != 0;
         return gRenderer != nullptr;
     }
-    if (!gVideoReady) return false;
+    if (!gVideoReady) {
+        RendererProbeAnswer();   // only to end the probe
+        return false;
+    }
     gFullScreen = depth != 0;
     // The full screen takes the display mode nearest the size asked (on a
     // screen that lacks the size, a larger one, or the desktop's own). The
@@ -121,13 +199,13 @@ static bool MakeRenderer(int width, int height, int depth, int hertz) {
         SDL_SetWindowFullscreen(gWindow, SDL_WINDOW_FULLSCREEN);
     }
     SDL_ShowWindow(gWindow);
-    gRenderer = SDL_CreateRenderer(gWindow, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-    if (gRenderer && OpenGlIsEmulated()) {
-        // OpenGL drawn by the processor costs several times what SDL's own
-        // software renderer does for the same picture, and far more memory.
-        SDL_DestroyRenderer(gRenderer);
-        gRenderer = nullptr;
-    }
+    // A renderer asked for by name through SDL_RENDER_DRIVER is kept whatever
+    // it is. The window shows while the probe is waited for; only the OpenGL
+    // renderer (a machine with acceleration) makes it again.
+    bool accelerated = SDL_getenv("SDL_RENDER_DRIVER") != nullptr || RendererProbeAnswer() == ProbeAccelerated;
+    // OpenGL drawn by the processor costs several times what SDL's own
+    // software renderer does for the same picture, and far more memory.
+    if (accelerated) gRenderer = SDL_CreateRenderer(gWindow, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (!gRenderer) gRenderer = SDL_CreateRenderer(gWindow, -1, SDL_RENDERER_SOFTWARE);
     if (!gRenderer) return false;
     SDL_RaiseWindow(gWindow);
@@ -201,6 +279,31 @@ void CloseDisplay() {
     gDisplayW = gDisplayH = 0;
     gBackWidth = gBackHeight = 0;
     gFullScreen = false;
+}
+
+// Xlib calls its I/O error handler when the connection to the X server is
+// lost (the server ended, a log-out, a remote display gone); its own prints
+// several lines and calls exit() from inside whatever drawing call noticed,
+// with the sound device's thread still running. The game's says so in one
+// line and ends at once, destroying nothing that thread might still read.
+static int DisplayLost(void *) {
+    static const char line[] = "Cybrant Classic: the display was lost\n";
+    ssize_t wrote = write(2, line, sizeof line - 1);
+    (void)wrote;
+    _exit(1);
+}
+
+void WatchForLostDisplay() {
+    if (gTestPlatform || !gVideoReady) return;
+    const char *driver = SDL_GetCurrentVideoDriver();
+    if (!driver || SDL_strcmp(driver, "x11") != 0) return;
+    // The X library SDL has loaded (the same one, by its name).
+    void *x11 = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+    if (!x11) return;
+    typedef int (*IoErrorHandler)(void *);
+    auto set = reinterpret_cast<IoErrorHandler (*)(IoErrorHandler)>(dlsym(x11, "XSetIOErrorHandler"));
+    if (set) set(DisplayLost);
+    dlclose(x11);
 }
 
 int DisplayWidth() {

@@ -12,6 +12,7 @@
 #include "platform/platform_internal.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <dlfcn.h>
 #include <mutex>
@@ -162,6 +163,14 @@ static void SetAlsaErrorHandler(AlsaErrorHandler handler) {
     if (set) set(handler);
 }
 
+// Whatever ends the process (the game's own quit, a library calling exit),
+// the device's thread must stop before the mixer's tables and the sounds it
+// reads are destroyed: the exit handlers run before the destructors of
+// everything made before the device opened, so this one closes it first.
+static void CloseSoundDeviceAtExit() {
+    CloseSoundDevice();
+}
+
 void OpenSoundDevice() {
     clockFramesMixed = 0;
     clockMsTotal = 0;
@@ -189,6 +198,8 @@ void OpenSoundDevice() {
         return;
     }
     mixMode = MixDevice;
+    static bool closeAtExit = std::atexit(CloseSoundDeviceAtExit) == 0;
+    (void)closeAtExit;
     SDL_PauseAudioDevice(mixDevice, 0);
 }
 

@@ -14,6 +14,9 @@ extern bool gTestPlatform;       // the headless build for tests and scripted ru
 extern bool gServicesStarted;
 extern bool gVideoReady;         // the real video subsystem came up
 extern std::string gVideoError;  // why it did not
+// A video driver that shows nothing (offscreen, dummy), which counts as a
+// display only when asked for by name in `asked` (SDL_VIDEODRIVER).
+bool DisplayIsStandIn(const char *driver, const char *asked);
 
 // ---- clock (timing.cpp)
 // The virtual clock of the test platform, in milliseconds.
@@ -56,6 +59,11 @@ extern int gRendererSerial;          // changes whenever a renderer is made
 extern int gMaxTextureW, gMaxTextureH;
 extern int gTestMaxTexture;          // test override of the texture size limit, 0 none
 extern int gPresentCount;
+// Starts finding out, in a child process, whether the accelerated renderer
+// is worth having; called before the video subsystem comes up.
+void StartRendererProbe();
+// Ends the game with one line when the connection to the X server is lost.
+void WatchForLostDisplay();
 
 // ---- drawing state (draw.cpp)
 extern int gDrawR, gDrawG, gDrawB;

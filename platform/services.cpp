@@ -1,7 +1,10 @@
 // Bringing the machine up and the orderly way out.
 #include "platform/platform_internal.h"
 
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
+#include <unistd.h>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -35,28 +38,59 @@ void StartPlatformServices() {
         OpenSoundDevice();
         return;
     }
+    // A write to a display connection whose server has gone would end the
+    // game silently by SIGPIPE; ignored, the write fails and the X library
+    // reports the lost display (WatchForLostDisplay).
+    std::signal(SIGPIPE, SIG_IGN);
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     // SDL's software renderer shows its frames through the window system's
     // own framebuffer, not through an OpenGL texture that a machine without
     // graphics acceleration would emulate at a high cost.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_Init(0);
+    StartRendererProbe();
+    // The libraries tried on the way to a display say on standard error why
+    // each failed (the Wayland one that XDG_RUNTIME_DIR is not set, say). That
+    // is held back: when no display comes up, the game's own line says why,
+    // alone; when one does, what was said is passed on.
+    FILE *held = std::tmpfile();
+    int savedError = held ? dup(2) : -1;
+    if (savedError >= 0) {
+        std::fflush(stderr);
+        dup2(fileno(held), 2);
+    }
     gVideoReady = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     if (!gVideoReady) gVideoError = SDL_GetError();
     // With no real display SDL falls back to drivers that show nothing; they
     // count only when asked for by name (SDL_VIDEODRIVER).
-    const char *driver = gVideoReady ? SDL_GetCurrentVideoDriver() : nullptr;
-    const char *asked = SDL_getenv("SDL_VIDEODRIVER");
-    if (driver && (!SDL_strcmp(driver, "offscreen") || !SDL_strcmp(driver, "dummy")) &&
-        !(asked && SDL_strstr(asked, driver))) {
+    if (gVideoReady && DisplayIsStandIn(SDL_GetCurrentVideoDriver(), SDL_getenv("SDL_VIDEODRIVER"))) {
         gVideoError = std::string("no display found (DISPLAY or WAYLAND_DISPLAY unset or not answering)");
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         gVideoReady = false;
     }
+    if (savedError >= 0) {
+        std::fflush(stderr);
+        dup2(savedError, 2);
+        close(savedError);
+        if (gVideoReady) {
+            char buffer[4096];
+            size_t n;
+            std::rewind(held);
+            while ((n = std::fread(buffer, 1, sizeof buffer, held)) > 0) std::fwrite(buffer, 1, n, stderr);
+            std::fflush(stderr);
+        }
+    }
+    if (held) std::fclose(held);
+    WatchForLostDisplay();
     SDL_InitSubSystem(SDL_INIT_TIMER);
     SDL_InitSubSystem(SDL_INIT_JOYSTICK);
     OpenJoysticks();
     OpenSoundDevice();
+}
+
+bool DisplayIsStandIn(const char *driver, const char *asked) {
+    return driver && (!SDL_strcmp(driver, "offscreen") || !SDL_strcmp(driver, "dummy")) &&
+           !(asked && SDL_strstr(asked, driver));
 }
 
 void SetApplicationTitle(const std::string &title) {

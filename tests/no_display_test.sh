@@ -1,20 +1,28 @@
 #!/usr/bin/env bash
 # Starts the real program where no display can be opened: a video driver that
-# does not exist, no DISPLAY at all, and a DISPLAY with no server behind it.
-# Each time it must stop at once with a non-zero exit code and one line on
-# standard error that says the display could not be opened, and why.
+# does not exist, no DISPLAY at all (with and without XDG_RUNTIME_DIR), and a
+# DISPLAY with no server behind it. Each time it must stop at once with a
+# non-zero exit code and one line on standard error, alone, that says the
+# display could not be opened, and why.
 set -u
 export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
 program=$1
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 mkdir -m 700 "$home/run"   # as a desktop session has it
-unused=":$(( 600 + RANDOM % 300 ))"
+# A display number no server has taken (no lock file, no socket), far above
+# the numbers the X servers of the other tests choose for themselves.
+unused=""
+for _ in $(seq 100); do
+  n=$(( 600 + RANDOM % 300 ))
+  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then unused=":$n"; break; fi
+done
+[ -n "$unused" ] || { echo "no free display number found"; exit 1; }
 failed=0
 run_case() {   # name, then env(1) options and settings
   local name=$1; shift
   rm -f "$home/err.log"
-  env -u CYBRANT_FULLSCREEN_ANSWER -u WAYLAND_DISPLAY "$@" CYBRANT_HOME="$home" XDG_RUNTIME_DIR="$home/run" \
+  XDG_RUNTIME_DIR="$home/run" env -u CYBRANT_FULLSCREEN_ANSWER -u WAYLAND_DISPLAY "$@" CYBRANT_HOME="$home" \
     SDL_AUDIODRIVER=dummy \
     timeout 20 "$program" > /dev/null 2> "$home/err.log"
   local code=$?
@@ -32,5 +40,6 @@ run_case() {   # name, then env(1) options and settings
 }
 run_case "no such video driver" SDL_VIDEODRIVER=nonexistent
 run_case "no DISPLAY" -u DISPLAY -u SDL_VIDEODRIVER
+run_case "no DISPLAY, no XDG_RUNTIME_DIR" -u DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR
 run_case "no server on DISPLAY" -u SDL_VIDEODRIVER DISPLAY="$unused"
 exit $failed

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Measures the real program under Xvfb: its resident memory and CPU share on
 # the title, then its CPU share in play (a one-player ARCADE game started with
-# the keys 4 and 1, the hero left standing).
+# the keys 4 and 1, the hero left standing); also the time to the first
+# window and the threads running on the title.
 #   tools/measure_cpu.sh [program] [seconds]
 # program defaults to build/cybrant, seconds (each measurement) to 20. The
 # renderer is SDL's choice unless SDL_RENDER_DRIVER says (software, opengl).
@@ -13,8 +14,7 @@ program=${1:-build/cybrant}
 seconds=${2:-20}
 settle=${SETTLE_SECONDS:-25}   # from the window's appearance to the title menu, loading done
 home=$(mktemp -d)
-display=":$(( 600 + RANDOM % 300 ))"
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp > "$home/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3> "$home/display" > "$home/xvfb.log" 2>&1 &
 xvfb=$!
 game=""
 cleanup() {
@@ -23,9 +23,12 @@ cleanup() {
   rm -rf "$home"
 }
 trap cleanup EXIT
-export DISPLAY=$display
+for _ in $(seq 600); do [ -s "$home/display" ] && break; sleep 0.1; done
+[ -s "$home/display" ] || { echo "Xvfb did not come up within 60 s"; cat "$home/xvfb.log"; exit 1; }
+export DISPLAY=":$(cat "$home/display")"
 for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 
+started=$(date +%s%N)
 CYBRANT_FULLSCREEN_ANSWER=no CYBRANT_HOME=$home SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} \
   "$program" > "$home/out.log" 2>&1 &
 game=$!
@@ -36,6 +39,7 @@ for _ in $(seq 300); do
   sleep 0.1
 done
 if [ -z "$window" ]; then echo "no window titled Cybrant Classic"; cat "$home/out.log"; exit 1; fi
+echo "first window after $(( ($(date +%s%N) - started) / 1000000 )) ms"
 sleep "$settle"
 
 ticks=$(getconf CLK_TCK)
@@ -51,7 +55,9 @@ measure() {
 shot() { [ -n "${SHOT_DIR:-}" ] && command -v xwd >/dev/null && xwd -root -silent > "$SHOT_DIR/$1.xwd"; }
 rss() { awk '/^VmRSS/ { print $2 / 1024 " MB" }' "/proc/$game/status"; }
 
+threads() { cat /proc/$game/task/*/comm | sort | uniq -c | awk '{ printf "%s%s x%d", n++ ? ", " : "", $2, $1 }'; }
 echo "title: resident $(rss), CPU $(measure)% of a core over ${seconds} s"
+echo "       threads: $(threads)"
 shot title
 xdotool windowfocus --sync "$window" 2>/dev/null
 xdotool key --delay 200 4 1
