@@ -235,7 +235,7 @@ TEST(HeroStairs, EachMilestonePlacesTheHeroAndSetsHisLegs) {
         ASSERT_EQ(heroStairStep[0], progress);
         EXPECT_EQ(heroX[0], 280 + dx) << progress;
         EXPECT_EQ(heroY[0], 120 - dy) << progress;
-        if (legs >= 0) EXPECT_EQ(heroLegsFrame[0], legs) << progress;
+        if (legs >= 0) { EXPECT_EQ(heroLegsFrame[0], legs) << progress; }
     }
 }
 

@@ -172,7 +172,7 @@ TEST_F(CpcHits, AFistOutAtAKnockBackStrikesInThatStepAndNeverAfter) {
         EXPECT_TRUE(ShotFree(kPunchSlot[0])) << "the first update of the hit clears the fist";
         for (int step = 4; step <= 14; step++) RunPlayTick();
         EXPECT_EQ(heroScore[0], c.wantScoreAfter);
-        if (c.type == Boss) EXPECT_EQ(enemyHp[0], c.wantHpAfter);
+        if (c.type == Boss) { EXPECT_EQ(enemyHp[0], c.wantHpAfter); }
         EXPECT_TRUE(ShotFree(kPunchSlot[0])) << "the held punch does not strike again";
         TestReleaseKey('W');
     }
