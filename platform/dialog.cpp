@@ -92,13 +92,15 @@ int AskYesNoCancel(const std::string &text) {
             lines += text[i];
         }
     }
+    // clang-format off
     const SDL_MessageBoxButtonData buttons[] = {
         {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Yes"},
         {0, 0, "No"},
         {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, -1, "Cancel"},
     };
-    SDL_MessageBoxData box = {SDL_MESSAGEBOX_INFORMATION, gWindow, ApplicationTitle().c_str(), lines.c_str(),
-                              3, buttons, nullptr};
+    // clang-format on
+    SDL_MessageBoxData box = {
+        SDL_MESSAGEBOX_INFORMATION, gWindow, ApplicationTitle().c_str(), lines.c_str(), 3, buttons, nullptr};
     int pressed = -1;
     struct sigaction old[2];
     EndAtSignalsWhileAsking(old);
@@ -110,10 +112,6 @@ int AskYesNoCancel(const std::string &text) {
     return -1;
 }
 
-void TestSetDialogAnswer(int answer) {
-    gTestDialogAnswer = answer;
-}
+void TestSetDialogAnswer(int answer) { gTestDialogAnswer = answer; }
 
-const std::string &TestLastDialogText() {
-    return gTestDialogText;
-}
+const std::string &TestLastDialogText() { return gTestDialogText; }

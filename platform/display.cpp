@@ -26,13 +26,13 @@ int gPresentCount = 0;
 std::vector<TGraphicsMode> gTestModes = {
     {640, 480, 32, 60}, {800, 600, 32, 60}, {1024, 768, 32, 60}, {1280, 720, 32, 60}, {1920, 1080, 32, 60}};
 
-static int testDesktopW = 0, testDesktopH = 0;        // the test platform's desktop, 0 unknown
-static int testFullScreenW = 0, testFullScreenH = 0;  // the size its full screen really takes, 0 as asked
+static int testDesktopW = 0, testDesktopH = 0;         // the test platform's desktop, 0 unknown
+static int testFullScreenW = 0, testFullScreenH = 0;   // the size its full screen really takes, 0 as asked
 
-static int vsyncState = -1;        // what the renderer was last told
-static uint64_t holdDue = 0;       // performance-counter time the 60 Hz hold runs to
-static uint32_t paceDue = 0;       // the -1 pacing's due time, milliseconds
-static int paceCarry = 0;          // sixtieths of a millisecond carried
+static int vsyncState = -1;    // what the renderer was last told
+static uint64_t holdDue = 0;   // performance-counter time the 60 Hz hold runs to
+static uint32_t paceDue = 0;   // the -1 pacing's due time, milliseconds
+static int paceCarry = 0;      // sixtieths of a millisecond carried
 static bool paceStarted = false;
 
 std::vector<TGraphicsMode> ListDisplayModes() {
@@ -158,8 +158,7 @@ static int RendererProbeAnswer() {
         kill(probePid, SIGKILL);
     close(probeFd);
     probeFd = -1;
-    while (waitpid(probePid, nullptr, 0) < 0 && errno == EINTR) {
-    }
+    while (waitpid(probePid, nullptr, 0) < 0 && errno == EINTR) {}
     probePid = -1;
     return probeAnswer;
 }
@@ -188,8 +187,10 @@ static bool MakeRenderer(int width, int height, int depth, int hertz) {
     SDL_DisplayMode mode = {0, width, height, hertz, nullptr};
     if (gFullScreen) {
         SDL_DisplayMode got;
-        if (SDL_GetClosestDisplayMode(0, &mode, &got)) mode = got;
-        else if (SDL_GetDesktopDisplayMode(0, &got) == 0) mode = got;
+        if (SDL_GetClosestDisplayMode(0, &mode, &got))
+            mode = got;
+        else if (SDL_GetDesktopDisplayMode(0, &got) == 0)
+            mode = got;
     }
     gWindow = SDL_CreateWindow(ApplicationTitle().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, mode.w,
                                mode.h, SDL_WINDOW_HIDDEN);
@@ -245,8 +246,8 @@ void OpenDisplay(int width, int height, int depth, int hertz) {
     // The back buffer is never smaller than a menu screen.
     gBackWidth = std::min(std::max(w, 320), gMaxTextureW);
     gBackHeight = std::min(std::max(h, 200), gMaxTextureH);
-    gBackBuffer = SDL_CreateTexture(gRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, gBackWidth,
-                                    gBackHeight);
+    gBackBuffer =
+        SDL_CreateTexture(gRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, gBackWidth, gBackHeight);
     if (gBackBuffer) {
         SDL_SetTextureScaleMode(gBackBuffer, SDL_ScaleModeNearest);
         SDL_SetRenderTarget(gRenderer, gBackBuffer);
@@ -306,13 +307,9 @@ void WatchForLostDisplay() {
     dlclose(x11);
 }
 
-int DisplayWidth() {
-    return gDisplayW;
-}
+int DisplayWidth() { return gDisplayW; }
 
-int DisplayHeight() {
-    return gDisplayH;
-}
+int DisplayHeight() { return gDisplayH; }
 
 void HidePointer() {
     if (!gTestPlatform && gVideoReady) SDL_ShowCursor(SDL_DISABLE);
@@ -340,8 +337,10 @@ static void HoldToSixtyHertz() {
     }
     while (now < holdDue) {
         uint64_t left = (holdDue - now) * 1000 / freq;
-        if (left > 1) SDL_Delay(uint32_t(left - 1));
-        else SDL_Delay(0);
+        if (left > 1)
+            SDL_Delay(uint32_t(left - 1));
+        else
+            SDL_Delay(0);
         now = SDL_GetPerformanceCounter();
     }
     holdDue += frame;
@@ -388,8 +387,10 @@ void PresentFrame(int sync) {
         gPresentCount++;
     }
     if (vblank) {
-        if (gTestPlatform) WaitTestVerticalBlank();
-        else if (gRenderer) HoldToSixtyHertz();
+        if (gTestPlatform)
+            WaitTestVerticalBlank();
+        else if (gRenderer)
+            HoldToSixtyHertz();
     }
     if (pace) {
         // 16 ms a frame and 40/60 ms carried: 60 frames in 1000 ms.
@@ -405,13 +406,9 @@ void PresentFrame(int sync) {
     PumpPlatformEvents();
 }
 
-int TestPresentCount() {
-    return gPresentCount;
-}
+int TestPresentCount() { return gPresentCount; }
 
-void TestSetDisplayModes(const std::vector<TGraphicsMode> &modes) {
-    gTestModes = modes;
-}
+void TestSetDisplayModes(const std::vector<TGraphicsMode> &modes) { gTestModes = modes; }
 
 void TestSetDesktopSize(int width, int height) {
     testDesktopW = width;
@@ -423,9 +420,7 @@ void TestSetFullScreenSize(int width, int height) {
     testFullScreenH = height;
 }
 
-void TestSetMaxTextureSize(int size) {
-    gTestMaxTexture = size;
-}
+void TestSetMaxTextureSize(int size) { gTestMaxTexture = size; }
 
 static std::vector<uint32_t> ReadTargetPixels(SDL_Texture *target, int w, int h) {
     std::vector<uint32_t> px;

@@ -10,9 +10,7 @@ float gScaleX = 1.0f, gScaleY = 1.0f;
 int gClipX = 0, gClipY = 0, gClipW = 0, gClipH = 0;
 int gClearR = 0, gClearG = 0, gClearB = 0;
 
-static int ClampByte(int v) {
-    return v < 0 ? 0 : v > 255 ? 255 : v;
-}
+static int ClampByte(int v) { return v < 0 ? 0 : v > 255 ? 255 : v; }
 
 void ResetDrawState() {
     gDrawR = gDrawG = gDrawB = 255;
@@ -40,9 +38,7 @@ void ApplyClip() {
     SDL_RenderSetClipRect(gRenderer, &r);
 }
 
-static bool ClipIsEmpty() {
-    return gClipW <= 0 || gClipH <= 0;
-}
+static bool ClipIsEmpty() { return gClipW <= 0 || gClipH <= 0; }
 
 void ClearFrame() {
     if (!gRenderer) return;
@@ -65,13 +61,9 @@ void SetDrawColour(int r, int g, int b) {
     gDrawB = ClampByte(b);
 }
 
-void SetDrawAlpha(float a) {
-    gDrawAlpha = a < 0.0f ? 0.0f : a > 1.0f ? 1.0f : a;
-}
+void SetDrawAlpha(float a) { gDrawAlpha = a < 0.0f ? 0.0f : a > 1.0f ? 1.0f : a; }
 
-void SetBlendMode(int mode) {
-    gBlendMode = mode == ShadeBlend ? ShadeBlend : MaskBlend;
-}
+void SetBlendMode(int mode) { gBlendMode = mode == ShadeBlend ? ShadeBlend : MaskBlend; }
 
 void SetDrawScale(float sx, float sy) {
     gScaleX = sx;
@@ -88,13 +80,9 @@ void SetClipRect(int x, int y, int w, int h) {
 
 // Under MaskBlend a pixel is drawn opaque when its alpha, with the draw alpha
 // applied, is at least 128; the pictures' alpha is 0 or 255.
-static bool MaskDrawsAnything() {
-    return gBlendMode != MaskBlend || gDrawAlpha * 255.0f >= 127.5f;
-}
+static bool MaskDrawsAnything() { return gBlendMode != MaskBlend || gDrawAlpha * 255.0f >= 127.5f; }
 
-static SDL_BlendMode CurrentSdlBlend() {
-    return gBlendMode == ShadeBlend ? SDL_BLENDMODE_MOD : SDL_BLENDMODE_BLEND;
-}
+static SDL_BlendMode CurrentSdlBlend() { return gBlendMode == ShadeBlend ? SDL_BLENDMODE_MOD : SDL_BLENDMODE_BLEND; }
 
 // One axis of a copy at a whole-number scale, cut to the span [lo, hi) that
 // shows. Source pixel i covers [at + i * scale, at + (i + 1) * scale). The
@@ -119,8 +107,7 @@ static int CutCopyAxis(int src, int len, int at, int scale, int lo, int hi, Copy
     }
     bool cutEnd = at + end * scale > hi && end - 1 >= whole0;
     if (cutEnd) whole1 = end - 1;
-    if (whole1 > whole0)
-        runs[n++] = {src + whole0, whole1 - whole0, at + whole0 * scale, (whole1 - whole0) * scale};
+    if (whole1 > whole0) runs[n++] = {src + whole0, whole1 - whole0, at + whole0 * scale, (whole1 - whole0) * scale};
     if (cutEnd) {
         int d = at + (end - 1) * scale;
         runs[n++] = {src + end - 1, 1, d, hi - d};
@@ -159,8 +146,8 @@ void DrawStripFrame(TImage image, int x, int y, int frame) {
             SDL_SetTextureAlphaMod(t.texture, 255);
             SDL_SetTextureBlendMode(t.texture, blend);
             SDL_Rect src = {t.tx, t.ty, t.w, t.h};
-            SDL_FRect dst = {float(x) + float(t.fx) * gScaleX, float(y) + float(t.fy) * gScaleY,
-                             float(t.w) * gScaleX, float(t.h) * gScaleY};
+            SDL_FRect dst = {float(x) + float(t.fx) * gScaleX, float(y) + float(t.fy) * gScaleY, float(t.w) * gScaleX,
+                             float(t.h) * gScaleY};
             SDL_RenderCopyF(gRenderer, t.texture, &src, &dst);
             continue;
         }
@@ -192,9 +179,9 @@ void FillRectangle(int x, int y, int w, int h) {
 
 // Copies keep the back buffer's colour and are opaque whatever its alpha says.
 static SDL_BlendMode OpaqueCopyMode() {
-    static SDL_BlendMode mode = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ZERO,
-                                                           SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO,
-                                                           SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
+    static SDL_BlendMode mode =
+        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ZERO, SDL_BLENDOPERATION_ADD,
+                                   SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
     return mode;
 }
 

@@ -15,49 +15,44 @@ void QueueEvent(int code) {
 
 static void HandleSdlEvent(const SDL_Event &ev) {
     switch (ev.type) {
-    case SDL_QUIT:
-        QueueEvent(AppTerminate);
-        break;
-    case SDL_WINDOWEVENT:
-        if (ev.window.event == SDL_WINDOWEVENT_CLOSE) QueueEvent(AppTerminate);
-        else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ForgetKeyStates();
-        break;
-    case SDL_KEYDOWN:
-        if (!ev.key.repeat) KeyWentDown(VirtualKeyForSdl(ev.key.keysym));
-        break;
-    case SDL_KEYUP:
-        KeyWentUp(VirtualKeyForSdl(ev.key.keysym));
-        break;
-    case SDL_TEXTINPUT: {
-        // UTF-8 to one code per character; only the Latin-1 range is kept.
-        const unsigned char *p = reinterpret_cast<const unsigned char *>(ev.text.text);
-        while (*p) {
-            int c = *p++;
-            if (c >= 0xC0 && c < 0xE0 && (*p & 0xC0) == 0x80) {
-                c = ((c & 0x1F) << 6) | (*p++ & 0x3F);
-            } else if (c >= 0x80) {
-                while ((*p & 0xC0) == 0x80) p++;
-                c = -1;
+        case SDL_QUIT: QueueEvent(AppTerminate); break;
+        case SDL_WINDOWEVENT:
+            if (ev.window.event == SDL_WINDOWEVENT_CLOSE)
+                QueueEvent(AppTerminate);
+            else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                ForgetKeyStates();
+            break;
+        case SDL_KEYDOWN:
+            if (!ev.key.repeat) KeyWentDown(VirtualKeyForSdl(ev.key.keysym));
+            break;
+        case SDL_KEYUP: KeyWentUp(VirtualKeyForSdl(ev.key.keysym)); break;
+        case SDL_TEXTINPUT: {
+            // UTF-8 to one code per character; only the Latin-1 range is kept.
+            const unsigned char *p = reinterpret_cast<const unsigned char *>(ev.text.text);
+            while (*p) {
+                int c = *p++;
+                if (c >= 0xC0 && c < 0xE0 && (*p & 0xC0) == 0x80) {
+                    c = ((c & 0x1F) << 6) | (*p++ & 0x3F);
+                } else if (c >= 0x80) {
+                    while ((*p & 0xC0) == 0x80) p++;
+                    c = -1;
+                }
+                if (c > 0 && c < 256) AddTypedChar(c);
             }
-            if (c > 0 && c < 256) AddTypedChar(c);
+            break;
         }
-        break;
-    }
-    case SDL_JOYDEVICEADDED:
-    case SDL_JOYDEVICEREMOVED:
-    case SDL_JOYAXISMOTION:
-    case SDL_JOYBUTTONDOWN:
-    case SDL_JOYBUTTONUP:
-        HandleJoystickEvent(ev);
-        break;
-    default:
-        break;
+        case SDL_JOYDEVICEADDED:
+        case SDL_JOYDEVICEREMOVED:
+        case SDL_JOYAXISMOTION:
+        case SDL_JOYBUTTONDOWN:
+        case SDL_JOYBUTTONUP: HandleJoystickEvent(ev); break;
+        default: break;
     }
 }
 
 static int pumpCount = 0;
-static int pumpAtPresent = -1;      // the presented frame the last fetch followed
-static uint32_t pumpAtClock = 0;    // and the clock then
+static int pumpAtPresent = -1;     // the presented frame the last fetch followed
+static uint32_t pumpAtClock = 0;   // and the clock then
 
 // Fetches the system's messages: one SDL pump, then the queue is drained
 // without pumping again.
@@ -85,9 +80,7 @@ void RefreshPlatformEvents() {
     CountTimerTicks();
 }
 
-int TestEventPumpCount() {
-    return pumpCount;
-}
+int TestEventPumpCount() { return pumpCount; }
 
 int TakeNextEvent() {
     RefreshPlatformEvents();
@@ -101,6 +94,4 @@ int TakeNextEvent() {
     return currentEvent;
 }
 
-int CurrentEventCode() {
-    return currentEvent;
-}
+int CurrentEventCode() { return currentEvent; }

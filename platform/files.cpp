@@ -88,8 +88,8 @@ static FILE *OpenPlainFileForReading(const std::string &path) {
     return fp;
 }
 
-bool ReadResourceBytes(const std::string &name, std::vector<unsigned char> &owned,
-                       const unsigned char **data, size_t *size) {
+bool ReadResourceBytes(const std::string &name, std::vector<unsigned char> &owned, const unsigned char **data,
+                       size_t *size) {
     const unsigned char *d = nullptr;
     uint32_t s = 0;
     if (FindEmbeddedFile(name, &d, &s)) {
@@ -118,13 +118,9 @@ int PathKind(const std::string &path) {
     return 3;
 }
 
-std::string FullPathOf(const std::string &path) {
-    return ResolvePath(path);
-}
+std::string FullPathOf(const std::string &path) { return ResolvePath(path); }
 
-const std::string &LastFileProblem() {
-    return fileProblem;
-}
+const std::string &LastFileProblem() { return fileProblem; }
 
 void PrintErrorLine(const std::string &text) {
     std::fprintf(stderr, "%s\n", text.c_str());

@@ -3,8 +3,8 @@
 // into its own buffer; its textures are made from that buffer (at once when a
 // display is open, else on its first drawing), which is then let go. Only a
 // new renderer decodes the PNG again.
-#include "platform/platform_internal.h"
 #include "platform/image_masks.h"
+#include "platform/platform_internal.h"
 
 #include <algorithm>
 #include <cstring>
@@ -15,28 +15,26 @@ int gDefaultImageFlags = 0;
 
 // Image slots, 0 unused ("no image"). One entry per field.
 static std::vector<int> imgFrameW = {0}, imgFrameH = {0}, imgFrames = {0}, imgFlags = {0};
-static std::vector<bool> imgTarget = {false};                  // textures are render targets
+static std::vector<bool> imgTarget = {false};   // textures are render targets
 // The pixels, 0xAARRGGBB, until the textures hold them: cells of the frame
 // size, `imgPixCols` of them a row of `imgPixPitch` pixels, frame f in cell
 // f + `imgPixFirst`. A picture keeps the layout of its file; an image made in
 // memory has its frames one under the other.
 static std::vector<std::unique_ptr<uint32_t[]>> imgPixels(1);
 static std::vector<int> imgPixPitch = {0}, imgPixCols = {0}, imgPixFirst = {0};
-static std::vector<std::vector<uint64_t>> imgMask = {{}};       // frames * h * stride words
-static std::vector<int> imgMaskStride = {0};                    // words a row, with one spare
-static std::vector<std::vector<int>> imgBox = {{}};             // 4 a frame: opaque x0, y0, x1, y1
+static std::vector<std::vector<uint64_t>> imgMask = {{}};   // frames * h * stride words
+static std::vector<int> imgMaskStride = {0};                // words a row, with one spare
+static std::vector<std::vector<int>> imgBox = {{}};         // 4 a frame: opaque x0, y0, x1, y1
 static std::vector<std::vector<ImageTile>> imgTiles = {{}};
-static std::vector<int> imgSerial = {0};                         // renderer the textures belong to
-static std::vector<std::vector<char>> imgCopied = {{}};          // a frame holds a copy of the back buffer
+static std::vector<int> imgSerial = {0};                  // renderer the textures belong to
+static std::vector<std::vector<char>> imgCopied = {{}};   // a frame holds a copy of the back buffer
 // Where a loaded picture came from, to decode it again: "" for none (its
 // pixels stay), the first cell, the flags and the transparent colour it had.
 static std::vector<std::string> imgSource = {""};
 static std::vector<int> imgSourceFirst = {0}, imgSourceFlags = {0};
 static std::vector<uint32_t> imgSourceKey = {0};
 
-static bool ValidImage(TImage image) {
-    return image > 0 && image < int(imgFrames.size());
-}
+static bool ValidImage(TImage image) { return image > 0 && image < int(imgFrames.size()); }
 
 static const uint32_t *FramePixels(size_t i, int frame) {
     int cell = imgPixFirst[i] + frame, cols = imgPixCols[i];
@@ -137,8 +135,7 @@ static void CutCells(int i, const uint32_t *pixels, int width, int height, int f
 
 TImage ImageFromPixels(const uint32_t *pixels, int width, int height, int cellWidth, int cellHeight, int first,
                        int count, int flags) {
-    if (!pixels || width <= 0 || height <= 0 || cellWidth <= 0 || cellHeight <= 0 || first < 0 || count <= 0)
-        return 0;
+    if (!pixels || width <= 0 || height <= 0 || cellWidth <= 0 || cellHeight <= 0 || first < 0 || count <= 0) return 0;
     int i = NewImageSlot(cellWidth, cellHeight, count, flags, false);
     CutCells(i, pixels, width, height, first, flags, TransparentKey());
     BuildMasks(i);
@@ -265,8 +262,8 @@ static bool DecodeAgain(size_t i) {
     return true;
 }
 
-TImage TestImageFromPixels(const std::vector<uint32_t> &pixels, int width, int height, int cellWidth,
-                           int cellHeight, int count, int flags) {
+TImage TestImageFromPixels(const std::vector<uint32_t> &pixels, int width, int height, int cellWidth, int cellHeight,
+                           int count, int flags) {
     if (pixels.size() < size_t(width) * size_t(height) || width <= 0 || height <= 0) return 0;
     return ImageFromPixels(pixels.data(), width, height, cellWidth, cellHeight, 0, count, flags);
 }
@@ -277,18 +274,14 @@ void SetTransparentColour(int r, int g, int b) {
     gTransparentB = b & 255;
 }
 
-void SetDefaultImageFlags(int flags) {
-    gDefaultImageFlags = flags;
-}
+void SetDefaultImageFlags(int flags) { gDefaultImageFlags = flags; }
 
 TImage LoadImageStrip(const std::string &name, int cellWidth, int cellHeight, int first, int count) {
     if (cellWidth <= 0 || cellHeight <= 0 || first < 0 || count <= 0) return 0;
     return LoadFromPng(name, cellWidth, cellHeight, first, count);
 }
 
-TImage LoadPicture(const std::string &name) {
-    return LoadFromPng(name, 0, 0, 0, 1);
-}
+TImage LoadPicture(const std::string &name) { return LoadFromPng(name, 0, 0, 0, 1); }
 
 TImage CreateBlankImage(int width, int height, int frames, int flags) {
     if (width <= 0 || height <= 0 || frames <= 0) return 0;
@@ -299,17 +292,11 @@ TImage CreateBlankImage(int width, int height, int frames, int flags) {
     return i;
 }
 
-int ImageFrameCount(TImage image) {
-    return ValidImage(image) ? imgFrames[size_t(image)] : 0;
-}
+int ImageFrameCount(TImage image) { return ValidImage(image) ? imgFrames[size_t(image)] : 0; }
 
-int ImageFrameWidth(TImage image) {
-    return ValidImage(image) ? imgFrameW[size_t(image)] : 0;
-}
+int ImageFrameWidth(TImage image) { return ValidImage(image) ? imgFrameW[size_t(image)] : 0; }
 
-int ImageFrameHeight(TImage image) {
-    return ValidImage(image) ? imgFrameH[size_t(image)] : 0;
-}
+int ImageFrameHeight(TImage image) { return ValidImage(image) ? imgFrameH[size_t(image)] : 0; }
 
 int ImagePixelOpaque(TImage image, int frame, int x, int y) {
     if (!ValidImage(image) || frame < 0 || frame >= imgFrames[size_t(image)]) return 0;
@@ -365,8 +352,10 @@ static void DropTextures(int i) {
 static void MakeTiles(int i, int w, int h, int n, int maxW, int maxH, bool target, std::vector<ImageTile> &tiles);
 
 static void DropPixels(size_t i) {
-    if (imgPixels[i].get() == scratch.get()) imgPixels[i].release();   // lent: it stays for the next picture
-    else imgPixels[i].reset();
+    if (imgPixels[i].get() == scratch.get())
+        imgPixels[i].release();   // lent: it stays for the next picture
+    else
+        imgPixels[i].reset();
 }
 
 void EnsureImageTextures(TImage image) {
@@ -436,7 +425,8 @@ void ReleaseImageLoadBuffer() {
 }
 
 void MarkFrameCopied(TImage image, int frame) {
-    if (ValidImage(image) && frame >= 0 && frame < imgFrames[size_t(image)]) imgCopied[size_t(image)][size_t(frame)] = 1;
+    if (ValidImage(image) && frame >= 0 && frame < imgFrames[size_t(image)])
+        imgCopied[size_t(image)][size_t(frame)] = 1;
 }
 
 bool FrameIsCopied(TImage image, int frame) {

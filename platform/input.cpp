@@ -11,14 +11,14 @@ static int typedHead = 0, typedCount = 0;
 // Ports are handed out in the order the sticks are found and keep their
 // number: a stick pulled out leaves its port empty (reading as released) until
 // a stick is plugged in again, which takes the first empty port.
-static int joyCount = 0;                 // ports handed out
-static bool joyPresent[MaxPorts];        // a stick is in the port
+static int joyCount = 0;            // ports handed out
+static bool joyPresent[MaxPorts];   // a stick is in the port
 static SDL_Joystick *joyDevice[MaxPorts];
 static SDL_JoystickID joyId[MaxPorts];
 static float joyAxisX[MaxPorts], joyAxisY[MaxPorts];
 static bool joyHeld[MaxPorts][MaxButtons];
 static int joyPresses[MaxPorts][MaxButtons];
-static int testJoysticks = 0;   // joysticks the test platform pretends are attached
+static int testJoysticks = 0;                 // joysticks the test platform pretends are attached
 static SDL_JoystickID testNextId = 1000000;   // its sticks' instance numbers
 
 // ---------------------------------------------------------------- keys
@@ -33,49 +33,50 @@ int VirtualKeyForSdl(const SDL_Keysym &sym) {
     if (s >= SDL_SCANCODE_F1 && s <= SDL_SCANCODE_F12) return VK_F1 + int(s - SDL_SCANCODE_F1);
     if (s >= SDL_SCANCODE_KP_1 && s <= SDL_SCANCODE_KP_9) return VK_NUMPAD0 + 1 + int(s - SDL_SCANCODE_KP_1);
     switch (s) {
-    case SDL_SCANCODE_KP_0: return VK_NUMPAD0;
-    case SDL_SCANCODE_BACKSPACE: return VK_BACK;
-    case SDL_SCANCODE_TAB: return VK_TAB;
-    case SDL_SCANCODE_RETURN: case SDL_SCANCODE_KP_ENTER: return VK_RETURN;
-    case SDL_SCANCODE_ESCAPE: return VK_ESCAPE;
-    case SDL_SCANCODE_SPACE: return VK_SPACE;
-    case SDL_SCANCODE_PAGEUP: return 33;
-    case SDL_SCANCODE_PAGEDOWN: return 34;
-    case SDL_SCANCODE_END: return 35;
-    case SDL_SCANCODE_HOME: return 36;
-    case SDL_SCANCODE_LEFT: return VK_LEFT;
-    case SDL_SCANCODE_UP: return VK_UP;
-    case SDL_SCANCODE_RIGHT: return VK_RIGHT;
-    case SDL_SCANCODE_DOWN: return VK_DOWN;
-    case SDL_SCANCODE_INSERT: return 45;
-    case SDL_SCANCODE_DELETE: return 46;
-    case SDL_SCANCODE_PAUSE: return 19;
-    case SDL_SCANCODE_CAPSLOCK: return 20;
-    case SDL_SCANCODE_LGUI: return 91;
-    case SDL_SCANCODE_RGUI: return 92;
-    case SDL_SCANCODE_KP_MULTIPLY: return 106;
-    case SDL_SCANCODE_KP_PLUS: return 107;
-    case SDL_SCANCODE_KP_MINUS: return 109;
-    case SDL_SCANCODE_KP_PERIOD: return 110;
-    case SDL_SCANCODE_KP_DIVIDE: return 111;
-    case SDL_SCANCODE_LSHIFT: return VK_LSHIFT;
-    case SDL_SCANCODE_RSHIFT: return VK_RSHIFT;
-    case SDL_SCANCODE_LCTRL: return VK_LCONTROL;
-    case SDL_SCANCODE_RCTRL: return VK_RCONTROL;
-    case SDL_SCANCODE_LALT: return VK_LMENU;
-    case SDL_SCANCODE_RALT: return VK_RMENU;
-    case SDL_SCANCODE_SEMICOLON: return 186;
-    case SDL_SCANCODE_EQUALS: return 187;
-    case SDL_SCANCODE_COMMA: return 188;
-    case SDL_SCANCODE_MINUS: return 189;
-    case SDL_SCANCODE_PERIOD: return 190;
-    case SDL_SCANCODE_SLASH: return 191;
-    case SDL_SCANCODE_GRAVE: return 192;
-    case SDL_SCANCODE_LEFTBRACKET: return 219;
-    case SDL_SCANCODE_BACKSLASH: return 220;
-    case SDL_SCANCODE_RIGHTBRACKET: return 221;
-    case SDL_SCANCODE_APOSTROPHE: return 222;
-    default: return 0;
+        case SDL_SCANCODE_KP_0: return VK_NUMPAD0;
+        case SDL_SCANCODE_BACKSPACE: return VK_BACK;
+        case SDL_SCANCODE_TAB: return VK_TAB;
+        case SDL_SCANCODE_RETURN:
+        case SDL_SCANCODE_KP_ENTER: return VK_RETURN;
+        case SDL_SCANCODE_ESCAPE: return VK_ESCAPE;
+        case SDL_SCANCODE_SPACE: return VK_SPACE;
+        case SDL_SCANCODE_PAGEUP: return 33;
+        case SDL_SCANCODE_PAGEDOWN: return 34;
+        case SDL_SCANCODE_END: return 35;
+        case SDL_SCANCODE_HOME: return 36;
+        case SDL_SCANCODE_LEFT: return VK_LEFT;
+        case SDL_SCANCODE_UP: return VK_UP;
+        case SDL_SCANCODE_RIGHT: return VK_RIGHT;
+        case SDL_SCANCODE_DOWN: return VK_DOWN;
+        case SDL_SCANCODE_INSERT: return 45;
+        case SDL_SCANCODE_DELETE: return 46;
+        case SDL_SCANCODE_PAUSE: return 19;
+        case SDL_SCANCODE_CAPSLOCK: return 20;
+        case SDL_SCANCODE_LGUI: return 91;
+        case SDL_SCANCODE_RGUI: return 92;
+        case SDL_SCANCODE_KP_MULTIPLY: return 106;
+        case SDL_SCANCODE_KP_PLUS: return 107;
+        case SDL_SCANCODE_KP_MINUS: return 109;
+        case SDL_SCANCODE_KP_PERIOD: return 110;
+        case SDL_SCANCODE_KP_DIVIDE: return 111;
+        case SDL_SCANCODE_LSHIFT: return VK_LSHIFT;
+        case SDL_SCANCODE_RSHIFT: return VK_RSHIFT;
+        case SDL_SCANCODE_LCTRL: return VK_LCONTROL;
+        case SDL_SCANCODE_RCTRL: return VK_RCONTROL;
+        case SDL_SCANCODE_LALT: return VK_LMENU;
+        case SDL_SCANCODE_RALT: return VK_RMENU;
+        case SDL_SCANCODE_SEMICOLON: return 186;
+        case SDL_SCANCODE_EQUALS: return 187;
+        case SDL_SCANCODE_COMMA: return 188;
+        case SDL_SCANCODE_MINUS: return 189;
+        case SDL_SCANCODE_PERIOD: return 190;
+        case SDL_SCANCODE_SLASH: return 191;
+        case SDL_SCANCODE_GRAVE: return 192;
+        case SDL_SCANCODE_LEFTBRACKET: return 219;
+        case SDL_SCANCODE_BACKSLASH: return 220;
+        case SDL_SCANCODE_RIGHTBRACKET: return 221;
+        case SDL_SCANCODE_APOSTROPHE: return 222;
+        default: return 0;
     }
 }
 
@@ -253,9 +254,7 @@ void OpenJoysticks() {
     for (int i = 0; i < n; i++) StickPluggedIn(i);
 }
 
-void CloseJoysticks() {
-    ForgetAllPorts();
-}
+void CloseJoysticks() { ForgetAllPorts(); }
 
 static void JoyButtonChanged(int port, int button, bool down) {
     if (port < 0 || port >= MaxPorts || button < 0 || button >= MaxButtons) return;
@@ -272,8 +271,10 @@ void HandleJoystickEvent(const SDL_Event &ev) {
     } else if (ev.type == SDL_JOYAXISMOTION) {
         int p = PortOfInstance(ev.jaxis.which);
         if (p < 0) return;
-        if (ev.jaxis.axis == 0) joyAxisX[p] = AxisValue(ev.jaxis.value);
-        else if (ev.jaxis.axis == 1) joyAxisY[p] = AxisValue(ev.jaxis.value);
+        if (ev.jaxis.axis == 0)
+            joyAxisX[p] = AxisValue(ev.jaxis.value);
+        else if (ev.jaxis.axis == 1)
+            joyAxisY[p] = AxisValue(ev.jaxis.value);
     } else {
         int p = PortOfInstance(ev.jbutton.which);
         if (p < 0) return;
@@ -281,9 +282,7 @@ void HandleJoystickEvent(const SDL_Event &ev) {
     }
 }
 
-int CountJoysticks() {
-    return joyCount;
-}
+int CountJoysticks() { return joyCount; }
 
 float ReadJoyAxisX(int port) {
     RefreshPlatformEvents();
@@ -321,21 +320,15 @@ void ClearJoystickInput(int port) {
 
 // ---------------------------------------------------------------- test injection
 
-void TestPressKey(int code) {
-    KeyWentDown(code);
-}
+void TestPressKey(int code) { KeyWentDown(code); }
 
-void TestReleaseKey(int code) {
-    KeyWentUp(code);
-}
+void TestReleaseKey(int code) { KeyWentUp(code); }
 
 void TestTypeText(const std::string &text) {
     for (unsigned char c : text) AddTypedChar(c);
 }
 
-void TestFocusLost() {
-    ForgetKeyStates();
-}
+void TestFocusLost() { ForgetKeyStates(); }
 
 void TestAddJoystick() {
     if (!gServicesStarted) {
@@ -360,9 +353,7 @@ void TestSetJoyAxes(int port, float x, float y) {
     joyAxisY[port] = y < -1.0f ? -1.0f : y > 1.0f ? 1.0f : y;
 }
 
-void TestSetJoyButton(int port, int button, int held) {
-    JoyButtonChanged(port, button, held != 0);
-}
+void TestSetJoyButton(int port, int button, int held) { JoyButtonChanged(port, button, held != 0); }
 
 void TestRemoveJoysticks() {
     testJoysticks = 0;

@@ -22,17 +22,17 @@ enum { MaxChannelSlots = 65535, MaxGeneration = 32767, UnityGain = 65536 };
 enum { MixUnclocked, MixDevice, MixVirtualClock, MixRealClock };
 
 static std::vector<int> chanGen, chanState, chanSound, chanFrames, chanPos, chanGain;
-static std::vector<int> chanStream;       // the decoder of a streamed sound, -1 none
+static std::vector<int> chanStream;   // the decoder of a streamed sound, -1 none
 static std::vector<const int16_t *> chanData;
 static std::vector<bool> chanLoop, chanListed, chanReleased, chanQueued;
-static std::vector<int> playingList;     // slots that may be playing, checked by the mixer
+static std::vector<int> playingList;   // slots that may be playing, checked by the mixer
 static std::deque<int> releasedSlots;
 static std::recursive_mutex mixLock;
 
 static int mixMode = MixUnclocked;   // before the services start only MixSoundFrames moves channels
 static SDL_AudioDeviceID mixDevice = 0;
-static uint64_t clockFramesMixed = 0;    // frames mixed against the clock
-static uint64_t clockMsTotal = 0;        // virtual milliseconds the mixer has seen
+static uint64_t clockFramesMixed = 0;   // frames mixed against the clock
+static uint64_t clockMsTotal = 0;       // virtual milliseconds the mixer has seen
 static uint64_t realClockStart = 0;
 static std::vector<int32_t> mixSum;
 
@@ -97,8 +97,10 @@ static void MixLocked(int16_t *out, int frames) {
             continue;
         }
         MixChannel(s, sum, frames);
-        if (chanState[size_t(s)] == ChanPlaying) playingList[keep++] = s;
-        else chanListed[size_t(s)] = false;
+        if (chanState[size_t(s)] == ChanPlaying)
+            playingList[keep++] = s;
+        else
+            chanListed[size_t(s)] = false;
     }
     playingList.resize(keep);
     if (!out) return;
@@ -113,9 +115,7 @@ void MixFrames(int16_t *out, int frames) {
     MixLocked(out, frames);
 }
 
-void MixSoundFrames(int16_t *out, int frames) {
-    MixFrames(out, frames);
-}
+void MixSoundFrames(int16_t *out, int frames) { MixFrames(out, frames); }
 
 static void MixAgainstClock(uint64_t targetFrames) {
     std::lock_guard<std::recursive_mutex> hold(mixLock);
@@ -167,9 +167,7 @@ static void SetAlsaErrorHandler(AlsaErrorHandler handler) {
 // the device's thread must stop before the mixer's tables and the sounds it
 // reads are destroyed: the exit handlers run before the destructors of
 // everything made before the device opened, so this one closes it first.
-static void CloseSoundDeviceAtExit() {
-    CloseSoundDevice();
-}
+static void CloseSoundDeviceAtExit() { CloseSoundDevice(); }
 
 void OpenSoundDevice() {
     clockFramesMixed = 0;
@@ -215,9 +213,7 @@ void CloseSoundDevice() {
 
 // ---------------------------------------------------------------- channels
 
-static TChannel HandleOf(int slot) {
-    return (chanGen[size_t(slot)] << 16) | (slot + 1);
-}
+static TChannel HandleOf(int slot) { return (chanGen[size_t(slot)] << 16) | (slot + 1); }
 
 // The slot of a live handle, -1 for a stale or unknown one.
 static int SlotOf(TChannel channel) {
@@ -334,13 +330,9 @@ static void StartChannel(TSound sound, TChannel channel, bool paused) {
     GiveBackSoundStream(stream);
 }
 
-void PlayOnChannel(TSound sound, TChannel channel) {
-    StartChannel(sound, channel, false);
-}
+void PlayOnChannel(TSound sound, TChannel channel) { StartChannel(sound, channel, false); }
 
-void CueOnChannel(TSound sound, TChannel channel) {
-    StartChannel(sound, channel, true);
-}
+void CueOnChannel(TSound sound, TChannel channel) { StartChannel(sound, channel, true); }
 
 void ContinueChannel(TChannel channel) {
     MixerCatchUp();
@@ -426,6 +418,4 @@ int TestChannelSlotCount() {
     return int(chanGen.size());
 }
 
-void TestSilenceAllChannels() {
-    StopAllChannels();
-}
+void TestSilenceAllChannels() { StopAllChannels(); }

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-typedef int TImage;    // 0 = no image
-typedef int TSound;    // 0 = no sound
-typedef int TChannel;  // 0 = no channel; stale handles are harmless
-typedef int TTimer;    // 0 = no timer
-typedef int TStream;   // 0 = no stream
+typedef int TImage;     // 0 = no image
+typedef int TSound;     // 0 = no sound
+typedef int TChannel;   // 0 = no channel; stale handles are harmless
+typedef int TTimer;     // 0 = no timer
+typedef int TStream;    // 0 = no stream
 
 struct TGraphicsMode {
     int width;
@@ -34,9 +34,9 @@ const std::string &ApplicationTitle();
 
 enum { MaskBlend = 0, ShadeBlend = 1 };
 
-std::vector<TGraphicsMode> ListDisplayModes();       // smallest first
-int DisplayModeAvailable(int width, int height, int depth, int hertz); // 0 matches anything
-void OpenDisplay(int width, int height, int depth, int hertz); // depth 0 window, 32 full screen
+std::vector<TGraphicsMode> ListDisplayModes();                           // smallest first
+int DisplayModeAvailable(int width, int height, int depth, int hertz);   // 0 matches anything
+void OpenDisplay(int width, int height, int depth, int hertz);           // depth 0 window, 32 full screen
 void CloseDisplay();
 // The size of the display opened; in full screen the size the screen really
 // took, which differs from the one asked when no mode of that size exists.
@@ -90,8 +90,7 @@ int ImagePixelOpaque(TImage image, int frame, int x, int y);
 
 void DrawStripFrame(TImage image, int x, int y, int frame);
 void FillRectangle(int x, int y, int w, int h);
-int FramesOverlap(TImage image1, int x1, int y1, int frame1,
-                  TImage image2, int x2, int y2, int frame2);
+int FramesOverlap(TImage image1, int x1, int y1, int frame1, TImage image2, int x2, int y2, int frame2);
 
 // 1 Yes, 0 No, -1 Cancel or closed; No when no box can be shown (no video). The
 // environment setting CYBRANT_FULLSCREEN_ANSWER (yes, no, cancel) answers
@@ -110,7 +109,7 @@ enum { LoopSoundFlag = 1, StreamSoundFlag = 2 };
 // for sample. Other sounds ignore the flag. May be called from several
 // threads at once.
 TSound LoadSoundClip(const std::string &name, int flags);
-int SoundLengthFrames(TSound sound);          // sample frames at the mixer's rate
+int SoundLengthFrames(TSound sound);   // sample frames at the mixer's rate
 TChannel AcquireChannel();
 void PlayOnChannel(TSound sound, TChannel channel);
 void CueOnChannel(TSound sound, TChannel channel);
@@ -126,13 +125,45 @@ void SetChannelGain(TChannel channel, float volume);
 
 // Windows virtual-key codes.
 enum {
-    VK_BACK = 8, VK_TAB = 9, VK_RETURN = 13, VK_ESCAPE = 27, VK_SPACE = 32,
-    VK_END = 35, VK_LEFT = 37, VK_UP = 38, VK_RIGHT = 39, VK_DOWN = 40, VK_DELETE = 46,
-    VK_NUMPAD0 = 96, VK_NUMPAD1, VK_NUMPAD2, VK_NUMPAD3, VK_NUMPAD4, VK_NUMPAD5, VK_NUMPAD6,
-    VK_NUMPAD7, VK_NUMPAD8, VK_NUMPAD9,
-    VK_F1 = 112, VK_F2, VK_F3, VK_F4, VK_F5, VK_F6, VK_F7, VK_F8, VK_F9, VK_F10, VK_F11, VK_F12,
-    VK_LSHIFT = 160, VK_RSHIFT = 161, VK_LCONTROL = 162, VK_RCONTROL = 163,
-    VK_LMENU = 164, VK_RMENU = 165
+    VK_BACK = 8,
+    VK_TAB = 9,
+    VK_RETURN = 13,
+    VK_ESCAPE = 27,
+    VK_SPACE = 32,
+    VK_END = 35,
+    VK_LEFT = 37,
+    VK_UP = 38,
+    VK_RIGHT = 39,
+    VK_DOWN = 40,
+    VK_DELETE = 46,
+    VK_NUMPAD0 = 96,
+    VK_NUMPAD1,
+    VK_NUMPAD2,
+    VK_NUMPAD3,
+    VK_NUMPAD4,
+    VK_NUMPAD5,
+    VK_NUMPAD6,
+    VK_NUMPAD7,
+    VK_NUMPAD8,
+    VK_NUMPAD9,
+    VK_F1 = 112,
+    VK_F2,
+    VK_F3,
+    VK_F4,
+    VK_F5,
+    VK_F6,
+    VK_F7,
+    VK_F8,
+    VK_F9,
+    VK_F10,
+    VK_F11,
+    VK_F12,
+    VK_LSHIFT = 160,
+    VK_RSHIFT = 161,
+    VK_LCONTROL = 162,
+    VK_RCONTROL = 163,
+    VK_LMENU = 164,
+    VK_RMENU = 165
 };
 // Letters and digits use their ASCII capital codes: 'A'..'Z', '0'..'9'.
 
@@ -173,20 +204,20 @@ void StopTickTimer(TTimer timer);
 // the folder cannot be written but the file can, the close writes the whole
 // file over the old one in place instead.
 
-int PathKind(const std::string &path);          // 0 missing, 1 plain file, 2 folder, 3 anything else
+int PathKind(const std::string &path);   // 0 missing, 1 plain file, 2 folder, 3 anything else
 TStream OpenForReading(const std::string &path);
 TStream OpenForWriting(const std::string &path);
 // 1 when the stream was open and, for a written one, all of it is in place.
 int CloseFileStream(TStream stream);
 std::string ReadTextLine(TStream stream);
 void WriteTextLine(TStream stream, const std::string &text);
-std::string FullPathOf(const std::string &path);  // where a name resolves
-const std::string &LastFileProblem();             // why the last failed open or close failed
+std::string FullPathOf(const std::string &path);   // where a name resolves
+const std::string &LastFileProblem();              // why the last failed open or close failed
 // Removes what writes of `path` killed half-way left beside it (only files of
 // the exact name pattern that OpenForWriting gives its unfinished files, and
 // only those of runs that have ended); gives how many went.
 int RemoveLeftoverWrites(const std::string &path);
-void PrintErrorLine(const std::string &text);     // one line to standard error
+void PrintErrorLine(const std::string &text);   // one line to standard error
 
 std::string SubstringAt(const std::string &text, int position, int length);
 std::string LeadingChars(const std::string &text, int count);
@@ -214,21 +245,21 @@ int FindEmbeddedFile(const std::string &resourceName, const unsigned char **data
 // input and window events, a software renderer on an off-screen surface,
 // and a mixer advanced by the virtual clock instead of the audio device.
 
-void UseTestPlatform();                       // before StartPlatformServices
-void TestAdvanceClock(int ms);                // also mixes the sound for that time
+void UseTestPlatform();          // before StartPlatformServices
+void TestAdvanceClock(int ms);   // also mixes the sound for that time
 void TestSetDisplayModes(const std::vector<TGraphicsMode> &modes);
 void TestSetDialogAnswer(int answer);
-void TestSetDesktopSize(int width, int height);     // 0 0: not known (the default)
+void TestSetDesktopSize(int width, int height);   // 0 0: not known (the default)
 // The size the full screen really comes out at, whatever is asked; 0 0: as asked.
 void TestSetFullScreenSize(int width, int height);
 const std::string &TestLastDialogText();
-void TestPressKey(int code);                  // press and hold
+void TestPressKey(int code);   // press and hold
 void TestReleaseKey(int code);
 void TestTypeText(const std::string &text);
 void TestWindowClose();
 void TestFocusLost();
-void TestAddJoystick();                       // a joystick on the next port, counted at once
-void TestRemoveJoysticks();                   // back to none
+void TestAddJoystick();       // a joystick on the next port, counted at once
+void TestRemoveJoysticks();   // back to none
 // The stick in that port pulled out, as the system reports it: the port is
 // released and stays empty until a stick is added again.
 void TestUnplugJoystick(int port);
@@ -255,8 +286,8 @@ int TestChannelSlotCount();
 // An image from pixels in memory (0xAARRGGBB, row by row), cut into `count`
 // cells like LoadImageStrip; with MaskedImageFlag the transparent colour gets
 // alpha 0 and every other pixel 255, without it the given alpha stays.
-TImage TestImageFromPixels(const std::vector<uint32_t> &pixels, int width, int height, int cellWidth,
-                           int cellHeight, int count, int flags);
+TImage TestImageFromPixels(const std::vector<uint32_t> &pixels, int width, int height, int cellWidth, int cellHeight,
+                           int count, int flags);
 // Pretends the renderer's textures are at most this wide and high (0: the real limit).
 void TestSetMaxTextureSize(int size);
 // Mixes the next `frames` stereo frames into `out` (2 * frames samples; may be

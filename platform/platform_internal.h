@@ -10,10 +10,10 @@
 #include "platform/platform.h"
 
 // ---- services (services.cpp)
-extern bool gTestPlatform;       // the headless build for tests and scripted runs
+extern bool gTestPlatform;   // the headless build for tests and scripted runs
 extern bool gServicesStarted;
-extern bool gVideoReady;         // the real video subsystem came up
-extern std::string gVideoError;  // why it did not
+extern bool gVideoReady;          // the real video subsystem came up
+extern std::string gVideoError;   // why it did not
 // A video driver that shows nothing (offscreen, dummy), which counts as a
 // display only when asked for by name in `asked` (SDL_VIDEODRIVER).
 bool DisplayIsStandIn(const char *driver, const char *asked);
@@ -50,14 +50,14 @@ int VirtualKeyForSdl(const SDL_Keysym &sym);
 // ---- display (display.cpp)
 extern SDL_Window *gWindow;
 extern SDL_Renderer *gRenderer;
-extern SDL_Surface *gTestScreen;     // the test platform's "window"
+extern SDL_Surface *gTestScreen;   // the test platform's "window"
 extern SDL_Texture *gBackBuffer;
-extern int gBackWidth, gBackHeight;  // at least 320 by 200
-extern int gDisplayW, gDisplayH;     // 0 when no display
+extern int gBackWidth, gBackHeight;   // at least 320 by 200
+extern int gDisplayW, gDisplayH;      // 0 when no display
 extern bool gFullScreen;
-extern int gRendererSerial;          // changes whenever a renderer is made
+extern int gRendererSerial;   // changes whenever a renderer is made
 extern int gMaxTextureW, gMaxTextureH;
-extern int gTestMaxTexture;          // test override of the texture size limit, 0 none
+extern int gTestMaxTexture;   // test override of the texture size limit, 0 none
 extern int gPresentCount;
 // Starts finding out, in a child process, whether the accelerated renderer
 // is worth having; called before the video subsystem comes up.
@@ -94,8 +94,8 @@ void MarkFrameCopied(TImage image, int frame);
 bool FrameIsCopied(TImage image, int frame);
 // Builds an image from pixels (0xAARRGGBB, row by row) already in memory,
 // cut into cells like LoadImageStrip. The transparent colour and flags apply.
-TImage ImageFromPixels(const uint32_t *pixels, int width, int height, int cellWidth, int cellHeight,
-                       int first, int count, int flags);
+TImage ImageFromPixels(const uint32_t *pixels, int width, int height, int cellWidth, int cellHeight, int first,
+                       int count, int flags);
 
 // ---- PNG (png_decode.cpp)
 // Takes a PNG's rows as they are decoded: Begin gets the picture's size first
@@ -104,6 +104,7 @@ TImage ImageFromPixels(const uint32_t *pixels, int width, int height, int cellWi
 struct PngRowSink {
     virtual bool Begin(int width, int height) = 0;
     virtual void Row(int y, const uint32_t *pixels) = 0;
+
 protected:
     ~PngRowSink() = default;
 };
@@ -114,8 +115,8 @@ bool DecodePngRows(const unsigned char *data, size_t size, PngRowSink &sink);
 // A plain name (no folder) resolved in the program's folder or CYBRANT_HOME.
 std::string ResolvePath(const std::string &path);
 // The bytes of "incbin::name" or a plain file; false when there is none.
-bool ReadResourceBytes(const std::string &name, std::vector<unsigned char> &owned,
-                       const unsigned char **data, size_t *size);
+bool ReadResourceBytes(const std::string &name, std::vector<unsigned char> &owned, const unsigned char **data,
+                       size_t *size);
 
 // ---- sound (mixer.cpp, sound_decode.cpp, sound_stream.cpp)
 enum { MixRate = 44100, MixChannels = 2 };

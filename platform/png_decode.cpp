@@ -14,9 +14,9 @@ struct PngSource {
 // The buffers of one decoding, owned outside the libpng calls.
 struct PngRowBuffers {
     PngRowSink *sink;
-    std::vector<unsigned char> raw;    // one row, or the whole picture when interlaced
-    std::vector<png_bytep> rows;       // interlaced only
-    std::vector<uint32_t> row;         // one row as 0xFFRRGGBB
+    std::vector<unsigned char> raw;   // one row, or the whole picture when interlaced
+    std::vector<png_bytep> rows;      // interlaced only
+    std::vector<uint32_t> row;        // one row as 0xFFRRGGBB
     int width, channels;
     size_t rowBytes;
 };

@@ -16,9 +16,7 @@ std::string gVideoError;
 
 static std::string applicationTitle;
 
-void UseTestPlatform() {
-    gTestPlatform = true;
-}
+void UseTestPlatform() { gTestPlatform = true; }
 
 void StartPlatformServices() {
     if (gServicesStarted) return;
@@ -98,13 +96,9 @@ void SetApplicationTitle(const std::string &title) {
     if (gWindow) SDL_SetWindowTitle(gWindow, title.c_str());
 }
 
-const std::string &ApplicationTitle() {
-    return applicationTitle;
-}
+const std::string &ApplicationTitle() { return applicationTitle; }
 
-void EndProgram() {
-    EndProgramWithCode(0);
-}
+void EndProgram() { EndProgramWithCode(0); }
 
 void EndProgramWithCode(int code) {
     StopAllChannels();

@@ -41,9 +41,7 @@ static int OggSeek(void *source, ogg_int64_t offset, int whence) {
     return 0;
 }
 
-static long OggTell(void *source) {
-    return long(static_cast<OggSource *>(source)->pos);
-}
+static long OggTell(void *source) { return long(static_cast<OggSource *>(source)->pos); }
 
 int OpenOggFromMemory(OggVorbis_File *file, OggSource *source) {
     ov_callbacks cb = {OggRead, OggSeek, nullptr, OggTell};

@@ -36,8 +36,8 @@ static void DecodeBlock(int st) {
     while (frames < StreamBlockFrames) {
         long got;
         if (streamChannels[st] == 2) {
-            got = ov_read(vf, reinterpret_cast<char *>(block + frames * 2), (StreamBlockFrames - frames) * 4,
-                          bigEndian, 2, 1, &section);
+            got = ov_read(vf, reinterpret_cast<char *>(block + frames * 2), (StreamBlockFrames - frames) * 4, bigEndian,
+                          2, 1, &section);
             if (got == OV_HOLE) continue;
             if (got <= 0) break;
             frames += int(got / 4);

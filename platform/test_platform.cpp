@@ -4,14 +4,8 @@
 void (*gEndProgramHook)() = nullptr;
 int gEndProgramCalls = 0;
 
-void TestWindowClose() {
-    QueueEvent(AppTerminate);
-}
+void TestWindowClose() { QueueEvent(AppTerminate); }
 
-void TestSetEndProgramHook(void (*hook)()) {
-    gEndProgramHook = hook;
-}
+void TestSetEndProgramHook(void (*hook)()) { gEndProgramHook = hook; }
 
-int TestEndProgramCalls() {
-    return gEndProgramCalls;
-}
+int TestEndProgramCalls() { return gEndProgramCalls; }

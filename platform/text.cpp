@@ -33,9 +33,7 @@ int CompareText(const std::string &a, const std::string &b) {
     return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }
 
-std::string IntToText(int value) {
-    return std::to_string(value);
-}
+std::string IntToText(int value) { return std::to_string(value); }
 
 int TextToInt(const std::string &text) {
     size_t i = 0, n = text.size();
@@ -52,10 +50,14 @@ int TextToInt(const std::string &text) {
         for (i++; i < n; i++) {
             char c = text[i];
             int d;
-            if (c >= '0' && c <= '9') d = c - '0';
-            else if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
-            else if (c >= 'A' && c <= 'F') d = c - 'A' + 10;
-            else break;
+            if (c >= '0' && c <= '9')
+                d = c - '0';
+            else if (c >= 'a' && c <= 'f')
+                d = c - 'a' + 10;
+            else if (c >= 'A' && c <= 'F')
+                d = c - 'A' + 10;
+            else
+                break;
             value = value * 16u + uint32_t(d);
         }
     } else {

@@ -8,8 +8,8 @@ enum { MaxTimers = 16 };
 // Timer slots; a slot is free when its period is 0.
 static int timerPeriod[MaxTimers + 1];
 static uint32_t timerStart[MaxTimers + 1];
-static uint32_t timerSeen[MaxTimers + 1];     // ticks counted so far since the start
-static int timerPending[MaxTimers + 1];      // ticks counted since the previous wait
+static uint32_t timerSeen[MaxTimers + 1];   // ticks counted so far since the start
+static int timerPending[MaxTimers + 1];     // ticks counted since the previous wait
 
 uint32_t MillisecondClock() {
     if (gTestPlatform) return gVirtualClock;
@@ -68,8 +68,10 @@ int WaitForTicks(TTimer timer) {
         uint32_t next = timerStart[timer] + (timerSeen[timer] + 1) * uint32_t(timerPeriod[timer]);
         int wait = int(next - MillisecondClock());
         if (wait < 1) wait = 1;
-        if (gTestPlatform) AdvanceVirtualClock(uint32_t(wait));
-        else SDL_Delay(uint32_t(wait));
+        if (gTestPlatform)
+            AdvanceVirtualClock(uint32_t(wait));
+        else
+            SDL_Delay(uint32_t(wait));
         RefreshPlatformEvents();   // a key pressed while waiting counts in this pass
     }
     int ticks = timerPending[timer];

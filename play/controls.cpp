@@ -94,9 +94,9 @@ void ReadPlayerControls(int player) {
         inputPunch[player] = 0;
     }
     if (scheme == KeysQaop || scheme == KeysCursor || scheme == Joystick) {
-        HeldControls c = scheme == KeysQaop ? ReadQaopKeys()
-                       : scheme == KeysCursor ? ReadCursorKeys()
-                                              : ReadJoystick(joyPort[player]);
+        HeldControls c = scheme == KeysQaop     ? ReadQaopKeys()
+                         : scheme == KeysCursor ? ReadCursorKeys()
+                                                : ReadJoystick(joyPort[player]);
         inputDir[player] = DirectionOf(c);
         inputFire[player] = c.fire ? 1 : 0;
         inputPunch[player] = c.punch ? 1 : 0;
@@ -120,21 +120,20 @@ void ReadPlayerPresses(int player) {
     // The alternatives are asked in order and the asking stops at the first
     // with presses, so the others keep theirs for the next call.
     switch (controlScheme[player]) {
-    case KeysQaop:
-        inputFire[player] = Pressed(VK_SPACE) ? 1 : 0;
-        inputPunch[player] = Pressed(VK_LMENU) || Pressed('W') || Pressed('Z') ? 1 : 0;
-        break;
-    case KeysCursor:
-        inputFire[player] = Pressed(VK_RCONTROL) || Pressed(VK_DELETE) ? 1 : 0;
-        inputPunch[player] = Pressed(VK_RSHIFT) || Pressed(VK_END) ? 1 : 0;
-        break;
-    case Joystick: {
-        int port = joyPort[player];
-        inputFire[player] = ButtonPressed(0, port) || ButtonPressed(2, port) ? 1 : 0;
-        inputPunch[player] = ButtonPressed(1, port) || ButtonPressed(3, port) ? 1 : 0;
-        break;
-    }
-    default:
-        break;
+        case KeysQaop:
+            inputFire[player] = Pressed(VK_SPACE) ? 1 : 0;
+            inputPunch[player] = Pressed(VK_LMENU) || Pressed('W') || Pressed('Z') ? 1 : 0;
+            break;
+        case KeysCursor:
+            inputFire[player] = Pressed(VK_RCONTROL) || Pressed(VK_DELETE) ? 1 : 0;
+            inputPunch[player] = Pressed(VK_RSHIFT) || Pressed(VK_END) ? 1 : 0;
+            break;
+        case Joystick: {
+            int port = joyPort[player];
+            inputFire[player] = ButtonPressed(0, port) || ButtonPressed(2, port) ? 1 : 0;
+            inputPunch[player] = ButtonPressed(1, port) || ButtonPressed(3, port) ? 1 : 0;
+            break;
+        }
+        default: break;
     }
 }

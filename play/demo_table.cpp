@@ -5,6 +5,7 @@
 // (search seed 14, 32 training seeds a look, 48 candidates a window).
 #include "shell/catalogue.h"
 
+// clang-format off
 extern const int32_t kDemoTableValues[1448] = {
     0, 0, 0, 0, 1, 4, 0, 0, 10, 0, 1, 0, 25, 4, 1, 0,
     27, 4, 0, 0, 38, 4, 1, 0, 39, 0, 1, 0, 53, 4, 0, 0,
@@ -98,3 +99,4 @@ extern const int32_t kDemoTableValues[1448] = {
     2926, 2, 0, 0, 2940, 2, 1, 0, 2946, 2, 0, 0, 2960, 2, 1, 0,
     2966, 2, 0, 0, 3134, 2, 0, 0,
 };
+// clang-format on

@@ -6,6 +6,7 @@
 #include "play/play_tables.h"
 #include "shell/game_flow.h"
 
+// clang-format off
 const int32_t kEnemyHitPoints[7] = {
     2,    // Walker
     6,    // ChainsawMan
@@ -15,6 +16,7 @@ const int32_t kEnemyHitPoints[7] = {
     2,    // WindowSniper
     135,  // Boss
 };
+// clang-format on
 
 int32_t targetX, targetPlayer, targetSide, targetDy, targetDist0, targetDist1;
 

@@ -33,15 +33,24 @@ extern const int32_t kEnemyHitPoints[7];
 
 // States of the walker family (types 0..3) in enemyState.
 enum WalkerFamilyState {
-    WfDormant = 0, WfWalkLeft = 1, WfWalkRight = 2, WfAttack = 3, WfShootCrouched = 4,
-    WfShootUpAngled = 5, WfShootDownAngled = 6, WfShootDown = 7, WfKilled = 8, WfDying = 9,
-    WfFallingSlow = 10, WfFallingFast = 22
+    WfDormant = 0,
+    WfWalkLeft = 1,
+    WfWalkRight = 2,
+    WfAttack = 3,
+    WfShootCrouched = 4,
+    WfShootUpAngled = 5,
+    WfShootDownAngled = 6,
+    WfShootDown = 7,
+    WfKilled = 8,
+    WfDying = 9,
+    WfFallingSlow = 10,
+    WfFallingFast = 22
 };
 
 // EnemyTarget: work values written by a kind's step before it reads them.
-extern int32_t targetX;       // the chosen hero's x + 8 (walker family)
-extern int32_t targetPlayer;  // 0 or 1
-extern int32_t targetSide;    // 0 level, 1 above, 2 below (gunman)
-extern int32_t targetDy;      // vertical distance to the target (gunman)
-extern int32_t targetDist0;   // horizontal distances to the two heroes
+extern int32_t targetX;        // the chosen hero's x + 8 (walker family)
+extern int32_t targetPlayer;   // 0 or 1
+extern int32_t targetSide;     // 0 level, 1 above, 2 below (gunman)
+extern int32_t targetDy;       // vertical distance to the target (gunman)
+extern int32_t targetDist0;    // horizontal distances to the two heroes
 extern int32_t targetDist1;

@@ -62,8 +62,10 @@ void UpdateBiker(int slot) {
         if (enemyTimer[slot] > kCrashFrameSteps) {
             enemyFrame[slot]++;
             if (enemyFrame[slot] == kBodyFrame) {
-                if (enemyDir[slot] == 0) SpawnRemains(enemyX[slot] + 31, enemyY[slot] + 87, 2);
-                else SpawnRemains(enemyX[slot] + 30, enemyY[slot] + 87, 3);
+                if (enemyDir[slot] == 0)
+                    SpawnRemains(enemyX[slot] + 31, enemyY[slot] + 87, 2);
+                else
+                    SpawnRemains(enemyX[slot] + 30, enemyY[slot] + 87, 3);
             }
             if (enemyFrame[slot] > kLastCrashFrame) FreeEnemySlot(slot);
             enemyTimer[slot] = 0;

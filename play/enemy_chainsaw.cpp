@@ -13,12 +13,12 @@ static constexpr int32_t kCutWindowRight[2] = {-33, -32};
 static constexpr int32_t kCutAbove = 35;   // enemyY at least heroY - 35
 static constexpr int32_t kCutBelow = 10;   // enemyY at most heroY + 10
 static constexpr int32_t kCuttingSteps = 10;
-static constexpr int32_t kCutFrame = 7;    // 7 or 8, flickering
+static constexpr int32_t kCutFrame = 7;   // 7 or 8, flickering
 
 static void CutCheck(int slot, const int32_t window[2]) {
     int32_t hy = heroY[targetPlayer];
-    if (enemyX[slot] >= targetX + window[0] && enemyX[slot] <= targetX + window[1] &&
-        enemyY[slot] >= hy - kCutAbove && enemyY[slot] <= hy + kCutBelow) {
+    if (enemyX[slot] >= targetX + window[0] && enemyX[slot] <= targetX + window[1] && enemyY[slot] >= hy - kCutAbove &&
+        enemyY[slot] <= hy + kCutBelow) {
         enemyState[slot] = WfAttack;
         enemyTimer[slot] = 0;
     }
@@ -44,18 +44,24 @@ void UpdateChainsawMan(int slot) {
         enemyFrame[slot] = FacingFrame(slot, kCutFrame + RandomInRange(0, 1));
         enemyTimer[slot]++;
         if (enemyTimer[slot] == 1) {
-            if (enemyDir[slot] == 0) SpawnShot(enemyX[slot] + 15, enemyY[slot] + 5, SawCut, slot + 2, 1);
-            else SpawnShot(enemyX[slot] + 22, enemyY[slot] + 5, SawCut, slot + 2, 5);
+            if (enemyDir[slot] == 0)
+                SpawnShot(enemyX[slot] + 15, enemyY[slot] + 5, SawCut, slot + 2, 1);
+            else
+                SpawnShot(enemyX[slot] + 22, enemyY[slot] + 5, SawCut, slot + 2, 5);
         }
         if (enemyTimer[slot] > kCuttingSteps) {
-            if (targetX < WalkerCentre(slot)) StartWalkingRight(slot);
-            else StartWalkingLeft(slot);
+            if (targetX < WalkerCentre(slot))
+                StartWalkingRight(slot);
+            else
+                StartWalkingLeft(slot);
         }
     }
     if (enemyState[slot] == WfKilled) EnterWalkerDying(slot);
     if (enemyState[slot] == WfDying && RunWalkerDying(slot)) {
-        if (enemyDir[slot] == 0) SpawnRemains(enemyX[slot] + 23, enemyY[slot] + 32, 6);
-        else SpawnRemains(enemyX[slot] + 4, enemyY[slot] + 32, 7);
+        if (enemyDir[slot] == 0)
+            SpawnRemains(enemyX[slot] + 23, enemyY[slot] + 32, 6);
+        else
+            SpawnRemains(enemyX[slot] + 4, enemyY[slot] + 32, 7);
         FreeEnemySlot(slot);
     }
     TurnAtWallsWalkingLeft(slot);

@@ -16,6 +16,7 @@ static constexpr int32_t kCloseRangeLeft[2] = {22, 26};
 static constexpr int32_t kCloseRangeRight[2] = {23, 27};
 
 // The close-range gunmen by level: enemy-table slots, -1 ends a row.
+// clang-format off
 static constexpr int kCloseRangeSlots[kLevelCount][8] = {
     {42, -1},
     {33, 34, 35, 36, 43, 44, 45, -1},
@@ -24,6 +25,7 @@ static constexpr int kCloseRangeSlots[kLevelCount][8] = {
     {12, -1},
     {13, 16, 17, 25, -1},
 };
+// clang-format on
 
 // Heights at which a target counts as above or below the gunman.
 static constexpr int32_t kAboveMargin = 11;
@@ -41,6 +43,7 @@ struct ShootingPose {
     int32_t rightX, rightY, rightDir;
     int32_t after;
 };
+// clang-format off
 static constexpr ShootingPose kShootingPoses[5] = {
     {7, 13, 9, 1, 36, 9, 5, WalkAwayFromTarget},     // 3 standing shot
     {8, 13, 22, 1, 36, 22, 5, WalkAwayFromTarget},   // 4 crouched shot
@@ -48,6 +51,7 @@ static constexpr ShootingPose kShootingPoses[5] = {
     {9, 15, 23, 0, 34, 23, 6, WalkTowardTarget},     // 6 down at an angle
     {11, 25, 33, 7, 25, 33, 7, WalkEitherWay},       // 7 straight down
 };
+// clang-format on
 static constexpr int32_t kBulletTimes[3] = {10, 16, 22};
 static constexpr int32_t kShootingSteps = 80;
 
@@ -132,16 +136,23 @@ static void RunShooting(int slot, int32_t state) {
     if (enemyTimer[slot] <= kShootingSteps) return;
     int32_t centre = WalkerCentre(slot);
     bool right;
-    if (pose.after == WalkAwayFromTarget) right = targetX < centre;
-    else if (pose.after == WalkTowardTarget) right = centre < targetX;
-    else right = RandomInRange(0, 1) == 0;
-    if (right) StartWalkingRight(slot);
-    else StartWalkingLeft(slot);
+    if (pose.after == WalkAwayFromTarget)
+        right = targetX < centre;
+    else if (pose.after == WalkTowardTarget)
+        right = centre < targetX;
+    else
+        right = RandomInRange(0, 1) == 0;
+    if (right)
+        StartWalkingRight(slot);
+    else
+        StartWalkingLeft(slot);
 }
 
 static void LeaveFallenBody(int slot, int32_t floor) {
-    if (enemyDir[slot] == 0) SpawnRemains(enemyX[slot] + 12, floor + 9, 0);
-    else SpawnRemains(enemyX[slot] + 16, floor + 9, 1);
+    if (enemyDir[slot] == 0)
+        SpawnRemains(enemyX[slot] + 12, floor + 9, 0);
+    else
+        SpawnRemains(enemyX[slot] + 16, floor + 9, 1);
     FreeEnemySlot(slot);
 }
 
@@ -160,8 +171,10 @@ void UpdateWalkerGunman(int slot) {
     if (enemyState[slot] == WfWalkLeft) {
         WalkLeftMove(slot);
         if (enemyTimer[slot] > kLongWalkSteps) {
-            if (WalkerCentre(slot) < targetX) StartWalkingRight(slot);
-            else StartShootingBySide(slot);
+            if (WalkerCentre(slot) < targetX)
+                StartWalkingRight(slot);
+            else
+                StartShootingBySide(slot);
         }
         ShootingChecks(slot, -1);
         WalkLeftLimit(slot);
@@ -169,8 +182,10 @@ void UpdateWalkerGunman(int slot) {
     if (enemyState[slot] == WfWalkRight) {
         WalkRightMove(slot);
         if (enemyTimer[slot] > kLongWalkSteps) {
-            if (targetX < WalkerCentre(slot)) StartWalkingLeft(slot);
-            else StartShootingBySide(slot);
+            if (targetX < WalkerCentre(slot))
+                StartWalkingLeft(slot);
+            else
+                StartShootingBySide(slot);
         }
         ShootingChecks(slot, +1);
         WalkRightLimit(slot);
@@ -186,8 +201,10 @@ void UpdateWalkerGunman(int slot) {
         }
     }
     if (enemyState[slot] == WfDying && RunWalkerDying(slot)) {
-        if (enemyDir[slot] == 0) SpawnRemains(enemyX[slot] + 23, enemyY[slot] + 32, 0);
-        else SpawnRemains(enemyX[slot] + 5, enemyY[slot] + 32, 1);
+        if (enemyDir[slot] == 0)
+            SpawnRemains(enemyX[slot] + 23, enemyY[slot] + 32, 0);
+        else
+            SpawnRemains(enemyX[slot] + 5, enemyY[slot] + 32, 1);
         FreeEnemySlot(slot);
     }
     if (enemyState[slot] >= WfFallingSlow && enemyState[slot] < WfFallingFast) {

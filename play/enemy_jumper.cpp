@@ -34,18 +34,15 @@ static void LeapCheck(int slot, const int32_t window[2]) {
     }
 }
 
-static void MoveForward(int slot) {
-    enemyX[slot] += enemyDir[slot] == 0 ? -1 : 1;
-}
+static void MoveForward(int slot) { enemyX[slot] += enemyDir[slot] == 0 ? -1 : 1; }
 
 static void TryBlow(int slot) {
     int p = targetPlayer;
     if (heroState[p] < Standing || heroState[p] > OnLift) return;
     int32_t torsoY = heroY[p] - 21 + (heroState[p] == Crouching ? kCrouchDrop : 0);
     int32_t torsoFrame = heroTorsoFrame[p] + (heroFacing[p] == 1 ? kTorsoFacingRight : 0);
-    if (!FramesOverlap(imgEnemy[Jumper], enemyX[slot] + scrollX, enemyY[slot] + scrollY,
-                       FacingFrame(slot, kLeapFrame), imgHeroTorso[p], heroX[p] - 2 + scrollX,
-                       torsoY + scrollY, torsoFrame))
+    if (!FramesOverlap(imgEnemy[Jumper], enemyX[slot] + scrollX, enemyY[slot] + scrollY, FacingFrame(slot, kLeapFrame),
+                       imgHeroTorso[p], heroX[p] - 2 + scrollX, torsoY + scrollY, torsoFrame))
         return;
     const int32_t *window = enemyDir[slot] == 0 ? kBlowWindowLeft : kBlowWindowRight;
     if (enemyX[slot] <= heroX[p] + window[0] || enemyX[slot] >= heroX[p] + window[1]) return;
@@ -102,8 +99,10 @@ void UpdateJumper(int slot) {
         if (enemyY[slot] < enemySpawnY[slot]) enemyY[slot]++;
         if (RunWalkerDying(slot)) {
             enemyY[slot] = enemySpawnY[slot];
-            if (enemyDir[slot] == 0) SpawnRemains(enemyX[slot] + 23, enemyY[slot] + 32, 8);
-            else SpawnRemains(enemyX[slot] + 5, enemyY[slot] + 32, 9);
+            if (enemyDir[slot] == 0)
+                SpawnRemains(enemyX[slot] + 23, enemyY[slot] + 32, 8);
+            else
+                SpawnRemains(enemyX[slot] + 5, enemyY[slot] + 32, 9);
             FreeEnemySlot(slot);
         }
     }

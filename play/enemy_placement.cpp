@@ -19,6 +19,7 @@ struct EnemyPlacement {
 };
 
 // Level 1: 70 enemies: window snipers, walkers, chainsaw men and jumpers.
+// clang-format off
 static const EnemyPlacement kLevelOneEnemies[] = {
     {78, 25, -10, -1, 0, 0, WindowSniper, -1, Always},
     {142, 25, -68, -1, 0, 0, WindowSniper, -1, Always},
@@ -91,8 +92,10 @@ static const EnemyPlacement kLevelOneEnemies[] = {
     {1079, 97, -1098, -1, 0, 0, Jumper, -1, Always},
     {938, 97, -920, -1, 0, 1, Jumper, -1, Always},
 };
+// clang-format on
 
 // Level 2: 63 enemies (slot 30 by the number of players): snipers, bikers, walkers, chainsaw men, jumpers.
+// clang-format off
 static const EnemyPlacement kLevelTwoEnemies[] = {
     {62, 25, 0, -1, 2, 0, WindowSniper, 1, Always},
     {174, 25, -55, -1, 0, 0, WindowSniper, -1, Always},
@@ -159,8 +162,10 @@ static const EnemyPlacement kLevelTwoEnemies[] = {
     {1579, 97, -1598, -1, 0, 0, Jumper, -1, Always},
     {1408, 97, -1420, -1, 0, 1, Jumper, -1, Always},
 };
+// clang-format on
 
 // Level 3: 47 enemies (slot 3 by the number of players), woken floor by floor by the level section.
+// clang-format off
 static const EnemyPlacement kLevelThreeEnemies[] = {
     {119, 257, 0, -1, 1, 0, Walker, 0, Always},
     {129, 337, 0, -1, 1, 0, Walker, 0, Always},
@@ -211,13 +216,17 @@ static const EnemyPlacement kLevelThreeEnemies[] = {
     {380, 17, -1, 17, 0, 0, Jumper, -1, Always},
     {380, 17, -1, 19, 0, 1, Jumper, -1, Always},
 };
+// clang-format on
 
 // Level 4: the boss alone.
+// clang-format off
 static const EnemyPlacement kLevelFourEnemies[] = {
     {196, 96, -196, -1, 0, 0, Boss, -1, Always},
 };
+// clang-format on
 
 // Level 5: 22 enemies, woken by the level section on the way down.
+// clang-format off
 static const EnemyPlacement kLevelFiveEnemies[] = {
     {117, 17, 0, -1, 2, 1, Jumper, 16, Always},
     {85, 17, 0, -1, 2, 1, Jumper, 16, Always},
@@ -242,8 +251,10 @@ static const EnemyPlacement kLevelFiveEnemies[] = {
     {155, 257, -1, 8, 0, 0, Jumper, -1, Always},
     {219, 257, -1, 8, 0, 0, Jumper, -1, Always},
 };
+// clang-format on
 
 // Level 6: 38 enemies, woken by the level section; the boss at the end.
+// clang-format off
 static const EnemyPlacement kLevelSixEnemies[] = {
     {116, 177, 0, -1, 1, 0, Walker, 0, Always},
     {152, 177, 0, -1, 1, 0, Walker, 0, Always},
@@ -284,6 +295,7 @@ static const EnemyPlacement kLevelSixEnemies[] = {
     {552, 177, -1, 21, 0, 1, ChainsawMan, -1, Always},
     {573, 176, -573, -1, 0, 0, Boss, -1, Always},
 };
+// clang-format on
 
 struct LevelPlacements {
     const EnemyPlacement *entries;
@@ -295,10 +307,12 @@ static constexpr LevelPlacements List(const EnemyPlacement (&entries)[N]) {
     return {entries, N};
 }
 
+// clang-format off
 static const LevelPlacements kLevelPlacements[kLevelCount] = {
     List(kLevelOneEnemies), List(kLevelTwoEnemies), List(kLevelThreeEnemies),
     List(kLevelFourEnemies), List(kLevelFiveEnemies), List(kLevelSixEnemies),
 };
+// clang-format on
 
 // The slot that SpawnEnemy takes next, -1 when the table is full.
 static int FirstFreeEnemySlot() {

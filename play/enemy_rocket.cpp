@@ -50,8 +50,10 @@ void UpdateRocketMan(int slot) {
     if (enemyState[slot] == WfWalkLeft) {
         WalkLeftMove(slot);
         if (enemyTimer[slot] > kLongWalkSteps) {
-            if (WalkerCentre(slot) < targetX) StartWalkingRight(slot);
-            else StartLaunch(slot);
+            if (WalkerCentre(slot) < targetX)
+                StartWalkingRight(slot);
+            else
+                StartLaunch(slot);
         }
         LaunchCheck(slot, -1);
         WalkLeftLimit(slot);
@@ -59,8 +61,10 @@ void UpdateRocketMan(int slot) {
     if (enemyState[slot] == WfWalkRight) {
         WalkRightMove(slot);
         if (enemyTimer[slot] > kLongWalkSteps) {
-            if (targetX < WalkerCentre(slot)) StartWalkingLeft(slot);
-            else StartLaunch(slot);
+            if (targetX < WalkerCentre(slot))
+                StartWalkingLeft(slot);
+            else
+                StartLaunch(slot);
         }
         LaunchCheck(slot, +1);
         WalkRightLimit(slot);
@@ -69,18 +73,24 @@ void UpdateRocketMan(int slot) {
         enemyFrame[slot] = FacingFrame(slot, kLaunchFrame);
         enemyTimer[slot]++;
         if (enemyTimer[slot] == kRocketTime) {
-            if (enemyDir[slot] == 0) SpawnShot(enemyX[slot] + 9, enemyY[slot] + 16, Shell, slot + 2, 1);
-            else SpawnShot(enemyX[slot] + 40, enemyY[slot] + 16, Shell, slot + 2, 5);
+            if (enemyDir[slot] == 0)
+                SpawnShot(enemyX[slot] + 9, enemyY[slot] + 16, Shell, slot + 2, 1);
+            else
+                SpawnShot(enemyX[slot] + 40, enemyY[slot] + 16, Shell, slot + 2, 5);
         }
         if (enemyTimer[slot] > kLaunchingSteps) {
-            if (targetX < WalkerCentre(slot)) StartWalkingRight(slot);
-            else StartWalkingLeft(slot);
+            if (targetX < WalkerCentre(slot))
+                StartWalkingRight(slot);
+            else
+                StartWalkingLeft(slot);
         }
     }
     if (enemyState[slot] == WfKilled) EnterWalkerDying(slot);
     if (enemyState[slot] == WfDying && RunWalkerDying(slot)) {
-        if (enemyDir[slot] == 0) SpawnRemains(enemyX[slot] + 23, enemyY[slot] + 32, 4);
-        else SpawnRemains(enemyX[slot] + 5, enemyY[slot] + 32, 5);
+        if (enemyDir[slot] == 0)
+            SpawnRemains(enemyX[slot] + 23, enemyY[slot] + 32, 4);
+        else
+            SpawnRemains(enemyX[slot] + 5, enemyY[slot] + 32, 5);
         DropCannonAmmo(slot);
         FreeEnemySlot(slot);
     }

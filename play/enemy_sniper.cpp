@@ -9,8 +9,12 @@
 #include "shell/game_flow.h"
 
 enum SniperState {
-    SniperDormant = 0, AimDownLeft = 1, AimDown = 2, AimDownRight = 3,
-    SniperFallingSlow = 4, SniperFallingFast = 15
+    SniperDormant = 0,
+    AimDownLeft = 1,
+    AimDown = 2,
+    AimDownRight = 3,
+    SniperFallingSlow = 4,
+    SniperFallingFast = 15
 };
 
 // Aim: down-left when the target is at most x - 21, down-right at least x + 25.
@@ -65,8 +69,7 @@ void UpdateWindowSniper(int slot) {
             SpawnShot(x + kMuzzleX[aim], enemyY[slot] + kMuzzleY[aim], Bullet, slot + 2, kMuzzleDir[aim]);
         }
     }
-    if (enemyFireCount[slot] > kLastCount || screenX <= kCountFrom || screenX >= kCountTo)
-        enemyFireCount[slot] = 0;
+    if (enemyFireCount[slot] > kLastCount || screenX <= kCountFrom || screenX >= kCountTo) enemyFireCount[slot] = 0;
     if (enemyState[slot] >= AimDownLeft && enemyState[slot] <= AimDownRight)
         enemyFrame[slot] = kAimFrame[enemyState[slot] - AimDownLeft];
     if (enemyState[slot] >= SniperFallingSlow && enemyState[slot] < SniperFallingFast) {

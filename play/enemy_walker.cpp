@@ -39,6 +39,7 @@ struct TurningWall {
     int32_t xMin, xMax;   // enemyX, inclusive
     int32_t newX;
 };
+// clang-format off
 static constexpr TurningWall kTurningWalls[] = {
     // level 1: the upper walkway keeps its walkers between x 115 and 362
     {0, 18, 18, WfWalkLeft, -100000, 114, kKeepX},
@@ -60,15 +61,14 @@ static constexpr TurningWall kTurningWalls[] = {
     {5, 0, 97, WfWalkRight, 402, 409, 401},
     {5, 0, 97, WfWalkRight, 514, 521, 513},
 };
+// clang-format on
 
 static bool WallHolds(const TurningWall &wall, int slot) {
     return wall.level == levelIndex && enemyY[slot] >= wall.yMin && enemyY[slot] <= wall.yMax &&
            enemyX[slot] >= wall.xMin && enemyX[slot] <= wall.xMax;
 }
 
-static bool WakesBySection() {
-    return levelIndex == 2 || levelIndex == 4 || levelIndex == 5;
-}
+static bool WakesBySection() { return levelIndex == 2 || levelIndex == 4 || levelIndex == 5; }
 
 void WakeWalkerFamily(int slot) {
     if (enemyState[slot] != WfDormant) return;
@@ -139,8 +139,7 @@ void StartWalkingRight(int slot) {
 }
 
 void WalkLeftLimit(int slot) {
-    if (enemyX[slot] + scrollX < kLeftScreenLimit || enemyTimer[slot] > kLongWalkSteps)
-        StartWalkingRight(slot);
+    if (enemyX[slot] + scrollX < kLeftScreenLimit || enemyTimer[slot] > kLongWalkSteps) StartWalkingRight(slot);
 }
 
 void WalkRightLimit(int slot) {

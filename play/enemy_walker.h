@@ -51,4 +51,3 @@ void TurnAtWallsWalkingRight(int slot);
 // The jumper's leap meets the walls of levels 3 and 6 too: the wall puts it
 // back and reverses its direction only.
 void TurnLeapAtWalls(int slot);
-

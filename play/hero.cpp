@@ -9,8 +9,7 @@
 #include "play/shots.h"
 
 void UpdateHero(int player) {
-    if (player < 0 || player >= kHeroSlots || heroState[player] == OutOfPlay)
-        return;
+    if (player < 0 || player >= kHeroSlots || heroState[player] == OutOfPlay) return;
 
     RestoreCheatEnergy(player);
     DieWhenClockRunsOut(player);
@@ -19,18 +18,12 @@ void UpdateHero(int player) {
     GrantExtraLife(player);
     TakePickups(player);
 
-    if (heroState[player] == Standing)
-        RunStanding(player);
-    if (heroState[player] == Walking && heroPunching[player] == 0)
-        RunWalking(player);
-    if (heroState[player] == Crouching)
-        RunCrouching(player);
-    if (heroState[player] == StairsUp)
-        RunStairsUp(player);
-    if (heroState[player] == StairsDown)
-        RunStairsDown(player);
-    if (heroState[player] == OnLift)
-        RunOnLift(player);
+    if (heroState[player] == Standing) RunStanding(player);
+    if (heroState[player] == Walking && heroPunching[player] == 0) RunWalking(player);
+    if (heroState[player] == Crouching) RunCrouching(player);
+    if (heroState[player] == StairsUp) RunStairsUp(player);
+    if (heroState[player] == StairsDown) RunStairsDown(player);
+    if (heroState[player] == OnLift) RunOnLift(player);
 
     if (heroState[player] >= Standing && heroState[player] <= OnLift) {
         AimHeroGun(player);
@@ -40,15 +33,11 @@ void UpdateHero(int player) {
     }
 
     // Knocked back or dying he shows no punching frame, so no fist is out.
-    if (heroState[player] >= HitStanding)
-        FreeShotSlot(kPunchSlot[player]);
+    if (heroState[player] >= HitStanding) FreeShotSlot(kPunchSlot[player]);
 
-    if (heroState[player] == HitStanding)
-        RunHitStanding(player);
-    if (heroState[player] == HitCrouching)
-        RunHitCrouching(player);
-    if (heroState[player] == Dying)
-        RunDying(player);
+    if (heroState[player] == HitStanding) RunHitStanding(player);
+    if (heroState[player] == HitCrouching) RunHitCrouching(player);
+    if (heroState[player] == Dying) RunDying(player);
 
     KeepHeroInBounds(player);
     TestBikerContact(player);

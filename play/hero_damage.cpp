@@ -12,13 +12,12 @@
 static const int32_t kFullEnergy = 32;
 static const int32_t kMaxLives = 3;
 static const int32_t kExtraLifeEvery = 20000;
-static const int32_t kHitSteps = 10;       // recovered on the update after the tenth
+static const int32_t kHitSteps = 10;   // recovered on the update after the tenth
 static const int32_t kPunchTimerAfterHit = 100;
 static const int kSoundLifeLost = 15;
 
 void RestoreCheatEnergy(int player) {
-    if (cheatMode == 1 && heroLives[player] > 0)
-        heroEnergy[player] = kFullEnergy;
+    if (cheatMode == 1 && heroLives[player] > 0) heroEnergy[player] = kFullEnergy;
 }
 
 void DieWhenClockRunsOut(int player) {
@@ -41,13 +40,11 @@ void GrantExtraLife(int player) {
 // A fist he has out stays until his next update, which shows the hit frame and
 // clears it: it may still land in the step of the blow, once.
 void KnockBackHero(int player) {
-    if (player < 0 || player >= kHeroSlots || heroState[player] == OutOfPlay || heroState[player] == Dying)
-        return;
+    if (player < 0 || player >= kHeroSlots || heroState[player] == OutOfPlay || heroState[player] == Dying) return;
     if (heroState[player] == Crouching || heroState[player] == HitCrouching) {
         heroState[player] = HitCrouching;
     } else {
-        if (heroState[player] != HitStanding)
-            heroPrevState[player] = heroState[player];
+        if (heroState[player] != HitStanding) heroPrevState[player] = heroState[player];
         heroState[player] = HitStanding;
     }
     heroStateTimer[player] = 0;
@@ -65,13 +62,10 @@ static int RunHitState(int player) {
         heroTorsoFrame[player] = TorsoHitNoGun;
         heroSavedAim[player] = AimLevel;
     }
-    if (heroStateTimer[player] == 0 && heroSawInvul[player] == 0)
-        heroEnergy[player]--;
+    if (heroStateTimer[player] == 0 && heroSawInvul[player] == 0) heroEnergy[player]--;
     heroStateTimer[player]++;
-    if (heroStateTimer[player] == 1)
-        PlayGameSound(RandomInRange(SndHitByBullet, SndHitBySaw));
-    if (heroStateTimer[player] <= kHitSteps)
-        return 0;
+    if (heroStateTimer[player] == 1) PlayGameSound(RandomInRange(SndHitByBullet, SndHitBySaw));
+    if (heroStateTimer[player] <= kHitSteps) return 0;
     if (heroEnergy[player] <= 0) {
         heroState[player] = Dying;
         return 0;
@@ -82,13 +76,11 @@ static int RunHitState(int player) {
 }
 
 void RunHitStanding(int player) {
-    if (RunHitState(player))
-        heroState[player] = heroPrevState[player];
+    if (RunHitState(player)) heroState[player] = heroPrevState[player];
 }
 
 void RunHitCrouching(int player) {
-    if (RunHitState(player))
-        heroState[player] = Crouching;
+    if (RunHitState(player)) heroState[player] = Crouching;
 }
 
 // Dying ends the level: a restart while lives remain, else game over (which
@@ -109,21 +101,17 @@ void RunDying(int player) {
 // pixel against the CPC pictures; neither protection counter helps.
 void TestBikerContact(int player) {
     int32_t state = heroState[player];
-    if (state != Standing && state != Walking && state != Crouching)
-        return;
+    if (state != Standing && state != Walking && state != Crouching) return;
     int32_t legsFrame = heroLegsFrame[player] + (heroFacing[player] == 1 ? kLegsFacingRight : 0);
     for (int e = 0; e < kEnemySlots; e++) {
-        if (enemyType[e] != Biker || (enemyState[e] != 1 && enemyState[e] != 2))
-            continue;
-        if (FramesOverlap(imgEnemy[Biker], enemyX[e] + scrollX, enemyY[e] + scrollY, enemyFrame[e],
-                          imgHeroLegs[player], heroX[player] + scrollX, heroY[player] + scrollY, legsFrame))
+        if (enemyType[e] != Biker || (enemyState[e] != 1 && enemyState[e] != 2)) continue;
+        if (FramesOverlap(imgEnemy[Biker], enemyX[e] + scrollX, enemyY[e] + scrollY, enemyFrame[e], imgHeroLegs[player],
+                          heroX[player] + scrollX, heroY[player] + scrollY, legsFrame))
             KnockBackHero(player);
     }
 }
 
 void CountDownProtection(int player) {
-    if (heroInvul[player] > 0)
-        heroInvul[player]--;
-    if (heroSawInvul[player] > 0)
-        heroSawInvul[player]--;
+    if (heroInvul[player] > 0) heroInvul[player]--;
+    if (heroSawInvul[player] > 0) heroSawInvul[player]--;
 }

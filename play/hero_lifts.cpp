@@ -8,11 +8,9 @@
 // wins when two match.
 void BoardLift(int player) {
     int32_t dir = inputDir[player];
-    if (dir == DirNone || dir == DirLeft || dir == DirRight)
-        return;
+    if (dir == DirNone || dir == DirLeft || dir == DirRight) return;
     for (int l = 0; l < kLiftSlots; l++) {
-        if (liftX[l] <= kNoLift)
-            continue;
+        if (liftX[l] <= kNoLift) continue;
         if (heroX[player] == liftX[l] - 2 && heroY[player] == liftY[l] + liftOffset[l] - 1) {
             heroLiftIndex[player] = l;
             heroState[player] = OnLift;
@@ -22,13 +20,10 @@ void BoardLift(int player) {
 
 void RunOnLift(int player) {
     int32_t dir = inputDir[player];
-    if (DirIsLeft(dir))
-        heroFacing[player] = 0;
-    if (DirIsRight(dir))
-        heroFacing[player] = 1;
+    if (DirIsLeft(dir)) heroFacing[player] = 0;
+    if (DirIsRight(dir)) heroFacing[player] = 1;
     int32_t lift = heroLiftIndex[player];
-    if (lift < 0 || lift >= kLiftSlots)
-        return;
+    if (lift < 0 || lift >= kLiftSlots) return;
     // Off at either stop with a plain sideways push; he walks from the next step.
     if ((dir == DirLeft || dir == DirRight) && (liftOffset[lift] == 0 || liftOffset[lift] == 80)) {
         heroLiftIndex[player] = kNoLift;

@@ -27,24 +27,18 @@ static void StepAlong(int player, int facing, int dx) {
 // Runs only for a walking hero with no punch running (the caller checks).
 void RunWalking(int player) {
     int32_t dir = inputDir[player];
-    if (DirIsLeft(dir))
-        StepAlong(player, 0, -1);
-    if (DirIsRight(dir))
-        StepAlong(player, 1, 1);
-    if (heroLegsFrame[player] < 0 || heroLegsFrame[player] > kLegsWalkLast)
-        heroLegsFrame[player] = 0;
-    if (dir == DirNone)
-        heroState[player] = Standing;
+    if (DirIsLeft(dir)) StepAlong(player, 0, -1);
+    if (DirIsRight(dir)) StepAlong(player, 1, 1);
+    if (heroLegsFrame[player] < 0 || heroLegsFrame[player] > kLegsWalkLast) heroLegsFrame[player] = 0;
+    if (dir == DirNone) heroState[player] = Standing;
     if (dir == DirDown) {
         heroState[player] = Crouching;
         heroWalkTick[player] = 0;
     }
     // The staircases and lifts are tested where the walk has just put him;
     // Down at a lift's boarding spot boards it rather than crouching.
-    if (levelIndex == 2)
-        EnterStaircase(player);
-    if (levelIndex == 4 || levelIndex == 5)
-        BoardLift(player);
+    if (levelIndex == 2) EnterStaircase(player);
+    if (levelIndex == 4 || levelIndex == 5) BoardLift(player);
 }
 
 void RunCrouching(int player) {
@@ -91,21 +85,14 @@ void RunCrouching(int player) {
 }
 
 void KeepHeroInBounds(int player) {
-    if (heroState[player] <= OutOfPlay)
-        return;
-    if (heroX[player] < kScreenLeft)
-        heroX[player] = kScreenLeft;
-    if (heroX[player] > kScreenRight - scrollMinX)
-        heroX[player] = kScreenRight - scrollMinX;
-    if (heroY[player] < 40)
-        heroY[player] = 40;
-    if (heroY[player] > floorY)
-        heroY[player] = floorY;
+    if (heroState[player] <= OutOfPlay) return;
+    if (heroX[player] < kScreenLeft) heroX[player] = kScreenLeft;
+    if (heroX[player] > kScreenRight - scrollMinX) heroX[player] = kScreenRight - scrollMinX;
+    if (heroY[player] < 40) heroY[player] = 40;
+    if (heroY[player] > floorY) heroY[player] = floorY;
     if (bothHeroesActive == 1 && heroStairStep[player] == kNotOnStairs) {
-        if (heroX[player] + scrollX < kScreenLeft)
-            heroX[player] = kScreenLeft - scrollX;
-        if (heroX[player] + scrollX > kScreenRight)
-            heroX[player] = kScreenRight - scrollX;
+        if (heroX[player] + scrollX < kScreenLeft) heroX[player] = kScreenLeft - scrollX;
+        if (heroX[player] + scrollX > kScreenRight) heroX[player] = kScreenRight - scrollX;
     }
     ApplyLevelWallsAndFloorRows(player);
 }

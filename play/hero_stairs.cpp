@@ -6,10 +6,11 @@
 
 struct Staircase {
     int32_t footX, footY;
-    int32_t rise;               // +1 rises to the right, -1 to the left
-    int32_t downX, downY;       // where it is entered from the top; -1 none
+    int32_t rise;           // +1 rises to the right, -1 to the left
+    int32_t downX, downY;   // where it is entered from the top; -1 none
 };
 
+// clang-format off
 static const Staircase kStaircases[6] = {
     {112, 360, 1, 150, 280},
     {280, 360, 1, -1, -1},
@@ -18,6 +19,7 @@ static const Staircase kStaircases[6] = {
     {262, 280, -1, -1, -1},
     {102, 200, -1, -1, -1},
 };
+// clang-format on
 
 // Every fifth unit of progress: the climbing legs frame and the columns
 // (towards the rising side) and rows (upward) it adds. The last one, at 100,
@@ -26,6 +28,7 @@ struct StairMilestone {
     int32_t legs, dx, dy;
 };
 
+// clang-format off
 static const StairMilestone kMilestones[20] = {
     {12, 3, 3},                                                   // 5
     {9, 1, 4}, {10, 2, 8}, {11, 2, 0}, {12, 3, 4},                // 10..25
@@ -35,6 +38,7 @@ static const StairMilestone kMilestones[20] = {
     {9, 1, 4}, {10, 2, 8},                                        // 90, 95
     {6, 2, 1},                                                    // 100
 };
+// clang-format on
 
 static const int32_t kScreenLeft = 9;
 static const int32_t kScreenRight = 103;
@@ -55,8 +59,7 @@ static void PlaceOnStaircase(int player, int withTop) {
     int32_t step = heroStairStep[player];
     for (int m = 0; m < 20; m++) {
         int32_t at = (m + 1) * 5;
-        if (at > step || (at == kStairTop && !withTop))
-            break;
+        if (at > step || (at == kStairTop && !withTop)) break;
         dx += kMilestones[m].dx;
         dy += kMilestones[m].dy;
         heroLegsFrame[player] = kMilestones[m].legs;
@@ -68,14 +71,11 @@ static void PlaceOnStaircase(int player, int withTop) {
 // With both heroes in play a hero off the screen's edge moves only back
 // towards the middle.
 static int MayMoveOnStairs(int player) {
-    if (heroPunching[player] != 0)
-        return 0;
+    if (heroPunching[player] != 0) return 0;
     if (bothHeroesActive == 1) {
         int32_t screenX = heroX[player] + scrollX;
-        if (screenX < kScreenLeft && heroFacing[player] != 1)
-            return 0;
-        if (screenX > kScreenRight && heroFacing[player] != 0)
-            return 0;
+        if (screenX < kScreenLeft && heroFacing[player] != 1) return 0;
+        if (screenX > kScreenRight && heroFacing[player] != 0) return 0;
     }
     return 1;
 }
@@ -110,11 +110,9 @@ void EnterStaircase(int player) {
 void RunStairsUp(int player) {
     int32_t dir = inputDir[player];
     int right = heroFacing[player] == 1;
-    if (heroStairStep[player] == 0)
-        heroLegsFrame[player] = 11;
+    if (heroStairStep[player] == 0) heroLegsFrame[player] = 11;
     int climbs = right ? (dir == DirRight || dir == DirUpRight) : (dir == DirLeft || dir == DirUpLeft);
-    if (climbs && heroY[player] + scrollY > 40 && MayMoveOnStairs(player))
-        heroStairStep[player]++;
+    if (climbs && heroY[player] + scrollY > 40 && MayMoveOnStairs(player)) heroStairStep[player]++;
     PlaceOnStaircase(player, 1);
     if (heroStairStep[player] >= kStairTop) {
         heroStairStep[player] = kNotOnStairs;
@@ -123,8 +121,9 @@ void RunStairsUp(int player) {
         heroState[player] = Walking;
     }
     // Turning back: only while still on the staircase.
-    int turns = heroState[player] == StairsUp && (dir == DirDown ||
-                (right ? (dir == DirLeft || dir == DirDownLeft) : (dir == DirRight || dir == DirDownRight)));
+    int turns =
+        heroState[player] == StairsUp &&
+        (dir == DirDown || (right ? (dir == DirLeft || dir == DirDownLeft) : (dir == DirRight || dir == DirDownRight)));
     if (turns) {
         heroFacing[player] = right ? 0 : 1;
         heroState[player] = StairsDown;
@@ -134,13 +133,11 @@ void RunStairsUp(int player) {
 void RunStairsDown(int player) {
     int32_t dir = inputDir[player];
     int right = heroFacing[player] == 1;
-    int descends = dir == DirDown ||
-                   (right ? (dir == DirRight || dir == DirDownRight) : (dir == DirLeft || dir == DirDownLeft));
-    if (descends && MayMoveOnStairs(player))
-        heroStairStep[player]--;
+    int descends =
+        dir == DirDown || (right ? (dir == DirRight || dir == DirDownRight) : (dir == DirLeft || dir == DirDownLeft));
+    if (descends && MayMoveOnStairs(player)) heroStairStep[player]--;
     PlaceOnStaircase(player, 0);
-    if (heroLegsFrame[player] >= 9 && heroLegsFrame[player] <= 12)
-        heroLegsFrame[player] += 4;
+    if (heroLegsFrame[player] >= 9 && heroLegsFrame[player] <= 12) heroLegsFrame[player] += 4;
     if (heroStairStep[player] < 0) {
         heroX[player] = heroStairStartX[player];
         heroY[player] = heroStairStartY[player];
@@ -152,8 +149,7 @@ void RunStairsDown(int player) {
     // Down aims diagonally down, also in the step that takes him off at the
     // foot. Turning back needs the staircase under him; the turn takes effect
     // in the next update.
-    if (dir == DirDown)
-        heroTorsoFrame[player] = AimDiagonalDown;
+    if (dir == DirDown) heroTorsoFrame[player] = AimDiagonalDown;
     int onStairs = heroState[player] == StairsDown;
     int turns = onStairs && (right ? (dir == DirLeft || dir == DirUpLeft) : (dir == DirRight || dir == DirUpRight));
     if (turns) {

@@ -25,8 +25,7 @@ void SelectBestWeapon(int player) {
 // On level 4 the spot at x 128 strips every hero standing on it of his guns,
 // whichever player's update finds him there.
 void DropGunsAtLevelFourSpot() {
-    if (levelIndex != 3)
-        return;
+    if (levelIndex != 3) return;
     for (int p = 0; p < kHeroSlots; p++) {
         if (heroX[p] == 128 && heroLives[p] > 0 && heroWeapon[p] > 0) {
             heroWeapon[p] = 0;
@@ -41,14 +40,10 @@ void DropGunsAtLevelFourSpot() {
 // An empty gun is swapped for the best one left; each test sees the gun an
 // earlier one chose.
 void ReplaceEmptyGun(int player) {
-    if (heroWeapon[player] == 1 && heroAmmo1[player] == 0)
-        SelectBestWeapon(player);
-    if (heroWeapon[player] == 2 && heroAmmo2[player] == 0)
-        SelectBestWeapon(player);
-    if (heroWeapon[player] == 3 && heroAmmo3[player] == 0)
-        SelectBestWeapon(player);
-    if (heroWeapon[player] == 4 && heroAmmo4[player] == 0)
-        SelectBestWeapon(player);
+    if (heroWeapon[player] == 1 && heroAmmo1[player] == 0) SelectBestWeapon(player);
+    if (heroWeapon[player] == 2 && heroAmmo2[player] == 0) SelectBestWeapon(player);
+    if (heroWeapon[player] == 3 && heroAmmo3[player] == 0) SelectBestWeapon(player);
+    if (heroWeapon[player] == 4 && heroAmmo4[player] == 0) SelectBestWeapon(player);
 }
 
 // ---------------------------------------------------------------- aiming
@@ -59,20 +54,18 @@ static const int32_t kAimDelay = 5;
 // Whether a held direction asks for another aim than the one shown.
 static int DirectionMisfitsAim(int32_t aim, int32_t dir) {
     switch (aim) {
-    case AimDiagonalDown: return dir >= DirLeft && dir <= DirUpRight;
-    case AimLevel: return dir >= DirUp && dir <= DirDownRight;
-    case AimDiagonalUp: return dir != DirUpLeft && dir != DirUpRight;
-    case AimStraightUp: return dir != DirUp;
-    default: return 0;   // no gun, punching, hit: nothing to change
+        case AimDiagonalDown: return dir >= DirLeft && dir <= DirUpRight;
+        case AimLevel: return dir >= DirUp && dir <= DirDownRight;
+        case AimDiagonalUp: return dir != DirUpLeft && dir != DirUpRight;
+        case AimStraightUp: return dir != DirUp;
+        default: return 0;   // no gun, punching, hit: nothing to change
     }
 }
 
 void AimHeroGun(int player) {
     int32_t dir = inputDir[player];
-    if (dir != DirNone && DirectionMisfitsAim(heroTorsoFrame[player], dir))
-        heroStateTimer[player]++;
-    if (heroState[player] == Crouching || heroTorsoFrame[player] == AimStraightUp)
-        heroStateTimer[player] = kAimDelay;
+    if (dir != DirNone && DirectionMisfitsAim(heroTorsoFrame[player], dir)) heroStateTimer[player]++;
+    if (heroState[player] == Crouching || heroTorsoFrame[player] == AimStraightUp) heroStateTimer[player] = kAimDelay;
     if (heroStateTimer[player] >= kAimDelay) {
         // Diagonally down only above the lowest floor; on it, level.
         int32_t downAim = heroY[player] < floorY ? AimDiagonalDown : AimLevel;
@@ -87,18 +80,15 @@ void AimHeroGun(int player) {
             heroTorsoFrame[player] = AimDiagonalUp;
         heroStateTimer[player] = 0;
     }
-    if (heroWeapon[player] == 0)
-        heroTorsoFrame[player] = TorsoNoGun;
+    if (heroWeapon[player] == 0) heroTorsoFrame[player] = TorsoNoGun;
 }
 
 // ---------------------------------------------------------------- starting
 
 // A running burst blocks a new punch; a running punch does not block a burst.
 void StartBurstOrPunch(int player) {
-    if (inputFire[player] == 1 && heroWeapon[player] != 0 && heroFireTimer[player] == 0)
-        heroFireTimer[player] = 1;
-    if (inputPunch[player] == 1 && heroFireTimer[player] == 0)
-        heroPunching[player] = 1;
+    if (inputFire[player] == 1 && heroWeapon[player] != 0 && heroFireTimer[player] == 0) heroFireTimer[player] = 1;
+    if (inputPunch[player] == 1 && heroFireTimer[player] == 0) heroPunching[player] = 1;
 }
 
 // ---------------------------------------------------------------- punching
@@ -108,18 +98,12 @@ void StartBurstOrPunch(int player) {
 static const int32_t kPunchHold = 50;
 static const int32_t kPunchRest = 10;   // a loose timer runs out here
 
-static int PunchShows(int32_t t) {
-    return (t >= 1 && t <= 9) || (t >= 20 && t <= 30) || (t >= 40 && t <= 49);
-}
+static int PunchShows(int32_t t) { return (t >= 1 && t <= 9) || (t >= 20 && t <= 30) || (t >= 40 && t <= 49); }
 
-static int PunchStrikes(int32_t t) {
-    return t == 1 || t == 20 || t == 40;
-}
+static int PunchStrikes(int32_t t) { return t == 1 || t == 20 || t == 40; }
 
 // Released in a pause between punches, or after the last, the combination ends.
-static int PunchMayEnd(int32_t t) {
-    return (t >= 10 && t <= 19) || (t >= 31 && t <= 39) || t >= kPunchHold;
-}
+static int PunchMayEnd(int32_t t) { return (t >= 10 && t <= 19) || (t >= 31 && t <= 39) || t >= kPunchHold; }
 
 // The fist, kept in the player's own slot of the shot table, in front of
 // the hero at shoulder height (lower when crouching).
@@ -142,26 +126,22 @@ void RunPunchCombination(int player) {
                 PlacePunch(player);
             }
             int32_t state = heroState[player];
-            if (state == Standing || state == Walking || state == OnLift)
-                heroLegsFrame[player] = 0;
+            if (state == Standing || state == Walking || state == OnLift) heroLegsFrame[player] = 0;
         } else {
             heroTorsoFrame[player] = heroWeapon[player] == 0 ? TorsoNoGun : AimLevel;
         }
-        if (heroPunchTimer[player] > kPunchHold)
-            heroPunchTimer[player] = kPunchHold;
+        if (heroPunchTimer[player] > kPunchHold) heroPunchTimer[player] = kPunchHold;
         if (inputPunch[player] == 0 && PunchMayEnd(heroPunchTimer[player])) {
             heroPunching[player] = 0;
             heroPunchTimer[player] = 0;
         }
     } else if (heroPunchTimer[player] > 0) {
         heroPunchTimer[player]++;
-        if (heroPunchTimer[player] >= kPunchRest)
-            heroPunchTimer[player] = 0;
+        if (heroPunchTimer[player] >= kPunchRest) heroPunchTimer[player] = 0;
     }
     // The fist exists in the shot table exactly while the punching frame
     // shows; this also clears a stray shot that took the slot.
-    if (heroTorsoFrame[player] != TorsoPunching)
-        FreeShotSlot(kPunchSlot[player]);
+    if (heroTorsoFrame[player] != TorsoPunching) FreeShotSlot(kPunchSlot[player]);
 }
 
 // ---------------------------------------------------------------- firing
@@ -175,10 +155,12 @@ static const int32_t kBurstEnd = 20;
 struct Muzzle {
     int32_t dx, dy, dir;
 };
+// clang-format off
 static const Muzzle kMainMuzzle[2][4] = {
     {{-3, 0, 0}, {-3, -10, 1}, {-3, -23, 2}, {10, -27, 3}},   // facing left
     {{17, 0, 6}, {17, -10, 5}, {17, -23, 4}, {9, -25, 3}},    // facing right
 };
+// clang-format on
 static const Muzzle kSideMuzzle[2][4][2] = {
     {{{-3, 0, 8}, {-3, 0, 9}},
      {{-3, -10, 9}, {-3, -10, 10}},
@@ -191,18 +173,15 @@ static const Muzzle kSideMuzzle[2][4][2] = {
 };
 
 static int ShotMoment(int32_t weapon, int32_t t) {
-    if (t == 2)
-        return 1;
+    if (t == 2) return 1;
     return (weapon == 1 || weapon == 3) && (t == 9 || t == 16);
 }
 
 // One press of fire: the first shot at once, for guns 1 and 3 two more 7 and
 // 14 steps later while fire is held. A gun shoots only while it is aimed.
 void FireBurst(int player) {
-    if (heroFireTimer[player] < 1)
-        return;
-    if (heroFireTimer[player] < kBurstEnd)
-        heroFireTimer[player]++;
+    if (heroFireTimer[player] < 1) return;
+    if (heroFireTimer[player] < kBurstEnd) heroFireTimer[player]++;
     int32_t weapon = heroWeapon[player];
     int32_t aim = heroTorsoFrame[player];
     if (inputFire[player] == 1 && ShotMoment(weapon, heroFireTimer[player]) && aim >= AimDiagonalDown &&
@@ -219,6 +198,5 @@ void FireBurst(int player) {
             }
         }
     }
-    if (inputFire[player] == 0)
-        heroFireTimer[player] = 0;
+    if (inputFire[player] == 0) heroFireTimer[player] = 0;
 }

@@ -59,12 +59,9 @@ static int ShotHitsHero(int slot, int player) {
 
 void HitHeroesWithShot(int slot) {
     for (int p = 0; p <= lastPlayer && p < kHeroSlots; p++) {
-        if (shotOwner[slot] < 2)
-            return;
-        if (heroState[p] < Standing || heroState[p] > HitCrouching)
-            continue;
-        if (!ShotHitsHero(slot, p))
-            continue;
+        if (shotOwner[slot] < 2) return;
+        if (heroState[p] < Standing || heroState[p] > HitCrouching) continue;
+        if (!ShotHitsHero(slot, p)) continue;
         int32_t kind = shotKind[slot];
         if (heroInvul[p] == 0) {
             KnockBackHero(p);
@@ -77,55 +74,44 @@ void HitHeroesWithShot(int slot) {
             heroEnergy[p] -= kSawEnergyCost;
             heroSawInvul[p] = kProtectionSteps;
         }
-        if (kind < Shell)
-            SpawnFlash(shotX[slot] - 1, shotY[slot] - 1);
-        if (kind == Bullet || kind == SpreadShot || kind == SawCut)
-            FreeShotSlot(slot);
+        if (kind < Shell) SpawnFlash(shotX[slot] - 1, shotY[slot] - 1);
+        if (kind == Bullet || kind == SpreadShot || kind == SawCut) FreeShotSlot(slot);
     }
 }
 
 // Whether an enemy can be struck by this shot at all: awake (dying counts),
 // and for the biker and the boss only at the heights where they are open.
 static int EnemyExposed(int e, int32_t kind, int32_t shotScreenY) {
-    if (enemyState[e] <= 0)
-        return 0;
+    if (enemyState[e] <= 0) return 0;
     switch (enemyType[e]) {
-    case Walker:
-    case ChainsawMan:
-    case Jumper:
-    case RocketMan:
-    case WindowSniper:
-        return 1;
-    case Biker:
-        return kind == Shell || shotScreenY >= kBikerLowestShotY;
-    case Boss:
-        return kind == Shell ? shotScreenY <= kBossHighestShellY : shotScreenY <= kBossHighestShotY;
-    default:
-        return 0;
+        case Walker:
+        case ChainsawMan:
+        case Jumper:
+        case RocketMan:
+        case WindowSniper: return 1;
+        case Biker: return kind == Shell || shotScreenY >= kBikerLowestShotY;
+        case Boss: return kind == Shell ? shotScreenY <= kBossHighestShellY : shotScreenY <= kBossHighestShotY;
+        default: return 0;
     }
 }
 
 void HitEnemiesWithShot(int slot) {
     int32_t kind = shotKind[slot];
-    if (kind < 0 || kind > SawCut)
-        return;
+    if (kind < 0 || kind > SawCut) return;
     TImage image;
     int frame;
     ShotShape(slot, &image, &frame);
     int32_t sx = shotX[slot] + scrollX, sy = shotY[slot] + scrollY;
     for (int e = 0; e < kEnemySlots; e++) {
         int32_t owner = shotOwner[slot];
-        if (owner != 0 && owner != 1)
-            return;
-        if (!EnemyExposed(e, kind, sy))
-            continue;
+        if (owner != 0 && owner != 1) return;
+        if (!EnemyExposed(e, kind, sy)) continue;
         int32_t type = enemyType[e];
         if (!FramesOverlap(image, sx, sy, frame, imgEnemy[type], enemyX[e] + scrollX, enemyY[e] + scrollY,
                            enemyFrame[e]))
             continue;
         AddScore(owner, 10);
-        if (kind <= SpreadShot)
-            SpawnFlash(shotX[slot] - 1, shotY[slot] - 1);
+        if (kind <= SpreadShot) SpawnFlash(shotX[slot] - 1, shotY[slot] - 1);
         int32_t damage = type == Boss ? kBossDamage[kind] : kEnemyDamage[kind];
         if (damage == kSetHpToZero)
             enemyHp[e] = 0;
@@ -139,7 +125,6 @@ void HitEnemiesWithShot(int slot) {
                 AddScore(owner, kKillPoints[type]);
             }
         }
-        if (kind == Bullet || kind == SpreadShot)
-            FreeShotSlot(slot);
+        if (kind == Bullet || kind == SpreadShot) FreeShotSlot(slot);
     }
 }

@@ -42,8 +42,7 @@ void UpdateLifts() {
     bool twoPlayers = lastPlayer == 1;
     if (heroLives[0] > 0 && heroLiftIndex[0] >= 0 && (!twoPlayers || heroLives[1] <= 0)) driver = Player1;
     if (twoPlayers && heroLives[0] <= 0 && heroLives[1] > 0 && heroLiftIndex[1] >= 0) driver = Player2;
-    if (twoPlayers && heroLives[0] > 0 && heroLives[1] > 0 && heroLiftIndex[0] == heroLiftIndex[1])
-        driver = Both;
+    if (twoPlayers && heroLives[0] > 0 && heroLives[1] > 0 && heroLiftIndex[0] == heroLiftIndex[1]) driver = Both;
 
     if (driver == Player1) DriveAlone(0, 1);
     if (driver == Player2) DriveAlone(1, 0);

@@ -44,6 +44,7 @@ int32_t levelTicks, demoRow, levelSection, activeEnemyCount, blinkCycle;
 int32_t scrollX, scrollY, scrollMinX, scrollMinY;
 
 // LevelSetup, one row per level.
+// clang-format off
 const LevelSetup kLevelSetup[kLevelCount] = {
     {   // level 1
         -8, -1432, 0, 0, 120, 4, {{65, 40}, {65, 40}}, 120, 1, 1,
@@ -105,6 +106,7 @@ const LevelSetup kLevelSetup[kLevelCount] = {
         {602, 602}, 200, 0,
     },
 };
+// clang-format on
 
 template <int N>
 static void Zero(int32_t (&table)[N]) {
@@ -112,22 +114,68 @@ static void Zero(int32_t (&table)[N]) {
 }
 
 void CreateGameTables() {
-    Zero(inputDir); Zero(inputFire); Zero(inputPunch);
-    Zero(shotX); Zero(shotY); Zero(shotKind); Zero(shotOwner); Zero(shotDir);
-    Zero(flashX); Zero(flashY); Zero(flashAge);
-    Zero(heroAmmo1); Zero(heroAmmo2); Zero(heroAmmo3); Zero(heroAmmo4);
-    Zero(heroScore); Zero(heroEnergy); Zero(heroLives); Zero(heroNextLifeScore);
-    Zero(heroX); Zero(heroY); Zero(heroFacing); Zero(heroTorsoFrame); Zero(heroSavedAim);
-    Zero(heroLegsFrame); Zero(heroState); Zero(heroPrevState); Zero(heroWalkTick);
-    Zero(heroStateTimer); Zero(heroWeapon); Zero(heroPunchTimer); Zero(heroPunching);
-    Zero(heroFireTimer); Zero(heroInvul); Zero(heroSawInvul); Zero(heroStairStep);
-    Zero(heroStairStartX); Zero(heroStairStartY); Zero(heroLiftIndex);
-    Zero(liftX); Zero(liftY); Zero(liftOffset);
-    Zero(pickupX); Zero(pickupY); Zero(pickupKind);
-    Zero(enemyX); Zero(enemyY); Zero(enemySpawnY); Zero(enemyState); Zero(enemyDir);
-    Zero(enemyFrame); Zero(enemyHp); Zero(enemyType); Zero(enemyFireCount);
-    Zero(enemyTriggerX); Zero(enemyTriggerSection); Zero(enemyTimer); Zero(enemyAnimTick);
-    Zero(remainsX); Zero(remainsY); Zero(remainsKind); Zero(remainsAge);
+    Zero(inputDir);
+    Zero(inputFire);
+    Zero(inputPunch);
+    Zero(shotX);
+    Zero(shotY);
+    Zero(shotKind);
+    Zero(shotOwner);
+    Zero(shotDir);
+    Zero(flashX);
+    Zero(flashY);
+    Zero(flashAge);
+    Zero(heroAmmo1);
+    Zero(heroAmmo2);
+    Zero(heroAmmo3);
+    Zero(heroAmmo4);
+    Zero(heroScore);
+    Zero(heroEnergy);
+    Zero(heroLives);
+    Zero(heroNextLifeScore);
+    Zero(heroX);
+    Zero(heroY);
+    Zero(heroFacing);
+    Zero(heroTorsoFrame);
+    Zero(heroSavedAim);
+    Zero(heroLegsFrame);
+    Zero(heroState);
+    Zero(heroPrevState);
+    Zero(heroWalkTick);
+    Zero(heroStateTimer);
+    Zero(heroWeapon);
+    Zero(heroPunchTimer);
+    Zero(heroPunching);
+    Zero(heroFireTimer);
+    Zero(heroInvul);
+    Zero(heroSawInvul);
+    Zero(heroStairStep);
+    Zero(heroStairStartX);
+    Zero(heroStairStartY);
+    Zero(heroLiftIndex);
+    Zero(liftX);
+    Zero(liftY);
+    Zero(liftOffset);
+    Zero(pickupX);
+    Zero(pickupY);
+    Zero(pickupKind);
+    Zero(enemyX);
+    Zero(enemyY);
+    Zero(enemySpawnY);
+    Zero(enemyState);
+    Zero(enemyDir);
+    Zero(enemyFrame);
+    Zero(enemyHp);
+    Zero(enemyType);
+    Zero(enemyFireCount);
+    Zero(enemyTriggerX);
+    Zero(enemyTriggerSection);
+    Zero(enemyTimer);
+    Zero(enemyAnimTick);
+    Zero(remainsX);
+    Zero(remainsY);
+    Zero(remainsKind);
+    Zero(remainsAge);
 
     // The recorded demo, read once, row by row: tick, direction, fire, punch.
     int read = 0;

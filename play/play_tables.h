@@ -19,15 +19,15 @@ inline constexpr int kLevelCount = 6;
 
 // ---------------------------------------------------------------- free markers
 
-inline constexpr int32_t kFreeShotPos = -99;     // shotX, shotY of a free shot slot
-inline constexpr int32_t kFreeShot = -1;         // shotKind, shotOwner, shotDir of a free slot
-inline constexpr int32_t kFreeFlash = -99;       // flashX, flashY, flashAge of a free flash slot
-inline constexpr int32_t kFreeEnemy = -1;        // every cleared field of a free enemy slot
-inline constexpr int32_t kFreeRemains = -1;      // remainsX, remainsY, remainsKind, remainsAge
-inline constexpr int32_t kFreePickup = -1;       // pickupX, pickupY, pickupKind
-inline constexpr int32_t kNoLift = -1;           // liftX, liftY of an empty lift slot; heroLiftIndex
-inline constexpr int32_t kNotOnStairs = -1;      // heroStairStep off a staircase
-inline constexpr int32_t kNoSectionTrigger = -1; // enemyTriggerSection
+inline constexpr int32_t kFreeShotPos = -99;       // shotX, shotY of a free shot slot
+inline constexpr int32_t kFreeShot = -1;           // shotKind, shotOwner, shotDir of a free slot
+inline constexpr int32_t kFreeFlash = -99;         // flashX, flashY, flashAge of a free flash slot
+inline constexpr int32_t kFreeEnemy = -1;          // every cleared field of a free enemy slot
+inline constexpr int32_t kFreeRemains = -1;        // remainsX, remainsY, remainsKind, remainsAge
+inline constexpr int32_t kFreePickup = -1;         // pickupX, pickupY, pickupKind
+inline constexpr int32_t kNoLift = -1;             // liftX, liftY of an empty lift slot; heroLiftIndex
+inline constexpr int32_t kNotOnStairs = -1;        // heroStairStep off a staircase
+inline constexpr int32_t kNoSectionTrigger = -1;   // enemyTriggerSection
 
 // The punch slots of the shot table: player 1 in 90, player 2 in 89.
 inline constexpr int kPunchSlot[2] = {90, 89};
@@ -35,33 +35,47 @@ inline constexpr int kPunchSlot[2] = {90, 89};
 // ---------------------------------------------------------------- codes
 
 enum InputDirection {
-    DirNone = 0, DirLeft = 1, DirRight = 2, DirUp = 3, DirDown = 4,
-    DirUpLeft = 5, DirUpRight = 6, DirDownLeft = 7, DirDownRight = 8
+    DirNone = 0,
+    DirLeft = 1,
+    DirRight = 2,
+    DirUp = 3,
+    DirDown = 4,
+    DirUpLeft = 5,
+    DirUpRight = 6,
+    DirDownLeft = 7,
+    DirDownRight = 8
 };
 
 enum HeroState {
-    OutOfPlay = 0, Standing = 1, Walking = 2, Crouching = 3, StairsUp = 4,
-    StairsDown = 5, OnLift = 6, HitStanding = 7, HitCrouching = 8, Dying = 9
+    OutOfPlay = 0,
+    Standing = 1,
+    Walking = 2,
+    Crouching = 3,
+    StairsUp = 4,
+    StairsDown = 5,
+    OnLift = 6,
+    HitStanding = 7,
+    HitCrouching = 8,
+    Dying = 9
 };
 
-enum ShotKind {
-    Punch = 0, Bullet = 1, SingleShot = 2, SpreadShot = 3, Shell = 4, SawCut = 5
-};
+enum ShotKind { Punch = 0, Bullet = 1, SingleShot = 2, SpreadShot = 3, Shell = 4, SawCut = 5 };
 
-enum EnemyType {
-    Walker = 0, ChainsawMan = 1, Jumper = 2, RocketMan = 3, Biker = 4,
-    WindowSniper = 5, Boss = 6
-};
+enum EnemyType { Walker = 0, ChainsawMan = 1, Jumper = 2, RocketMan = 3, Biker = 4, WindowSniper = 5, Boss = 6 };
 
-enum PickupKind {
-    Ammo1 = 0, Ammo2 = 1, Ammo3 = 2, Ammo4 = 3, Energy = 4, SectionMarker = 5
-};
+enum PickupKind { Ammo1 = 0, Ammo2 = 1, Ammo3 = 2, Ammo4 = 3, Energy = 4, SectionMarker = 5 };
 
 // Upper-body frames, facing left; facing right adds kTorsoFacingRight. The
 // first four are the aims.
 enum TorsoFrame {
-    AimDiagonalDown = 0, AimLevel = 1, AimDiagonalUp = 2, AimStraightUp = 3,
-    TorsoNoGun = 4, TorsoPunching = 5, TorsoHit = 6, TorsoHitNoGun = 7
+    AimDiagonalDown = 0,
+    AimLevel = 1,
+    AimDiagonalUp = 2,
+    AimStraightUp = 3,
+    TorsoNoGun = 4,
+    TorsoPunching = 5,
+    TorsoHit = 6,
+    TorsoHitNoGun = 7
 };
 inline constexpr int32_t kTorsoFacingRight = 8;
 
@@ -83,77 +97,77 @@ inline bool DirIsRight(int32_t dir) { return dir == DirRight || dir == DirUpRigh
 
 // ---------------------------------------------------------------- Hero (by player)
 
-extern int32_t inputDir[kHeroSlots];       // InputDirection of this step
-extern int32_t inputFire[kHeroSlots];      // 1 fire held (play) or pressed (menu)
-extern int32_t inputPunch[kHeroSlots];     // 1 punch held or pressed
-extern int32_t heroAmmo1[kHeroSlots];      // ammunition of weapons 1..4, 0..99
+extern int32_t inputDir[kHeroSlots];     // InputDirection of this step
+extern int32_t inputFire[kHeroSlots];    // 1 fire held (play) or pressed (menu)
+extern int32_t inputPunch[kHeroSlots];   // 1 punch held or pressed
+extern int32_t heroAmmo1[kHeroSlots];    // ammunition of weapons 1..4, 0..99
 extern int32_t heroAmmo2[kHeroSlots];
 extern int32_t heroAmmo3[kHeroSlots];
 extern int32_t heroAmmo4[kHeroSlots];
-extern int32_t heroScore[kHeroSlots];      // 0..99999
-extern int32_t heroEnergy[kHeroSlots];     // at most 32
-extern int32_t heroLives[kHeroSlots];      // 0..3
+extern int32_t heroScore[kHeroSlots];    // 0..99999
+extern int32_t heroEnergy[kHeroSlots];   // at most 32
+extern int32_t heroLives[kHeroSlots];    // 0..3
 extern int32_t heroNextLifeScore[kHeroSlots];
-extern int32_t heroX[kHeroSlots];          // world position of the legs picture's top-left corner
+extern int32_t heroX[kHeroSlots];   // world position of the legs picture's top-left corner
 extern int32_t heroY[kHeroSlots];
-extern int32_t heroFacing[kHeroSlots];     // 0 left, 1 right
-extern int32_t heroTorsoFrame[kHeroSlots]; // TorsoFrame
+extern int32_t heroFacing[kHeroSlots];       // 0 left, 1 right
+extern int32_t heroTorsoFrame[kHeroSlots];   // TorsoFrame
 extern int32_t heroSavedAim[kHeroSlots];
-extern int32_t heroLegsFrame[kHeroSlots];  // 0..16 (walk, crouch, stairs)
-extern int32_t heroState[kHeroSlots];      // HeroState
+extern int32_t heroLegsFrame[kHeroSlots];   // 0..16 (walk, crouch, stairs)
+extern int32_t heroState[kHeroSlots];       // HeroState
 extern int32_t heroPrevState[kHeroSlots];
 extern int32_t heroWalkTick[kHeroSlots];
 extern int32_t heroStateTimer[kHeroSlots];
-extern int32_t heroWeapon[kHeroSlots];     // 0 none, 1..4
+extern int32_t heroWeapon[kHeroSlots];   // 0 none, 1..4
 extern int32_t heroPunchTimer[kHeroSlots];
 extern int32_t heroPunching[kHeroSlots];
-extern int32_t heroFireTimer[kHeroSlots];  // 0..20
-extern int32_t heroInvul[kHeroSlots];      // 0..30
-extern int32_t heroSawInvul[kHeroSlots];   // 0..30
-extern int32_t heroStairStep[kHeroSlots];  // 0..100, kNotOnStairs off a staircase
+extern int32_t heroFireTimer[kHeroSlots];   // 0..20
+extern int32_t heroInvul[kHeroSlots];       // 0..30
+extern int32_t heroSawInvul[kHeroSlots];    // 0..30
+extern int32_t heroStairStep[kHeroSlots];   // 0..100, kNotOnStairs off a staircase
 extern int32_t heroStairStartX[kHeroSlots];
 extern int32_t heroStairStartY[kHeroSlots];
-extern int32_t heroLiftIndex[kHeroSlots];  // 0..3, kNoLift when riding none
+extern int32_t heroLiftIndex[kHeroSlots];   // 0..3, kNoLift when riding none
 
 // ---------------------------------------------------------------- shots and flashes
 
-extern int32_t shotX[kShotSlots];      // kFreeShotPos when free
+extern int32_t shotX[kShotSlots];   // kFreeShotPos when free
 extern int32_t shotY[kShotSlots];
-extern int32_t shotKind[kShotSlots];   // ShotKind, kFreeShot when free
-extern int32_t shotOwner[kShotSlots];  // 0/1 a player, 2 + enemy slot for an enemy's shot
-extern int32_t shotDir[kShotSlots];    // 0..15
+extern int32_t shotKind[kShotSlots];    // ShotKind, kFreeShot when free
+extern int32_t shotOwner[kShotSlots];   // 0/1 a player, 2 + enemy slot for an enemy's shot
+extern int32_t shotDir[kShotSlots];     // 0..15
 
-extern int32_t flashX[kFlashSlots];    // kFreeFlash when free
+extern int32_t flashX[kFlashSlots];   // kFreeFlash when free
 extern int32_t flashY[kFlashSlots];
-extern int32_t flashAge[kFlashSlots];  // 1 when spawned; kFreeFlash when free
+extern int32_t flashAge[kFlashSlots];   // 1 when spawned; kFreeFlash when free
 
 // ---------------------------------------------------------------- lifts and pickups
 
-extern int32_t liftX[kLiftSlots];      // kNoLift: no lift in this slot
-extern int32_t liftY[kLiftSlots];      // platform y at offset 0 (top stop)
-extern int32_t liftOffset[kLiftSlots]; // 0..80 below liftY
+extern int32_t liftX[kLiftSlots];        // kNoLift: no lift in this slot
+extern int32_t liftY[kLiftSlots];        // platform y at offset 0 (top stop)
+extern int32_t liftOffset[kLiftSlots];   // 0..80 below liftY
 
-extern int32_t pickupX[kPickupSlots];  // kFreePickup when free
+extern int32_t pickupX[kPickupSlots];   // kFreePickup when free
 extern int32_t pickupY[kPickupSlots];
-extern int32_t pickupKind[kPickupSlots]; // PickupKind
+extern int32_t pickupKind[kPickupSlots];   // PickupKind
 
 // ---------------------------------------------------------------- enemies and remains
 
-extern int32_t enemyX[kEnemySlots];          // kFreeEnemy when free
+extern int32_t enemyX[kEnemySlots];   // kFreeEnemy when free
 extern int32_t enemyY[kEnemySlots];
 extern int32_t enemySpawnY[kEnemySlots];
-extern int32_t enemyState[kEnemySlots];      // -1 free, 0 dormant, 1+ awake
-extern int32_t enemyDir[kEnemySlots];        // 0 left, 1 right
+extern int32_t enemyState[kEnemySlots];   // -1 free, 0 dormant, 1+ awake
+extern int32_t enemyDir[kEnemySlots];     // 0 left, 1 right
 extern int32_t enemyFrame[kEnemySlots];
 extern int32_t enemyHp[kEnemySlots];
-extern int32_t enemyType[kEnemySlots];       // EnemyType, kFreeEnemy when free
+extern int32_t enemyType[kEnemySlots];   // EnemyType, kFreeEnemy when free
 extern int32_t enemyFireCount[kEnemySlots];
 extern int32_t enemyTriggerX[kEnemySlots];
 extern int32_t enemyTriggerSection[kEnemySlots];
 extern int32_t enemyTimer[kEnemySlots];
 extern int32_t enemyAnimTick[kEnemySlots];
 
-extern int32_t remainsX[kRemainsSlots];      // kFreeRemains when free
+extern int32_t remainsX[kRemainsSlots];   // kFreeRemains when free
 extern int32_t remainsY[kRemainsSlots];
 extern int32_t remainsKind[kRemainsSlots];   // 0..10
 extern int32_t remainsAge[kRemainsSlots];
@@ -167,20 +181,20 @@ extern int32_t demoPunch[kDemoRows];
 
 // ---------------------------------------------------------------- LevelState
 
-extern int32_t floorY;            // the level's lowest floor row
-extern int32_t bothHeroesActive;  // 1 two players both with lives at the level start
+extern int32_t floorY;             // the level's lowest floor row
+extern int32_t bothHeroesActive;   // 1 two players both with lives at the level start
 extern int32_t gamePaused;
 extern int32_t clockMinutes, clockSeconds, clockTick;
-extern int32_t levelTicks;        // 0..3200
-extern int32_t demoRow;           // last applied demo row
+extern int32_t levelTicks;   // 0..3200
+extern int32_t demoRow;      // last applied demo row
 extern int32_t levelSection;
 extern int32_t activeEnemyCount;
-extern int32_t blinkCycle;        // 0..7
+extern int32_t blinkCycle;   // 0..7
 
 // ---------------------------------------------------------------- Camera
 
-extern int32_t scrollX, scrollY;       // 0 or below
-extern int32_t scrollMinX, scrollMinY; // the level's limits
+extern int32_t scrollX, scrollY;         // 0 or below
+extern int32_t scrollMinX, scrollMinY;   // the level's limits
 
 // ---------------------------------------------------------------- LevelSetup
 
@@ -212,7 +226,7 @@ struct LevelSetup {
     PickupPlace pairPickups[6];
     int32_t sectionMarkerCount;   // slots 10 upward
     MarkerPlace sectionMarkers[21];
-    int32_t exitX[2];             // [lastPlayer]
+    int32_t exitX[2];   // [lastPlayer]
     int32_t exitY;
     int32_t exitAtMost;
 };

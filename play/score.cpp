@@ -7,11 +7,8 @@
 static const int32_t kMaxScore = 99999;
 
 void AddScore(int player, int points) {
-    if (player < 0 || player >= kHeroSlots)
-        return;
+    if (player < 0 || player >= kHeroSlots) return;
     heroScore[player] += points;
-    if (heroScore[player] > kMaxScore)
-        heroScore[player] = kMaxScore;
-    if (heroScore[player] > highScore)
-        highScore = heroScore[player];
+    if (heroScore[player] > kMaxScore) heroScore[player] = kMaxScore;
+    if (heroScore[player] > highScore) highScore = heroScore[player];
 }

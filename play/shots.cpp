@@ -23,8 +23,7 @@ static const int32_t kSpawnMinY = 16, kSpawnMaxY = 142;
 static const int32_t kShellOffsetX = 6, kShellOffsetY = 9;
 
 void FreeShotSlot(int slot) {
-    if (slot < 0 || slot >= kShotSlots)
-        return;
+    if (slot < 0 || slot >= kShotSlots) return;
     shotX[slot] = kFreeShotPos;
     shotY[slot] = kFreeShotPos;
     shotKind[slot] = kFreeShot;
@@ -34,8 +33,7 @@ void FreeShotSlot(int slot) {
 
 void SpawnFlash(int32_t x, int32_t y) {
     for (int slot = 0; slot < kFlashSlots; slot++) {
-        if (flashAge[slot] != kFreeFlash)
-            continue;
+        if (flashAge[slot] != kFreeFlash) continue;
         flashX[slot] = x;
         flashY[slot] = y;
         flashAge[slot] = 1;
@@ -47,27 +45,26 @@ void SpawnFlash(int32_t x, int32_t y) {
 // kind fired, with the gun's flash and sound. No count is left below 0.
 static void SpendHeroAmmo(int player, int32_t x, int32_t y) {
     switch (heroWeapon[player]) {
-    case 1:
-        heroAmmo1[player]--;
-        SpawnFlash(x - 1, y - 1);
-        PlayGameSound(SndShoot);
-        break;
-    case 2:
-        heroAmmo2[player]--;
-        SpawnFlash(x - 1, y - 1);
-        PlayGameSound(SndSingle);
-        break;
-    case 3:
-        heroAmmo3[player]--;
-        SpawnFlash(x - 1, y - 1);
-        PlayGameSound(SndShoot);
-        break;
-    case 4:
-        heroAmmo4[player]--;
-        PlayGameSound(SndRocket);
-        break;
-    default:
-        break;
+        case 1:
+            heroAmmo1[player]--;
+            SpawnFlash(x - 1, y - 1);
+            PlayGameSound(SndShoot);
+            break;
+        case 2:
+            heroAmmo2[player]--;
+            SpawnFlash(x - 1, y - 1);
+            PlayGameSound(SndSingle);
+            break;
+        case 3:
+            heroAmmo3[player]--;
+            SpawnFlash(x - 1, y - 1);
+            PlayGameSound(SndShoot);
+            break;
+        case 4:
+            heroAmmo4[player]--;
+            PlayGameSound(SndRocket);
+            break;
+        default: break;
     }
     if (heroAmmo1[player] < 0) heroAmmo1[player] = 0;
     if (heroAmmo2[player] < 0) heroAmmo2[player] = 0;
@@ -77,13 +74,10 @@ static void SpendHeroAmmo(int player, int32_t x, int32_t y) {
 
 void SpawnShot(int32_t x, int32_t y, int32_t kind, int32_t owner, int32_t dir) {
     int32_t sx = x + scrollX, sy = y + scrollY;
-    if (sx < kSpawnMinX || sx > kSpawnMaxX || sy < kSpawnMinY || sy > kSpawnMaxY)
-        return;
+    if (sx < kSpawnMinX || sx > kSpawnMaxX || sy < kSpawnMinY || sy > kSpawnMaxY) return;
     int slot = 0;
-    while (slot < kShotSlots && shotKind[slot] != kFreeShot)
-        slot++;
-    if (slot == kShotSlots)
-        return;
+    while (slot < kShotSlots && shotKind[slot] != kFreeShot) slot++;
+    if (slot == kShotSlots) return;
     shotX[slot] = x;
     shotY[slot] = y;
     if (kind == Shell) {
@@ -103,16 +97,14 @@ void SpawnShot(int32_t x, int32_t y, int32_t kind, int32_t owner, int32_t dir) {
 // fireball is bigger than a bullet, so its margins are wider.
 static int ShotOffScreen(int slot) {
     int32_t sx = shotX[slot] + scrollX, sy = shotY[slot] + scrollY;
-    if (shotKind[slot] == Shell)
-        return sx < -14 || sx > 128 || sy < -23 || sy > 153;
+    if (shotKind[slot] == Shell) return sx < -14 || sx > 128 || sy < -23 || sy > 153;
     return sx < -2 || sx > 128 || sy < -4 || sy > 153;
 }
 
 void UpdateShots() {
     for (int slot = 0; slot < kShotSlots; slot++) {
         int32_t kind = shotKind[slot];
-        if (kind == kFreeShot)
-            continue;
+        if (kind == kFreeShot) continue;
         int32_t dir = shotDir[slot];
         if (kind >= 0 && kind <= SawCut && dir >= 0 && dir < 16) {
             for (int step = 0; step < kShotSpeed[kind]; step++) {
@@ -120,19 +112,15 @@ void UpdateShots() {
                 shotY[slot] += shotStepY[dir];
             }
         }
-        if (shotOwner[slot] >= 2)
-            HitHeroesWithShot(slot);
-        if (shotOwner[slot] == 0 || shotOwner[slot] == 1)
-            HitEnemiesWithShot(slot);
-        if (shotKind[slot] != kFreeShot && ShotOffScreen(slot))
-            FreeShotSlot(slot);
+        if (shotOwner[slot] >= 2) HitHeroesWithShot(slot);
+        if (shotOwner[slot] == 0 || shotOwner[slot] == 1) HitEnemiesWithShot(slot);
+        if (shotKind[slot] != kFreeShot && ShotOffScreen(slot)) FreeShotSlot(slot);
     }
 }
 
 void UpdateFlashes() {
     for (int slot = 0; slot < kFlashSlots; slot++) {
-        if (flashAge[slot] <= kFreeFlash)
-            continue;
+        if (flashAge[slot] <= kFreeFlash) continue;
         flashAge[slot]++;
         if (flashAge[slot] > 3) {
             flashX[slot] = kFreeFlash;

@@ -11,6 +11,7 @@
 #include "shell/startup.h"
 
 // Drawn from fixed left edges, also on the credits page of the title.
+// clang-format off
 const CaptionLine kCreditLines[5] = {
     {"CODE BY J HALMA", 105, 55},
     {"TESTING  R SOVIK AND P LANGE", 49, 71},
@@ -18,17 +19,20 @@ const CaptionLine kCreditLines[5] = {
     {"SOUND BY  L DAHLBERG", 81, 113},
     {"! 2011 VELK PRODUCTIONS", 73, 139},
 };
+// clang-format on
 
 static const CaptionLine kCaption1[] = {{"on patrol", -1, 80}, {"armed criminals at large", -1, 96}};
 static const CaptionLine kCaption2[] = {{"now raid the drug factory", -1, 87}};
 static const CaptionLine kCaption3[] = {{"arrest rask tolby at zqd", -1, 87}};
 static const CaptionLine kCaption4[] = {{"escape from zqd", -1, 87}};
 static const CaptionLine kCaption5[] = {{"rest in junkyard", -1, 87}};
+// clang-format off
 static const CaptionLine kCaption6First[] = {
     {"you have rescued the president", -1, 73},
     {"however the fight against", -1, 87},
     {"crime is not over", -1, 101},
 };
+// clang-format on
 static const CaptionLine kCaption6Later[] = {{"the fight against", -1, 80}, {"crime is not over", -1, 96}};
 static const CaptionLine kCaption7First[] = {{"you have rescued the president", -1, 87}};
 static const CaptionLine kCaption7Later[] = {{"you have rid korvath of crime", -1, 87}};
@@ -41,19 +45,19 @@ static const CaptionLine kCaption12[] = {{"version 1.1", -1, 87}};
 
 int CaptionLines(int caption, const CaptionLine **lines) {
     switch (caption) {
-    case 1: return LINES(kCaption1);
-    case 2: return LINES(kCaption2);
-    case 3: return LINES(kCaption3);
-    case 4: return LINES(kCaption4);
-    case 5: return LINES(kCaption5);
-    case 6: return storyDone ? LINES(kCaption6Later) : LINES(kCaption6First);
-    case 7: return storyDone ? LINES(kCaption7Later) : LINES(kCaption7First);
-    case 8: return LINES(kCaption8);
-    case 9: return LINES(kCaption9);
-    case 10: return LINES(kCreditLines);
-    case 11: return LINES(kCaption11);
-    case 12: return LINES(kCaption12);
-    default: *lines = nullptr; return 0;
+        case 1: return LINES(kCaption1);
+        case 2: return LINES(kCaption2);
+        case 3: return LINES(kCaption3);
+        case 4: return LINES(kCaption4);
+        case 5: return LINES(kCaption5);
+        case 6: return storyDone ? LINES(kCaption6Later) : LINES(kCaption6First);
+        case 7: return storyDone ? LINES(kCaption7Later) : LINES(kCaption7First);
+        case 8: return LINES(kCaption8);
+        case 9: return LINES(kCaption9);
+        case 10: return LINES(kCreditLines);
+        case 11: return LINES(kCaption11);
+        case 12: return LINES(kCaption12);
+        default: *lines = nullptr; return 0;
     }
 }
 

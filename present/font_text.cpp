@@ -19,14 +19,15 @@ int FontFrameOf(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'A' && c <= 'Z') return c - 'A' + 10;
     switch (c) {
-    case ' ': return -1;
-    case ':': return 36;
-    case '.': return 37;
-    case '?': return 38;
-    case '!': return 39;
-    case '#': case '+': return 40;
-    case '-': return 41;
-    default: return QuestionFrame;
+        case ' ': return -1;
+        case ':': return 36;
+        case '.': return 37;
+        case '?': return 38;
+        case '!': return 39;
+        case '#':
+        case '+': return 40;
+        case '-': return 41;
+        default: return QuestionFrame;
     }
 }
 

@@ -28,7 +28,7 @@ int StillVoice(int still);
 
 struct CaptionLine {
     const char *text;
-    int x, y;    // x -1: centred
+    int x, y;   // x -1: centred
 };
 enum { kMaxCaptionLines = 5 };
 // The lines of a caption as it shows now (captions 6 and 7 follow storyDone);
@@ -55,7 +55,7 @@ int DrawWipeFrame(WipeRows &rows);
 
 // The state of one call of TitleMenu.
 extern int menuFrame;
-extern int menuPage;     // 0 high score, 1 credits, 2 controls, -1 controls just left
+extern int menuPage;   // 0 high score, 1 credits, 2 controls, -1 controls just left
 extern TypingState menuTyping;
 extern std::string typedWord;
 extern int typedIdle;

@@ -29,27 +29,27 @@ void DrawAtLogical(TImage image, int x, int y, int frame) {
 void ComputeFrameSets(int variant, int level) {
     bool l3or6 = level == 3 || level == 6;
     switch (variant) {
-    case 0:
-        sceneryFrameSet = 0;
-        liftFrameSet = level == 6 ? 2 : 1;
-        effectFrameSet = 2;
-        enemyFrameSet = level == 3 ? 1 : 2;
-        heroFrameSet = (level == 3 || level == 4 || level == 5) ? 0 : 1;
-        break;
-    case 1:
-        sceneryFrameSet = 1;
-        liftFrameSet = level == 5 ? 0 : 1;
-        effectFrameSet = l3or6 ? 1 : 0;
-        enemyFrameSet = l3or6 ? 1 : 0;
-        heroFrameSet = l3or6 ? 1 : 0;
-        break;
-    default:
-        sceneryFrameSet = l3or6 ? 2 : 1;
-        liftFrameSet = 0;
-        effectFrameSet = 0;
-        enemyFrameSet = 0;
-        heroFrameSet = 0;
-        break;
+        case 0:
+            sceneryFrameSet = 0;
+            liftFrameSet = level == 6 ? 2 : 1;
+            effectFrameSet = 2;
+            enemyFrameSet = level == 3 ? 1 : 2;
+            heroFrameSet = (level == 3 || level == 4 || level == 5) ? 0 : 1;
+            break;
+        case 1:
+            sceneryFrameSet = 1;
+            liftFrameSet = level == 5 ? 0 : 1;
+            effectFrameSet = l3or6 ? 1 : 0;
+            enemyFrameSet = l3or6 ? 1 : 0;
+            heroFrameSet = l3or6 ? 1 : 0;
+            break;
+        default:
+            sceneryFrameSet = l3or6 ? 2 : 1;
+            liftFrameSet = 0;
+            effectFrameSet = 0;
+            enemyFrameSet = 0;
+            heroFrameSet = 0;
+            break;
     }
 }
 
@@ -59,6 +59,7 @@ void ComputeFrameSets(int variant, int level) {
 struct SkylinePlace {
     int slot, offsetX, y;
 };
+// clang-format off
 static const SkylinePlace kSkylines[6][3] = {
     {{11, 600, 16}, {-1, 0, 0}, {-1, 0, 0}},
     {{12, 152, 16}, {13, 628, 16}, {13, 824, 16}},
@@ -67,6 +68,7 @@ static const SkylinePlace kSkylines[6][3] = {
     {{-1, 0, 0}, {-1, 0, 0}, {-1, 0, 0}},
     {{15, 0, 4}, {-1, 0, 0}, {-1, 0, 0}},
 };
+// clang-format on
 
 // Doors of level 3: world position and the level section from which each is gone.
 struct DoorPlace {
@@ -82,8 +84,10 @@ static const int kDrawnRows = 153;
 static void DrawScenery(int zx) {
     TImage *pictures = zx ? imgLevelZX : imgLevel;
     int set = zx ? sceneryFrameSet : 0;
-    if (zx) UseZxScale();
-    else UseCpcScale();
+    if (zx)
+        UseZxScale();
+    else
+        UseCpcScale();
     int h = scrollX / 2;
     for (const SkylinePlace &s : kSkylines[levelIndex]) {
         if (s.slot < 0) continue;
@@ -98,20 +102,26 @@ static void DrawScenery(int zx) {
 
 static void DrawLifts(int zx) {
     if (levelIndex != 4 && levelIndex != 5) return;
-    if (zx) UseZxScale();
-    else UseCpcScale();
+    if (zx)
+        UseZxScale();
+    else
+        UseCpcScale();
     for (int i = 0; i < kLiftSlots; i++) {
         if (liftX[i] < 0) continue;
-        if (zx) DrawAtWorld(imgLiftZX, liftX[i] - 1, liftY[i] + liftOffset[i], liftFrameSet);
-        else DrawAtWorld(imgLift, liftX[i], liftY[i] + liftOffset[i], 0);
+        if (zx)
+            DrawAtWorld(imgLiftZX, liftX[i] - 1, liftY[i] + liftOffset[i], liftFrameSet);
+        else
+            DrawAtWorld(imgLift, liftX[i], liftY[i] + liftOffset[i], 0);
     }
 }
 
 static void DrawForeground(int zx) {
     int slot = kForegroundSlot[levelIndex];
     if (slot < 0) return;
-    if (zx) UseZxScale();
-    else UseCpcScale();
+    if (zx)
+        UseZxScale();
+    else
+        UseCpcScale();
     DrawAtWorld(zx ? imgLevelZX[slot] : imgLevel[slot], 0, 16, zx ? sceneryFrameSet : 0);
 }
 

@@ -8,18 +8,20 @@
 #include "shell/settings.h"
 
 static void UseScale(int zx) {
-    if (zx) UseZxScale();
-    else UseCpcScale();
+    if (zx)
+        UseZxScale();
+    else
+        UseCpcScale();
 }
 
 // Body sheets by remains kind / 2.
 static TImage BodySheet(int pair, int zx) {
     switch (pair) {
-    case 0: return zx ? imgBodyWalkerWindowZX : imgBodyWalkerWindow;
-    case 1: return zx ? imgBodyBikerZX : imgBodyBiker;
-    case 2: return zx ? imgBodyRocketZX : imgBodyRocket;
-    case 3: return zx ? imgBodyChainsawZX : imgBodyChainsaw;
-    default: return zx ? imgBodyJumperZX : imgBodyJumper;
+        case 0: return zx ? imgBodyWalkerWindowZX : imgBodyWalkerWindow;
+        case 1: return zx ? imgBodyBikerZX : imgBodyBiker;
+        case 2: return zx ? imgBodyRocketZX : imgBodyRocket;
+        case 3: return zx ? imgBodyChainsawZX : imgBodyChainsaw;
+        default: return zx ? imgBodyJumperZX : imgBodyJumper;
     }
 }
 
@@ -32,14 +34,18 @@ void DrawSpriteRemains(int zx) {
             DrawAtWorld(BodySheet(kind / 2, zx), remainsX[i], remainsY[i], frame);
         }
         if (kind == kBossWreck) {
-            if (zx) DrawAtWorld(imgEnemyZX[Boss], remainsX[i], remainsY[i] - 4, 12 * enemyFrameSet + 10);
-            else DrawAtWorld(imgEnemy[Boss], remainsX[i], remainsY[i], 10);
+            if (zx)
+                DrawAtWorld(imgEnemyZX[Boss], remainsX[i], remainsY[i] - 4, 12 * enemyFrameSet + 10);
+            else
+                DrawAtWorld(imgEnemy[Boss], remainsX[i], remainsY[i], 10);
         }
     }
     for (int i = 0; i < kEnemySlots; i++) {
         if (enemyType[i] != WindowSniper || enemyState[i] <= 0) continue;
-        if (zx) DrawAtWorld(imgEnemyZX[WindowSniper], enemyX[i] - 1, enemyY[i] - 3, enemyFrame[i] + 4 * enemyFrameSet);
-        else DrawAtWorld(imgEnemy[WindowSniper], enemyX[i], enemyY[i], enemyFrame[i]);
+        if (zx)
+            DrawAtWorld(imgEnemyZX[WindowSniper], enemyX[i] - 1, enemyY[i] - 3, enemyFrame[i] + 4 * enemyFrameSet);
+        else
+            DrawAtWorld(imgEnemy[WindowSniper], enemyX[i], enemyY[i], enemyFrame[i]);
     }
 }
 
@@ -67,9 +73,11 @@ void DrawSpriteHeroes(int zx) {
         bool cannon = heroWeapon[p] == 4 && heroAmmo4[p] > 0;
         bool face = heroLives[p] < 2;
         TImage body;
-        if (cannon) body = face ? (zx ? imgHeroCannonFaceZX[p] : imgHeroCannonFace[p])
-                                : (zx ? imgHeroCannonZX[p] : imgHeroCannon[p]);
-        else body = face ? (zx ? imgHeroFaceZX[p] : imgHeroFace[p]) : (zx ? imgHeroTorsoZX[p] : imgHeroTorso[p]);
+        if (cannon)
+            body = face ? (zx ? imgHeroCannonFaceZX[p] : imgHeroCannonFace[p])
+                        : (zx ? imgHeroCannonZX[p] : imgHeroCannon[p]);
+        else
+            body = face ? (zx ? imgHeroFaceZX[p] : imgHeroFace[p]) : (zx ? imgHeroTorsoZX[p] : imgHeroTorso[p]);
         int bodyFrame = heroTorsoFrame[p] + (right ? kTorsoFacingRight : 0) + (zx ? 2 * kTorsoFacingRight * set : 0);
         int d = heroLegsFrame[p] == kLegsCrouching ? kCrouchDrop : 0;
         int bx = cannon ? (zx ? -6 : -5) : (zx ? -4 : -2);
@@ -98,21 +106,27 @@ void DrawSpriteShots(int zx, int frozen) {
     UseScale(zx);
     for (int i = 0; i < kFlashSlots; i++) {
         if (flashAge[i] <= kFreeFlash) continue;
-        if (zx) DrawAtWorld(imgFlashZX, flashX[i] - 1, flashY[i] - 1, effectFrameSet);
-        else DrawAtWorld(imgFlash, flashX[i], flashY[i], 0);
+        if (zx)
+            DrawAtWorld(imgFlashZX, flashX[i] - 1, flashY[i] - 1, effectFrameSet);
+        else
+            DrawAtWorld(imgFlash, flashX[i], flashY[i], 0);
     }
     for (int i = 0; i < kShotSlots; i++) {
         int kind = shotKind[i];
         if (kind == Bullet || kind == SingleShot || kind == SpreadShot) {
-            if (zx) DrawAtWorld(imgBulletsZX, shotX[i] - 1, shotY[i] - 1, shotDir[i] + 16 * effectFrameSet);
-            else DrawAtWorld(imgBullets, shotX[i], shotY[i], shotDir[i]);
+            if (zx)
+                DrawAtWorld(imgBulletsZX, shotX[i] - 1, shotY[i] - 1, shotDir[i] + 16 * effectFrameSet);
+            else
+                DrawAtWorld(imgBullets, shotX[i], shotY[i], shotDir[i]);
         } else if (kind == Shell) {
             // The flicker takes a number from the shared generator while the
             // game runs, even inside a wipe, where the frame is then held.
             int f = gamePaused == 0 ? RandomInRange(0, 1) : 1;
             if (frozen > 0) f = 1;
-            if (zx) DrawAtWorld(imgFireballZX, shotX[i], shotY[i], f + 2 * effectFrameSet);
-            else DrawAtWorld(imgFireball, shotX[i], shotY[i], f);
+            if (zx)
+                DrawAtWorld(imgFireballZX, shotX[i], shotY[i], f + 2 * effectFrameSet);
+            else
+                DrawAtWorld(imgFireball, shotX[i], shotY[i], f);
         }
     }
 }

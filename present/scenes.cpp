@@ -10,6 +10,7 @@
 #include "shell/sound_pool.h"
 #include "shell/startup.h"
 
+// clang-format off
 const int kSceneStills[8][kMaxSceneStills + 1] = {
     {0, -1},                              // game over
     {2, 3, 4, -1},                        // before level 1
@@ -20,6 +21,7 @@ const int kSceneStills[8][kMaxSceneStills + 1] = {
     {24, 25, -1},                         // before level 6
     {27, 28, 29, 30, 31, 32, 34, 35, -1}, // the ending
 };
+// clang-format on
 
 int StillVoice(int still) {
     if (still == 4) return SndVoicePrime;

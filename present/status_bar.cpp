@@ -29,10 +29,10 @@ static int Clamp(int v, int lo, int hi) { return v < lo ? lo : v > hi ? hi : v; 
 static int ShownAmmo(int p) {
     int ammo = 0;
     switch (heroWeapon[p]) {
-    case 1: ammo = heroAmmo1[p]; break;
-    case 2: ammo = heroAmmo2[p]; break;
-    case 3: ammo = heroAmmo3[p]; break;
-    case 4: ammo = heroAmmo4[p]; break;
+        case 1: ammo = heroAmmo1[p]; break;
+        case 2: ammo = heroAmmo2[p]; break;
+        case 3: ammo = heroAmmo3[p]; break;
+        case 4: ammo = heroAmmo4[p]; break;
     }
     return Clamp(ammo, 0, 99);
 }
@@ -53,8 +53,10 @@ static void DrawEnergy(int p, int base, int zx) {
 }
 
 void DrawStatusBars(int zx) {
-    if (zx) UseZxScale();
-    else UseCpcScale();
+    if (zx)
+        UseZxScale();
+    else
+        UseCpcScale();
     int bar = lastPlayer == 1 ? 1 : 0;
     DrawAtLogical(zx ? imgHudTopZX[bar] : imgHudTop[bar], 0, 0, 0);
     DrawAtLogical(zx ? imgHudBottomZX[bar] : imgHudBottom[bar], 0, 144, 0);

@@ -24,10 +24,10 @@ std::string typedWord;
 int typedIdle;
 bool freshEntry;
 
-static const int kMenuEnd = 950;          // the menu shows in the frames below this
+static const int kMenuEnd = 950;   // the menu shows in the frames below this
 static const int kMenuWipeOut = 910;
 static const int kMusicStart = 50;
-static const int kOptionHold = 51;        // an option change keeps the menu up from here
+static const int kOptionHold = 51;   // an option change keeps the menu up from here
 static const int kItemX = 109;
 static const int kTintNameX = 133;
 
@@ -44,16 +44,16 @@ static void HoldMenu() {
 std::string MenuItemText(int row) {
     static const char *const kSound[3] = {"FX ONLY", "MUSIC ONLY", "MUSIC # FX"};
     switch (row) {
-    case 0: return "1  ONE PLAYER";
-    case 1: return "2  TWO PLAYER";
-    case 2: return std::string("3  ") + kSound[soundOption >= 0 && soundOption <= 2 ? soundOption : 0];
-    case 3: {
-        std::string t = lookZX == 0 ? "4  CPC" : "4  ZX" + IntToText(zxVariant + 1);
-        return t + (arcadeMode == 1 ? " ARCADE" : " MOVIE");
-    }
-    case 4: return "5  CONTROLS";
-    case 5: return zxVariant == 2 ? "6" : "";
-    default: return "";
+        case 0: return "1  ONE PLAYER";
+        case 1: return "2  TWO PLAYER";
+        case 2: return std::string("3  ") + kSound[soundOption >= 0 && soundOption <= 2 ? soundOption : 0];
+        case 3: {
+            std::string t = lookZX == 0 ? "4  CPC" : "4  ZX" + IntToText(zxVariant + 1);
+            return t + (arcadeMode == 1 ? " ARCADE" : " MOVIE");
+        }
+        case 4: return "5  CONTROLS";
+        case 5: return zxVariant == 2 ? "6" : "";
+        default: return "";
     }
 }
 
@@ -107,31 +107,31 @@ static void TakeMenuKeys(int escape) {
             continue;
         }
         switch (k) {
-        case 1:
-        case 2:
-            PlayUiSound(SndShoot);
-            lastPlayer = k - 1;
-            break;
-        case 3:
-            HoldMenu();
-            soundOption++;
-            if (soundOption > 2) soundOption = 0;
-            PlayUiSound(SndShoot);
-            break;
-        case 4:
-            HoldMenu();
-            StepLookAndMode();
-            break;
-        case 5:
-            PlayUiSound(SndShoot);
-            menuFrame = kMenuEnd;   // black, then the controls page
-            menuPage = 2;
-            break;
-        case 6:
-            HoldMenu();
-            StepTint();
-            PlayUiSound(SndShoot);
-            break;
+            case 1:
+            case 2:
+                PlayUiSound(SndShoot);
+                lastPlayer = k - 1;
+                break;
+            case 3:
+                HoldMenu();
+                soundOption++;
+                if (soundOption > 2) soundOption = 0;
+                PlayUiSound(SndShoot);
+                break;
+            case 4:
+                HoldMenu();
+                StepLookAndMode();
+                break;
+            case 5:
+                PlayUiSound(SndShoot);
+                menuFrame = kMenuEnd;   // black, then the controls page
+                menuPage = 2;
+                break;
+            case 6:
+                HoldMenu();
+                StepTint();
+                PlayUiSound(SndShoot);
+                break;
         }
     }
     // Space and Escape do nothing on the menu (Escape has already quit there).

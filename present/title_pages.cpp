@@ -20,10 +20,10 @@ static const int kPageStart = 1001;
 static const int kControlsHold = 1002;
 static const int kHighScoreWipeOut = 1920;
 static const int kCreditsWipeOut = 1850;
-static const int kPageEnd = 1950;       // the black gap after a page starts here
+static const int kPageEnd = 1950;   // the black gap after a page starts here
 static const int kCycleEnd = 2000;
 static const int kMenuAgain = 51;
-static const int kDemoSlot = 999;       // in the black gap before the credits
+static const int kDemoSlot = 999;   // in the black gap before the credits
 
 void TitlePageBookkeeping() {
     if (menuPage == PageControls && menuFrame > kPageStart) menuFrame = kControlsHold;
@@ -47,10 +47,10 @@ void TestDemoStart() {
 
 std::string SchemeName(int player) {
     switch (controlScheme[player]) {
-    case KeysQaop: return "QAOP # SPACE LALT";
-    case KeysCursor: return "CURS # CTRL SHIFT";
-    case Joystick: return "JOY " + IntToText(joyPort[player] + 1);
-    default: return "";
+        case KeysQaop: return "QAOP # SPACE LALT";
+        case KeysCursor: return "CURS # CTRL SHIFT";
+        case Joystick: return "JOY " + IntToText(joyPort[player] + 1);
+        default: return "";
     }
 }
 
@@ -58,23 +58,22 @@ void DrawTitlePage() {
     if (menuFrame == kPageStart) menuTyping = {TypeIn, 1, 0};
     const TypingState &t = menuTyping;
     switch (menuPage) {
-    case PageHighScore:
-        if (menuFrame == kHighScoreWipeOut) menuTyping = {WipeOut, 1, 0};
-        DrawTypedText(t.typeMode, t.typeCount, "HIGH " + IntToText(highScore), -1, 96);
-        break;
-    case PageCredits:
-        if (menuFrame == kCreditsWipeOut) menuTyping = {WipeOut, 1, 0};
-        for (const CaptionLine &line : kCreditLines)
-            DrawTypedText(t.typeMode, t.typeCount, line.text, line.x, line.y);
-        creditsSeen = 1;
-        break;
-    case PageControls:
-        DrawTypedText(t.typeMode, t.typeCount, "1  PLY1: " + SchemeName(0), 70, 80);
-        DrawTypedText(t.typeMode, t.typeCount, "2  PLY2: " + SchemeName(1), 70, 96);
-        DrawTypedText(t.typeMode, t.typeCount, "3  OK", 70, 112);
-        break;
-    default:
-        break;
+        case PageHighScore:
+            if (menuFrame == kHighScoreWipeOut) menuTyping = {WipeOut, 1, 0};
+            DrawTypedText(t.typeMode, t.typeCount, "HIGH " + IntToText(highScore), -1, 96);
+            break;
+        case PageCredits:
+            if (menuFrame == kCreditsWipeOut) menuTyping = {WipeOut, 1, 0};
+            for (const CaptionLine &line : kCreditLines)
+                DrawTypedText(t.typeMode, t.typeCount, line.text, line.x, line.y);
+            creditsSeen = 1;
+            break;
+        case PageControls:
+            DrawTypedText(t.typeMode, t.typeCount, "1  PLY1: " + SchemeName(0), 70, 80);
+            DrawTypedText(t.typeMode, t.typeCount, "2  PLY2: " + SchemeName(1), 70, 96);
+            DrawTypedText(t.typeMode, t.typeCount, "3  OK", 70, 112);
+            break;
+        default: break;
     }
 }
 

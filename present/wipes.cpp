@@ -60,11 +60,9 @@ int DrawWipeFrame(WipeRows &rows) {
             if (rows.oddRow > kLastOddRow) rows.oddRow = kLastOddRow;
         }
         if (rows.evenRow >= 0)
-            for (int r = 0; r <= rows.evenRow; r += 2)
-                DrawStripFrame(imgScanline, viewLeft, viewTop + r * zoom, frame);
+            for (int r = 0; r <= rows.evenRow; r += 2) DrawStripFrame(imgScanline, viewLeft, viewTop + r * zoom, frame);
         if (rows.oddRow >= 1)
-            for (int r = 1; r <= rows.oddRow; r += 2)
-                DrawStripFrame(imgScanline, viewLeft, viewTop + r * zoom, frame);
+            for (int r = 1; r <= rows.oddRow; r += 2) DrawStripFrame(imgScanline, viewLeft, viewTop + r * zoom, frame);
     }
 
     SetDrawScale(1.0f, 1.0f);

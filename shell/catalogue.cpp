@@ -72,6 +72,7 @@ static void LoadPictures(const PictureLoad *list, int count) {
 }
 
 // The CPC pictures, in their loading order.
+// clang-format off
 static const PictureLoad kCpcPictures[] = {
     {&imgLevel[0], "graphics/levelone.png", 0, 0, 0},
     {&imgLevel[1], "graphics/leveltwo.png", 0, 0, 0},
@@ -131,8 +132,10 @@ static const PictureLoad kCpcPictures[] = {
     {&imgLogo, "graphics/titlelogored.png", 0, 0, 0},
     {&imgLogoZX, "graphicszx/titlelogozx.png", 0, 0, 0},
 };
+// clang-format on
 
 // The ZX pictures, in their loading order.
+// clang-format off
 static const PictureLoad kZxPictures[] = {
     {&imgLevelZX[0], "graphicszx/levelone_zx.png", 3120, 128, 2},
     {&imgLevelZX[1], "graphicszx/leveltwo_zx.png", 3328, 128, 2},
@@ -189,8 +192,10 @@ static const PictureLoad kZxPictures[] = {
     {&imgDemoZX, "graphicszx/demozx.png", 0, 0, 0},
     {&imgGameOverZX, "graphicszx/gameoverzx.png", 0, 0, 0},
 };
+// clang-format on
 
 // The effects and voices, by SoundId.
+// clang-format off
 static const char *const kEffectFiles[17] = {
     "audio/sfx_shoot.wav",        "audio/sfx_punch.wav",       "audio/sfx_hitbybullet.wav",
     "audio/sfx_hitbysaw.wav",     "audio/sfx_power.ogg",       "audio/sfx_rocket.wav",
@@ -199,17 +204,20 @@ static const char *const kEffectFiles[17] = {
     "audiozx/sfx_shootzx.wav",    "audiozx/sfx_punchzx.wav",   "audiozx/sfx_hitbybulletzx.wav",
     "audiozx/sfx_cybrzx.wav",     "audiozx/voc_cybrant_zx.wav",
 };
+// clang-format on
 
 struct TuneLoad {
     TSound *slot;
     const char *file;
 };
 
+// clang-format off
 static const TuneLoad kTunes[6] = {
     {&sndMusicTitle, "audio/music_title.ogg"},     {&sndMusicGame, "audio/music_game.ogg"},
     {&sndMusicScene, "audio/music_scene.ogg"},     {&sndMusicTitleZX, "audiozx/music_titlezx.ogg"},
     {&sndMusicGameZX, "audiozx/music_gamezx.ogg"}, {&sndMusicSceneZX, "audiozx/music_scenezx.ogg"},
 };
+// clang-format on
 
 void LoadFirstAssets() {
     SetDefaultImageFlags(MaskedImageFlag);

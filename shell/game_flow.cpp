@@ -86,9 +86,7 @@ static void ShowLevelIntro() {
     introShown = true;
 }
 
-static bool FinishedArcade(int p) {
-    return heroScore[p] >= kMaxScore || heroState[p] == OutOfPlay;
-}
+static bool FinishedArcade(int p) { return heroScore[p] >= kMaxScore || heroState[p] == OutOfPlay; }
 
 static void AfterLevelComplete() {
     levelIndex++;
@@ -121,8 +119,7 @@ static void PlayLevels() {
         PlayLevel();
 
         // Two-player continue: the player with lives left plays on alone.
-        if (gameState == GameOver && lastPlayer == 1 && (heroLives[0] > 0 || heroLives[1] > 0))
-            gameState = StartLevel;
+        if (gameState == GameOver && lastPlayer == 1 && (heroLives[0] > 0 || heroLives[1] > 0)) gameState = StartLevel;
         if (gameState == LevelComplete) AfterLevelComplete();
     }
 }

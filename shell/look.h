@@ -9,9 +9,11 @@ inline constexpr int kTintCount = 7;
 inline constexpr int kTintYellow = 5;   // the tint the game starts with, and every return to CPC
 inline constexpr int kTintWhite = 6;
 inline constexpr const char *kTintNames[kTintCount] = {"BLUE", "RED", "PURPLE", "GREEN", "CYAN", "YELLOW", "WHITE"};
+// clang-format off
 inline constexpr int kTintColours[kTintCount][3] = {
     {0, 0, 255}, {255, 0, 0}, {255, 0, 255}, {0, 255, 0}, {0, 255, 255}, {255, 255, 0}, {255, 255, 255},
 };
+// clang-format on
 
 // All five look flags follow one look: 1 (or any non-zero) the ZX look, 0 CPC.
 void SetLookFlags(int zx);

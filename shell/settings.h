@@ -6,11 +6,11 @@
 // DisplaySettings
 extern int windowWidth, windowHeight;
 extern int fullScreenWidth, fullScreenHeight;
-extern int zoom;          // 1..10
-extern int flipMode;      // 1 wait for the vertical blank, -1 paced
-extern int lookZX;        // 0 CPC, 1 ZX
-extern int zxVariant;     // 0..2 (ZX1, ZX2, ZX3)
-extern int zxTint;        // 0..6 BLUE RED PURPLE GREEN CYAN YELLOW WHITE
+extern int zoom;        // 1..10
+extern int flipMode;    // 1 wait for the vertical blank, -1 paced
+extern int lookZX;      // 0 CPC, 1 ZX
+extern int zxVariant;   // 0..2 (ZX1, ZX2, ZX3)
+extern int zxTint;      // 0..6 BLUE RED PURPLE GREEN CYAN YELLOW WHITE
 extern int zxMusic, zxSfx, zxBackdrop, zxSprites, zxHud;
 
 // ControlSettings

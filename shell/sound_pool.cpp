@@ -21,12 +21,14 @@ TChannel voiceChannel;
 static const int kHitSlot = 16;
 
 // The ZX form of each effect; -1: the ZX look has none, nothing plays.
+// clang-format off
 static const int kZxForm[17] = {
     SndShootZX,  SndPunchZX,   SndHitByBulletZX, SndHitByBulletZX, -1,
     SndShootZX,  SndShootZX,   SndHeroVoiceZX,   SndVoicePrime,    SndVoiceChairman,
     SndVoiceHeroName, SndPunchZX, SndShootZX,    SndPunchZX,       SndHitByBulletZX,
     SndHeroSoundZX, SndHeroVoiceZX,
 };
+// clang-format on
 
 void CreateChannelPool() {
     musicChannel = AcquireChannel();
@@ -76,9 +78,7 @@ void PlayUiSound(int id) {
 
 // ---------------------------------------------------------------- tunes
 
-static TSound TuneInLook(TSound cpcTrack, TSound zxTrack) {
-    return zxMusic == 1 ? zxTrack : cpcTrack;
-}
+static TSound TuneInLook(TSound cpcTrack, TSound zxTrack) { return zxMusic == 1 ? zxTrack : cpcTrack; }
 
 void CueTune(TSound cpcTrack, TSound zxTrack) {
     musicChannel = AcquireChannel();

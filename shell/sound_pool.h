@@ -4,10 +4,23 @@
 #include "platform/platform.h"
 
 enum SoundId {
-    SndShoot = 0, SndPunch = 1, SndHitByBullet = 2, SndHitBySaw = 3, SndPower = 4,
-    SndRocket = 5, SndSingle = 6, SndHeroVoice = 7, SndVoicePrime = 8, SndVoiceChairman = 9,
-    SndVoiceHeroName = 10, SndPickup = 11, SndShootZX = 12, SndPunchZX = 13,
-    SndHitByBulletZX = 14, SndHeroSoundZX = 15, SndHeroVoiceZX = 16
+    SndShoot = 0,
+    SndPunch = 1,
+    SndHitByBullet = 2,
+    SndHitBySaw = 3,
+    SndPower = 4,
+    SndRocket = 5,
+    SndSingle = 6,
+    SndHeroVoice = 7,
+    SndVoicePrime = 8,
+    SndVoiceChairman = 9,
+    SndVoiceHeroName = 10,
+    SndPickup = 11,
+    SndShootZX = 12,
+    SndPunchZX = 13,
+    SndHitByBulletZX = 14,
+    SndHeroSoundZX = 15,
+    SndHeroVoiceZX = 16
 };
 
 // SoundChannelPool

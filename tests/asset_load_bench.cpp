@@ -113,7 +113,8 @@ static void BM_LevelStart(benchmark::State &state) {
             for (int k = 0; k < 15; k++) steady.push_back(TimeOneFrame());
             std::sort(steady.begin(), steady.end());
             double median = steady[steady.size() / 2];
-            if (std::getenv("LEVEL_START_DETAIL")) std::fprintf(stderr, "level %d: first %.3f ms, steady %.3f ms\n", level + 1, first, median);
+            if (std::getenv("LEVEL_START_DETAIL"))
+                std::fprintf(stderr, "level %d: first %.3f ms, steady %.3f ms\n", level + 1, first, median);
             if (first / median > worstRatio) {
                 worstRatio = first / median;
                 worstFirst = first;

@@ -9,8 +9,8 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -116,10 +116,14 @@ PngFile ReadPng(const std::string &path) {
         int filter = row[0];
         for (size_t i = 0; i < stride; i++) {
             int a = i ? cur[i - 1] : 0, b = prev[i], c = i ? prev[i - 1] : 0, v = row[1 + i];
-            if (filter == 1) v += a;
-            else if (filter == 2) v += b;
-            else if (filter == 3) v += (a + b) / 2;
-            else if (filter == 4) v += Paeth(a, b, c);
+            if (filter == 1)
+                v += a;
+            else if (filter == 2)
+                v += b;
+            else if (filter == 3)
+                v += (a + b) / 2;
+            else if (filter == 4)
+                v += Paeth(a, b, c);
             cur[i] = uint8_t(v);
         }
         for (int x = 0; x < png.w; x++) png.px[size_t(y) * png.w + x] = (x & 1) ? cur[x / 2] & 15 : cur[x / 2] >> 4;
@@ -241,8 +245,10 @@ TEST_F(AssetPictures, FontCellsAreOpaqueBlackAndWhite) {
                     EXPECT_EQ(y == g * 7 + 6 && x < 7, c == white) << "the cursor is the bottom row";
                 }
             }
-        if (g == 43) EXPECT_EQ(0, strokes) << "the blank cell is all black";
-        else EXPECT_GT(strokes, 3);
+        if (g == 43)
+            EXPECT_EQ(0, strokes) << "the blank cell is all black";
+        else
+            EXPECT_GT(strokes, 3);
     }
 }
 
@@ -260,16 +266,26 @@ TEST_F(AssetPictures, ScanlineIsBlackThenRed) {
 TEST_F(AssetPictures, ScreensBarsAndTagsHaveNoTransparentPixel) {
     SKIP_WITHOUT_REAL_CONTENT();
     std::vector<std::string> opaque = {
-        "data/graphics/titlescreencpc.png",    "data/graphicszx/titlescreenzx.png",
-        "data/graphics/titlelogored.png",      "data/graphicszx/titlelogozx.png",
-        "data/graphics/hudtop_1ply.png",       "data/graphics/hudtop_2ply.png",
-        "data/graphics/hudbot_1ply.png",       "data/graphics/hudbot_2ply.png",
-        "data/graphicszx/hudtop_1ply_zx.png",  "data/graphicszx/hudtop_2ply_zx.png",
-        "data/graphicszx/hudbot_1ply_zx.png",  "data/graphicszx/hudbot_2ply_zx.png",
-        "data/graphics/pause.png",             "data/graphicszx/pausezx.png",
-        "data/graphics/demo.png",              "data/graphicszx/demozx.png",
-        "data/graphics/gameover.png",          "data/graphicszx/gameoverzx.png",
-        "data/graphics/energybar.png",         "data/graphicszx/energybarzx.png",
+        "data/graphics/titlescreencpc.png",
+        "data/graphicszx/titlescreenzx.png",
+        "data/graphics/titlelogored.png",
+        "data/graphicszx/titlelogozx.png",
+        "data/graphics/hudtop_1ply.png",
+        "data/graphics/hudtop_2ply.png",
+        "data/graphics/hudbot_1ply.png",
+        "data/graphics/hudbot_2ply.png",
+        "data/graphicszx/hudtop_1ply_zx.png",
+        "data/graphicszx/hudtop_2ply_zx.png",
+        "data/graphicszx/hudbot_1ply_zx.png",
+        "data/graphicszx/hudbot_2ply_zx.png",
+        "data/graphics/pause.png",
+        "data/graphicszx/pausezx.png",
+        "data/graphics/demo.png",
+        "data/graphicszx/demozx.png",
+        "data/graphics/gameover.png",
+        "data/graphicszx/gameoverzx.png",
+        "data/graphics/energybar.png",
+        "data/graphicszx/energybarzx.png",
     };
     for (int i = 0; i < 36; i++) {
         opaque.push_back("data/stills/" + std::to_string(i) + ".png");

@@ -15,12 +15,13 @@ namespace {
 enum Expect { AllOpaque, AllClear, SomeClear };
 
 struct SceneryCase {
-    const char *file;   // under data/graphics/
-    int x0, y0, x1, y1; // inclusive picture rectangle
+    const char *file;     // under data/graphics/
+    int x0, y0, x1, y1;   // inclusive picture rectangle
     Expect expect;
     const char *what;
 };
 
+// clang-format off
 const SceneryCase kCases[] = {
     // floors: the walking surfaces
     {"levelone.png", 0, 113, 1559, 127, AllOpaque, "level 1 pavement"},
@@ -80,6 +81,7 @@ const SceneryCase kCases[] = {
     {"door.png", 0, 0, 15, 47, AllOpaque, "closed door"},
     {"levelsix_skyline.png", 0, 0, 359, 163, AllOpaque, "level 6 skyline is a full background"},
 };
+// clang-format on
 
 class ScenerySheets : public ::testing::Test {
 protected:
@@ -105,12 +107,16 @@ TEST_F(ScenerySheets, FeaturesOfPlayAreWhereTheLevelsNeedThem) {
             for (int x = c.x0; x <= c.x1; x++) {
                 bool o = ImagePixelOpaque(img, 0, x, y);
                 bool wrong = (c.expect == AllOpaque && !o) || (c.expect == AllClear && o);
-                if (wrong && firstX < 0) { firstX = x; firstY = y; }
+                if (wrong && firstX < 0) {
+                    firstX = x;
+                    firstY = y;
+                }
                 (o ? opaque : clear)++;
             }
-        if (c.expect == SomeClear) EXPECT_GT(clear, 0) << c.what;
-        else EXPECT_LT(firstX, 0) << c.what << ": first wrong pixel at " << firstX << "," << firstY << " of "
-                                  << c.file;
+        if (c.expect == SomeClear)
+            EXPECT_GT(clear, 0) << c.what;
+        else
+            EXPECT_LT(firstX, 0) << c.what << ": first wrong pixel at " << firstX << "," << firstY << " of " << c.file;
     }
 }
 
@@ -118,7 +124,8 @@ TEST_F(ScenerySheets, FeaturesOfPlayAreWhereTheLevelsNeedThem) {
 // walking band is hidden.
 TEST_F(ScenerySheets, ForegroundsAreMostlyClear) {
     SKIP_WITHOUT_REAL_CONTENT();
-    for (const char *file : {"levelthree_front.png", "levelfour_front.png", "levelfive_front.png", "levelsix_front.png"}) {
+    for (const char *file :
+         {"levelthree_front.png", "levelfour_front.png", "levelfive_front.png", "levelsix_front.png"}) {
         TImage img = Picture(file);
         ASSERT_NE(img, 0) << file;
         int w = ImageFrameWidth(img), h = ImageFrameHeight(img), opaque = 0;
@@ -129,4 +136,4 @@ TEST_F(ScenerySheets, ForegroundsAreMostlyClear) {
     }
 }
 
-}  // namespace
+}   // namespace

@@ -242,8 +242,8 @@ TEST_F(SoundFiles, TunesLoopWithoutAClick) {
         ASSERT_EQ(tail.size(), size_t(n * r.channels));
         for (int c = 0; c < r.channels; c++) {
             int first = head[size_t(c)], last = tail[size_t((n - 1) * r.channels + c)];
-            EXPECT_LT(std::abs(first - last), 3000) << "channel " << c << ": the loop jumps from " << last << " to "
-                                                    << first;
+            EXPECT_LT(std::abs(first - last), 3000)
+                << "channel " << c << ": the loop jumps from " << last << " to " << first;
         }
         // the tune is playing on both sides of the seam, not fading out into it
         std::vector<int> h(head.begin(), head.end()), t(tail.begin(), tail.end());
@@ -299,7 +299,8 @@ std::vector<int> AllSamples(const SoundRow &r) {
     int section = 0;
     long n;
     while ((n = ov_read(&vf, buf.data(), int(buf.size()), 0, 2, 1, &section)) > 0)
-        for (long i = 0; i + 1 < n; i += 2) s.push_back(int16_t(uint8_t(buf[size_t(i)]) | uint8_t(buf[size_t(i + 1)]) << 8));
+        for (long i = 0; i + 1 < n; i += 2)
+            s.push_back(int16_t(uint8_t(buf[size_t(i)]) | uint8_t(buf[size_t(i + 1)]) << 8));
     ov_clear(&vf);
     return s;
 }
@@ -334,11 +335,13 @@ TEST_F(SoundFiles, EveryStereoEffectIsAsLoudOnTheLeftAsOnTheRight) {
 
 // Changing the look on the title or in a scene changes the tune, not its loudness.
 TEST_F(SoundFiles, EachZxTuneIsAsLoudAsItsCpcTwin) {
+    // clang-format off
     const char *const kTwins[3][2] = {
         {"data/audio/music_title.ogg", "data/audiozx/music_titlezx.ogg"},
         {"data/audio/music_game.ogg", "data/audiozx/music_gamezx.ogg"},
         {"data/audio/music_scene.ogg", "data/audiozx/music_scenezx.ogg"},
     };
+    // clang-format on
     for (const auto &twin : kTwins) {
         SCOPED_TRACE(twin[1]);
         double level[2] = {0, 0};
@@ -356,4 +359,4 @@ TEST_F(SoundFiles, EachZxTuneIsAsLoudAsItsCpcTwin) {
     }
 }
 
-}  // namespace
+}   // namespace

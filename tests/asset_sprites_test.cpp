@@ -51,18 +51,18 @@ TImage Load(const Sheet &s) {
 }
 
 enum Need {
-    AnyOpaque,     // some pixel of the rectangle is opaque
-    AllOpaque,     // every pixel is opaque
-    EveryRow,      // every row of the rectangle holds an opaque pixel
-    AllClear,      // no pixel is opaque
+    AnyOpaque,   // some pixel of the rectangle is opaque
+    AllOpaque,   // every pixel is opaque
+    EveryRow,    // every row of the rectangle holds an opaque pixel
+    AllClear,    // no pixel is opaque
 };
 
 struct ShapeCase {
     const char *why;
     const Sheet *sheet;
-    std::vector<int> frames;     // left-facing frames
-    int mirrorBy;                // frame + mirrorBy is the mirror image (0: none)
-    int x0, y0, x1, y1;          // inclusive, cell coordinates of the left-facing frame
+    std::vector<int> frames;   // left-facing frames
+    int mirrorBy;              // frame + mirrorBy is the mirror image (0: none)
+    int x0, y0, x1, y1;        // inclusive, cell coordinates of the left-facing frame
     Need need;
 };
 
@@ -90,10 +90,10 @@ bool Holds(TImage img, int frame, int cellW, bool mirror, const ShapeCase &c) {
         rowsHit += row;
     }
     switch (c.need) {
-    case AnyOpaque: return opaque > 0;
-    case AllOpaque: return opaque == total;
-    case EveryRow: return rowsHit == c.y1 - c.y0 + 1;
-    case AllClear: return opaque == 0;
+        case AnyOpaque: return opaque > 0;
+        case AllOpaque: return opaque == total;
+        case EveryRow: return rowsHit == c.y1 - c.y0 + 1;
+        case AllClear: return opaque == 0;
     }
     return false;
 }
@@ -121,7 +121,14 @@ const std::vector<ShapeCase> &ShapeCases() {
         {"nothing below the soles", &kWalker, Range(0, 11), 16, 0, 46, 49, 49, AllClear},
         {"kneeling gunman's head reaches the level-shot rows", &kWalker, {8}, 16, 17, 14, 33, 15, EveryRow},
         {"flying kick thrust ahead into the hero's torso", &kJumper, {7}, 16, 1, 30, 16, 40, AnyOpaque},
-        {"bike opaque along its length at the crouched-shot rows", &kBiker, {0, 1, 13, 14}, 0, 26, 76, 62, 80,
+        {"bike opaque along its length at the crouched-shot rows",
+         &kBiker,
+         {0, 1, 13, 14},
+         0,
+         26,
+         76,
+         62,
+         80,
          AllOpaque},
         {"bike wheels touch row 101", &kBiker, {0, 1, 13, 14}, 0, 0, 101, 85, 101, AnyOpaque},
         {"rider lies low: nothing above row 72", &kBiker, {0, 1, 13, 14}, 0, 0, 0, 85, 71, AllClear},
@@ -182,9 +189,9 @@ TEST(SpriteHitShapes, AimUpGunSitsAtColumns11To13InBothFacings) {
 
 // Both players' CPC sheets are one shape in two colourings.
 TEST(SpriteHitShapes, BothPlayersShareOneMask) {
-    const std::pair<const Sheet *, const Sheet *> pairs[] = {
-        {&kTorso, &kTorso2}, {&kFace, &kFace2}, {&kCannon, &kCannon2}, {&kCannonFace, &kCannonFace2},
-        {&kLegs, &kLegs2}, {&kTorso, &kFace}};
+    const std::pair<const Sheet *, const Sheet *> pairs[] = {{&kTorso, &kTorso2},   {&kFace, &kFace2},
+                                                             {&kCannon, &kCannon2}, {&kCannonFace, &kCannonFace2},
+                                                             {&kLegs, &kLegs2},     {&kTorso, &kFace}};
     for (auto &p : pairs) {
         TImage a = Load(*p.first), b = Load(*p.second);
         ASSERT_NE(a, 0);
@@ -290,4 +297,4 @@ TEST(SpritePlayCases, SawCutReachesAHeroInFront) {
     EXPECT_TRUE(hit);
 }
 
-}  // namespace
+}   // namespace

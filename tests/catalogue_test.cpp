@@ -41,6 +41,7 @@ TEST_F(Catalogue, EverySlotHoldsItsPictureWithItsFrames) {
         const char *name;
         TImage image;
         int frames, width, height;
+        // clang-format off
     } slots[] = {
         {"title", imgTitleScreen, 1, 256, 192},     {"title zx", imgTitleScreenZX, 1, 256, 192},
         {"font", imgFont, 44, 8, 7},                {"logo", imgLogo, 1, 80, 17},
@@ -58,6 +59,7 @@ TEST_F(Catalogue, EverySlotHoldsItsPictureWithItsFrames) {
         {"game over zx", imgGameOverZX, 1, 118, 7}, {"still 35 zx", imgStillsZX[35], 1, 265, 153},
         {"screen 320", imgScreen320, 1, 320, 200},  {"grab 128", imgGrab128, 1, 128, 153},
     };
+    // clang-format on
     for (const Slot &s : slots) {
         ASSERT_NE(s.image, 0) << s.name;
         EXPECT_EQ(ImageFrameCount(s.image), s.frames) << s.name;

@@ -34,24 +34,28 @@ struct Row {
 
 // ---------------------------------------------------------------- the play state
 
-#define PLAY_ARRAYS(X)                                                                                     \
-    X(inputDir) X(inputFire) X(inputPunch) X(heroAmmo1) X(heroAmmo2) X(heroAmmo3) X(heroAmmo4) X(heroScore) \
-    X(heroEnergy) X(heroLives) X(heroNextLifeScore) X(heroX) X(heroY) X(heroFacing) X(heroTorsoFrame)       \
-    X(heroSavedAim) X(heroLegsFrame) X(heroState) X(heroPrevState) X(heroWalkTick) X(heroStateTimer)        \
-    X(heroWeapon) X(heroPunchTimer) X(heroPunching) X(heroFireTimer) X(heroInvul) X(heroSawInvul)           \
-    X(heroStairStep) X(heroStairStartX) X(heroStairStartY) X(heroLiftIndex) X(shotX) X(shotY) X(shotKind)   \
-    X(shotOwner) X(shotDir) X(flashX) X(flashY) X(flashAge) X(liftX) X(liftY) X(liftOffset) X(pickupX)      \
-    X(pickupY) X(pickupKind) X(enemyX) X(enemyY) X(enemySpawnY) X(enemyState) X(enemyDir) X(enemyFrame)     \
-    X(enemyHp) X(enemyType) X(enemyFireCount) X(enemyTriggerX) X(enemyTriggerSection) X(enemyTimer)         \
-    X(enemyAnimTick) X(remainsX) X(remainsY) X(remainsKind) X(remainsAge)
+#define PLAY_ARRAYS(X)                                                                                                 \
+    X(inputDir)                                                                                                        \
+    X(inputFire)                                                                                                       \
+    X(inputPunch) X(heroAmmo1) X(heroAmmo2) X(heroAmmo3) X(heroAmmo4) X(heroScore) X(heroEnergy) X(heroLives)          \
+        X(heroNextLifeScore) X(heroX) X(heroY) X(heroFacing) X(heroTorsoFrame) X(heroSavedAim) X(heroLegsFrame)        \
+            X(heroState) X(heroPrevState) X(heroWalkTick) X(heroStateTimer) X(heroWeapon) X(heroPunchTimer)            \
+                X(heroPunching) X(heroFireTimer) X(heroInvul) X(heroSawInvul) X(heroStairStep) X(heroStairStartX)      \
+                    X(heroStairStartY) X(heroLiftIndex) X(shotX) X(shotY) X(shotKind) X(shotOwner) X(shotDir)          \
+                        X(flashX) X(flashY) X(flashAge) X(liftX) X(liftY) X(liftOffset) X(pickupX) X(pickupY)          \
+                            X(pickupKind) X(enemyX) X(enemyY) X(enemySpawnY) X(enemyState) X(enemyDir) X(enemyFrame)   \
+                                X(enemyHp) X(enemyType) X(enemyFireCount) X(enemyTriggerX) X(enemyTriggerSection)      \
+                                    X(enemyTimer) X(enemyAnimTick) X(remainsX) X(remainsY) X(remainsKind)              \
+                                        X(remainsAge)
 
-#define PLAY_SCALARS(X)                                                                                   \
-    X(floorY) X(bothHeroesActive) X(gamePaused) X(clockMinutes) X(clockSeconds) X(clockTick) X(levelTicks) \
-    X(demoRow) X(levelSection) X(activeEnemyCount) X(blinkCycle) X(scrollX) X(scrollY) X(scrollMinX)       \
-    X(scrollMinY) X(gameState) X(highScore)
+#define PLAY_SCALARS(X)                                                                                                \
+    X(floorY)                                                                                                          \
+    X(bothHeroesActive)                                                                                                \
+    X(gamePaused) X(clockMinutes) X(clockSeconds) X(clockTick) X(levelTicks) X(demoRow) X(levelSection)                \
+        X(activeEnemyCount) X(blinkCycle) X(scrollX) X(scrollY) X(scrollMinX) X(scrollMinY) X(gameState) X(highScore)
 
 struct Snapshot {
-#define DECLARE_ARRAY(name) decltype(name) name##_;
+#define DECLARE_ARRAY(name)  decltype(name) name##_;
 #define DECLARE_SCALAR(name) decltype(name) name##_;
     PLAY_ARRAYS(DECLARE_ARRAY)
     PLAY_SCALARS(DECLARE_SCALAR)
@@ -60,7 +64,7 @@ struct Snapshot {
 };
 
 void Save(Snapshot &s, int look) {
-#define SAVE_ARRAY(name) std::memcpy(s.name##_, name, sizeof name);
+#define SAVE_ARRAY(name)  std::memcpy(s.name##_, name, sizeof name);
 #define SAVE_SCALAR(name) s.name##_ = name;
     PLAY_ARRAYS(SAVE_ARRAY)
     PLAY_SCALARS(SAVE_SCALAR)
@@ -69,7 +73,7 @@ void Save(Snapshot &s, int look) {
 }
 
 void Restore(const Snapshot &s) {
-#define RESTORE_ARRAY(name) std::memcpy(name, s.name##_, sizeof name);
+#define RESTORE_ARRAY(name)  std::memcpy(name, s.name##_, sizeof name);
 #define RESTORE_SCALAR(name) name = s.name##_;
     PLAY_ARRAYS(RESTORE_ARRAY)
     PLAY_SCALARS(RESTORE_SCALAR)
@@ -127,9 +131,7 @@ Outcome RunUntil(int lastTick) {
 }
 
 // The training and checking seeds: spread over the generator's range.
-int64_t SeedOf(int n) {
-    return int64_t(n) * 2654435761LL % 2147483647 + 1;
-}
+int64_t SeedOf(int n) { return int64_t(n) * 2654435761LL % 2147483647 + 1; }
 
 // ---------------------------------------------------------------- candidates
 
@@ -144,9 +146,12 @@ int Between(int lo, int hi) { return lo + int(Next() % uint32_t(hi - lo + 1)); }
 double Chance() { return double(Next() % 1000000u) / 1e6; }
 
 int RandomDir() {
-    struct Weight { int dir; double w; };
-    static const Weight w[] = {{DirRight, 5.0}, {DirNone, 1.4}, {DirDown, 1.4}, {DirUpRight, 1.6},
-                               {DirDownRight, 0.3}, {DirLeft, 0.5}, {DirUp, 0.3}, {DirUpLeft, 0.15}};
+    struct Weight {
+        int dir;
+        double w;
+    };
+    static const Weight w[] = {{DirRight, 5.0},     {DirNone, 1.4}, {DirDown, 1.4}, {DirUpRight, 1.6},
+                               {DirDownRight, 0.3}, {DirLeft, 0.5}, {DirUp, 0.3},   {DirUpLeft, 0.15}};
     double total = 0;
     for (const Weight &x : w) total += x.w;
     double c = Chance() * total;
@@ -271,7 +276,8 @@ int CheckAll(const std::vector<Row> &rows, int first, int count, int look, std::
     for (int n = first; n < first + count; n++) {
         StartDemoLevel(SeedOf(n), look);
         Outcome o = RunUntil(9600);
-        if (o == Passed) passed++;
+        if (o == Passed)
+            passed++;
         else if (fails) {
             char text[96];
             std::snprintf(text, sizeof text, " [seed %d look %d: tick %d x %d energy %d]", n, look, levelTicks,
@@ -299,7 +305,7 @@ std::vector<Row> CompiledRows() {
     return rows;
 }
 
-}  // namespace
+}   // namespace
 
 int main(int argc, char **argv) {
     UseTestPlatform();
@@ -343,8 +349,8 @@ int main(int argc, char **argv) {
     searchNoise ^= uint64_t(searchSeed) * 0x9E3779B97F4A7C15ull;
     for (int i = 0; i < 20; i++) Next();
 
-    s.rows = {{0, 0, 0, 0}, {1, DirDown, 0, 0}, {10, DirNone, 1, 0}, {25, DirDown, 1, 0}, {27, DirDown, 0, 0},
-              {38, DirDown, 1, 0}};
+    s.rows = {{0, 0, 0, 0},        {1, DirDown, 0, 0},  {10, DirNone, 1, 0},
+              {25, DirDown, 1, 0}, {27, DirDown, 0, 0}, {38, DirDown, 1, 0}};
     for (int look = 0; look <= 1; look++)
         for (int n = 0; n < perLook; n++) {
             StartDemoLevel(SeedOf(n + 500 * look), look);
@@ -447,14 +453,14 @@ int main(int argc, char **argv) {
             s.over[i] = o != Running;
         }
         std::printf("tick %4d: rows %zu fires %d, running %d passed %d beaten %d, mean energy %.1f x %.0f\n", to,
-                    s.rows.size(), FireCount(s.rows), running, passed, beaten,
-                    running ? double(energy) / running : 0.0, running ? double(x) / running : 0.0);
+                    s.rows.size(), FireCount(s.rows), running, passed, beaten, running ? double(energy) / running : 0.0,
+                    running ? double(x) / running : 0.0);
         std::fflush(stdout);
     }
 
     if (!Pad(s.rows)) {
-        std::printf("could not pad the rows to the stored counts: %zu rows, %d fires, %d punches\n",
-                    s.rows.size(), FireCount(s.rows), PunchCount(s.rows));
+        std::printf("could not pad the rows to the stored counts: %zu rows, %d fires, %d punches\n", s.rows.size(),
+                    FireCount(s.rows), PunchCount(s.rows));
         return 1;
     }
     Write(s.rows, out);

@@ -17,11 +17,13 @@ TEST_F(Chainsaw, CutsOnlyInsideTheWindowAheadAndTheHeightWindow) {
         int32_t dy;   // enemyY - heroY
         bool cuts;
     };
+    // clang-format off
     const Case cases[] = {
         {0, -19, -23, true}, {0, -18, -23, true}, {0, -20, -23, false}, {0, -17, -23, false},
         {1, -33, -23, true}, {1, -32, -23, true}, {1, -34, -23, false}, {1, -31, -23, false},
         {0, -18, -35, true}, {0, -18, -36, false}, {0, -18, 10, true},  {0, -18, 11, false},
     };
+    // clang-format on
     for (const Case &c : cases) {
         BeginEnemyLevel(1, 1);
         int32_t x = 60;
@@ -29,8 +31,8 @@ TEST_F(Chainsaw, CutsOnlyInsideTheWindowAheadAndTheHeightWindow) {
         int32_t after = c.dir == 0 ? x - 1 : x + 1;
         PutHeroAt(0, after - c.dx - 8, 97 - c.dy);
         UpdateEnemies();
-        std::string why = "dir " + std::to_string(c.dir) + " dx " + std::to_string(c.dx) + " dy " +
-                          std::to_string(c.dy);
+        std::string why =
+            "dir " + std::to_string(c.dir) + " dx " + std::to_string(c.dx) + " dy " + std::to_string(c.dy);
         EXPECT_EQ(enemyState[s], c.cuts ? WfAttack : (c.dir == 0 ? WfWalkLeft : WfWalkRight)) << why;
         EXPECT_EQ(LiveShots(), c.cuts ? 1 : 0) << why << ": the cut is made in the attack's first step";
     }
@@ -41,11 +43,13 @@ TEST_F(Chainsaw, OneAttackIsElevenStepsWithOneCutInItsFirst) {
         int32_t dir, heroX;
         int32_t cutDx, cutDir, walkAfter;
     };
+    // clang-format off
     const Case cases[] = {
         {0, 30, 15, 1, WfWalkRight},   // target to his left: walks right, away
         {1, 90, 22, 5, WfWalkLeft},
         {0, 77, 15, 1, WfWalkLeft},    // target on his centre line: walks left
     };
+    // clang-format on
     for (const Case &c : cases) {
         BeginEnemyLevel(1, 1);
         PutHeroAt(0, c.heroX, 120);
@@ -78,4 +82,4 @@ TEST_F(Chainsaw, OneAttackIsElevenStepsWithOneCutInItsFirst) {
     EXPECT_EQ(LiveShots(), 0);
 }
 
-}  // namespace
+}   // namespace

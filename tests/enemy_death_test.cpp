@@ -77,4 +77,4 @@ TEST_F(EnemyDeath, TheLevelExitWaitsUntilNoAwakeEnemyIsNearTheScreen) {
     EXPECT_EQ(gameState, LevelComplete);
 }
 
-}  // namespace
+}   // namespace

@@ -35,6 +35,7 @@ struct DrawCase {
 void HeroAt(int32_t x, int32_t y = 120) { PutHeroAt(0, x, y); }
 
 TEST_F(EnemyDraws, EachDecisionDrawsInItsTurnAndTheNumberDecides) {
+    // clang-format off
     const DrawCase cases[] = {
         {"gunman, level target 30 ahead: the range, then crouched or standing",
          [] { HeroAt(10); return Place(Walker, 24, 97, WfWalkLeft, 0); },
@@ -119,6 +120,7 @@ TEST_F(EnemyDraws, EachDecisionDrawsInItsTurnAndTheNumberDecides) {
          {},
          [](int s, const std::vector<int> &) { EXPECT_EQ(enemyState[s], 1); }},
     };
+    // clang-format on
     for (const DrawCase &c : cases) {
         for (int n = 1; n <= 6; n++) {
             SCOPED_TRACE(testing::Message() << c.what << ", seed " << n);
@@ -192,12 +194,14 @@ TEST_F(EnemyDraws, ASniperThatWakesOnHisFiringCountAimsAndFiresInThatStep) {
         bool fires;
         int32_t state, dx, dy, dir;
     };
+    // clang-format off
     const Case cases[] = {
         {10, 0, true, 1, -2, 17, 0},    // down-left
         {96, 0, true, 2, 9, 22, 7},     // down
         {200, 0, true, 3, 20, 17, 6},   // down-right
         {10, -1, false, 0, 0, 0, 0},    // still dormant: counts, fires nothing
     };
+    // clang-format on
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << "hero at " << c.heroX << ", trigger " << c.triggerX);
         BeginEnemyLevel(1, 1);
@@ -221,4 +225,4 @@ TEST_F(EnemyDraws, ASniperThatWakesOnHisFiringCountAimsAndFiresInThatStep) {
     }
 }
 
-}  // namespace
+}   // namespace

@@ -36,9 +36,7 @@ inline void BeginEnemyLevel(int level, int players) {
 
 // A seed of its own for the n-th of several runs of a case: small seeds would
 // all give nearly 0 as their first draw.
-inline void SeedCase(int n) {
-    SeedRandom(int64_t(n) * 2654435761LL % 2147483647 + 1);
-}
+inline void SeedCase(int n) { SeedRandom(int64_t(n) * 2654435761LL % 2147483647 + 1); }
 
 // Places one enemy as the level placement does; returns its slot.
 inline int Place(int type, int x, int y, int state, int dir, int triggerX = 0, int section = -1) {

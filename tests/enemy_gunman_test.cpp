@@ -48,6 +48,7 @@ TEST_F(Gunman, ShootingPosesFireThreeBulletsAndWalkOnInTheEightyFirstStep) {
         int32_t walkAfter;   // WfWalkLeft, WfWalkRight, or 0 for either
     };
     // The target stands at x 0, to the gunman's left.
+    // clang-format off
     const Case cases[] = {
         {WfAttack, 0, 7, 13, 9, 1, WfWalkRight},           {WfAttack, 1, 23, 36, 9, 5, WfWalkRight},
         {WfShootCrouched, 0, 8, 13, 22, 1, WfWalkRight},   {WfShootCrouched, 1, 24, 36, 22, 5, WfWalkRight},
@@ -55,6 +56,7 @@ TEST_F(Gunman, ShootingPosesFireThreeBulletsAndWalkOnInTheEightyFirstStep) {
         {WfShootDownAngled, 0, 9, 15, 23, 0, WfWalkLeft},  {WfShootDownAngled, 1, 25, 34, 23, 6, WfWalkLeft},
         {WfShootDown, 0, 11, 25, 33, 7, 0},                {WfShootDown, 1, 27, 25, 33, 7, 0},
     };
+    // clang-format on
     for (const Case &c : cases) {
         BeginEnemyLevel(1, 1);
         PutHeroAt(0, 0, 120);
@@ -92,10 +94,12 @@ TEST_F(Gunman, ALevelTargetAheadStopsHimWithinTheDrawnRange) {
         int32_t dir, distance;   // from his centre line to the target's, after his step
         bool stops;
     };
+    // clang-format off
     const Case cases[] = {
         {false, 0, 34, true}, {false, 0, 45, false}, {false, 1, 34, true}, {false, 1, 45, false},
         {true, 0, 21, true},  {true, 0, 26, false},  {true, 1, 22, true},  {true, 1, 27, false},
     };
+    // clang-format on
     for (const Case &c : cases) {
         int stopped = 0, crouched = 0;
         for (int seed = 1; seed <= 60; seed++) {
@@ -114,8 +118,8 @@ TEST_F(Gunman, ALevelTargetAheadStopsHimWithinTheDrawnRange) {
             if (enemyState[s] == WfAttack || enemyState[s] == WfShootCrouched) stopped++;
             if (enemyState[s] == WfShootCrouched) crouched++;
         }
-        std::string why = std::string(c.closeRange ? "close " : "") + "dir " + std::to_string(c.dir) +
-                          " distance " + std::to_string(c.distance);
+        std::string why = std::string(c.closeRange ? "close " : "") + "dir " + std::to_string(c.dir) + " distance " +
+                          std::to_string(c.distance);
         EXPECT_EQ(stopped, c.stops ? 60 : 0) << why;
         if (c.stops) {
             EXPECT_GT(crouched, 5) << why;
@@ -129,8 +133,8 @@ TEST_F(Gunman, AngledAndStraightDownShotsComeAtExactDistances) {
         int32_t heroDy, distance;   // the target's height and distance ahead (walking left)
         int32_t state;              // the shot that may start
     };
-    const Case cases[] = {{-57, 44, WfShootUpAngled}, {103, 45, WfShootDownAngled}, {103, 0, WfShootDown},
-                          {-57, 45, 0}, {103, 44, 0}};
+    const Case cases[] = {
+        {-57, 44, WfShootUpAngled}, {103, 45, WfShootDownAngled}, {103, 0, WfShootDown}, {-57, 45, 0}, {103, 44, 0}};
     for (const Case &c : cases) {
         int started = 0;
         for (int seed = 1; seed <= 60; seed++) {
@@ -161,7 +165,7 @@ TEST_F(Gunman, AngledAndStraightDownShotsComeAtExactDistances) {
             EXPECT_GT(started, 8);   // one in three
             EXPECT_LT(started, 32);
         } else if (c.state != 0) {
-            EXPECT_GT(started, 28);  // two in three
+            EXPECT_GT(started, 28);   // two in three
             EXPECT_LT(started, 52);
         }
     }
@@ -199,4 +203,4 @@ TEST_F(Gunman, KilledOverATargetBelowHeFallsToTheFloorUnderneath) {
     EXPECT_EQ(remainsY[0], 129);
 }
 
-}  // namespace
+}   // namespace

@@ -44,19 +44,21 @@ TEST_F(JumperLeap, LeapsOnlyAtATargetOnHisFloorInsideTheWindowAhead) {
         int32_t dir, dx, dy;   // enemyX - targetX after his step, enemyY - heroY
         bool leaps;
     };
+    // clang-format off
     const Case cases[] = {
         {0, 2, -23, true},    {0, 3, -23, true},    {0, 1, -23, false}, {0, 4, -23, false},
         {1, -53, -23, true},  {1, -52, -23, true},  {1, -54, -23, false}, {1, -51, -23, false},
         {0, 2, -30, true},    {0, 2, -31, false},   {0, 2, -20, true},  {0, 2, -19, false},
     };
+    // clang-format on
     for (const Case &c : cases) {
         BeginEnemyLevel(1, 1);
         int s = Place(Jumper, 60, 97, c.dir == 0 ? WfWalkLeft : WfWalkRight, c.dir);
         int32_t after = c.dir == 0 ? 59 : 61;
         PutHeroAt(0, after - c.dx - 8, 97 - c.dy, Standing, c.dir);
         UpdateEnemies();
-        std::string why = "dir " + std::to_string(c.dir) + " dx " + std::to_string(c.dx) + " dy " +
-                          std::to_string(c.dy);
+        std::string why =
+            "dir " + std::to_string(c.dir) + " dx " + std::to_string(c.dx) + " dy " + std::to_string(c.dy);
         EXPECT_EQ(enemyState[s] == WfAttack, c.leaps) << why;
     }
 }
@@ -94,6 +96,7 @@ TEST_F(JumperLeap, TheBlowNeedsContactTheNarrowWindowAndAnUnprotectedHero) {
         int32_t heroState, invul, heroY;
         int32_t stateAfter;   // 0: no blow
     };
+    // clang-format off
     const Case cases[] = {
         {0, -3, Standing, 0, 120, HitStanding},   {0, -2, Standing, 0, 120, HitStanding},
         {0, -4, Walking, 0, 120, HitStanding},    {0, -1, Standing, 0, 120, 0},
@@ -103,6 +106,7 @@ TEST_F(JumperLeap, TheBlowNeedsContactTheNarrowWindowAndAnUnprotectedHero) {
         {0, -3, Standing, 1, 120, 0},             {0, -3, HitStanding, 0, 120, 0},
         {0, -3, Standing, 0, 300, 0},             // no contact
     };
+    // clang-format on
     for (const Case &c : cases) {
         BeginEnemyLevel(1, 1);
         PutHeroAt(0, 100, c.heroY, c.heroState, 1 - c.dir);
@@ -113,8 +117,8 @@ TEST_F(JumperLeap, TheBlowNeedsContactTheNarrowWindowAndAnUnprotectedHero) {
         heroStateTimer[0] = 9;
         int s = Place(Jumper, 100 + c.dx + (c.dir == 0 ? 1 : -1), 97, WfAttack, c.dir);
         UpdateEnemies();
-        std::string why = "dir " + std::to_string(c.dir) + " dx " + std::to_string(c.dx) + " state " +
-                          std::to_string(c.heroState);
+        std::string why =
+            "dir " + std::to_string(c.dir) + " dx " + std::to_string(c.dx) + " state " + std::to_string(c.heroState);
         ASSERT_EQ(enemyX[s] - 100, c.dx) << why;
         if (c.stateAfter == 0) {
             EXPECT_EQ(heroState[0], c.heroState) << why;
@@ -168,4 +172,4 @@ TEST_F(JumperLeap, KilledInTheAirHeSinksAndHisBodyLiesAtHisPlacementHeight) {
     EXPECT_EQ(remainsY[0], 129);
 }
 
-}  // namespace
+}   // namespace

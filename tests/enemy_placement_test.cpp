@@ -27,10 +27,12 @@ TEST_F(Placement, EachLevelPlacesItsEnemiesByKindInConsecutiveSlots) {
         int byType[7];   // Walker, ChainsawMan, Jumper, RocketMan, Biker, WindowSniper, Boss
         int total;
     };
+    // clang-format off
     const Case cases[] = {
         {1, {24, 7, 11, 0, 0, 28, 0}, 70}, {2, {16, 8, 9, 0, 9, 21, 0}, 63}, {3, {31, 7, 9, 0, 0, 0, 0}, 47},
         {4, {0, 0, 0, 0, 0, 0, 1}, 1},     {5, {18, 0, 4, 0, 0, 0, 0}, 22},  {6, {30, 1, 4, 2, 0, 0, 1}, 38},
     };
+    // clang-format on
     for (const Case &c : cases) {
         for (int players = 1; players <= 2; players++) {
             PlaceLevel(c.level, players);
@@ -57,6 +59,7 @@ TEST_F(Placement, SlotsThatTheBehaviourNamesHoldTheirEnemies) {
         int level, slot;
         int32_t type, x, y, triggerX, section, state, dir, frame;
     };
+    // clang-format off
     const Case cases[] = {
         // the close-range gunmen
         {1, 42, Walker, 931, 97, -952, -1, 0, 0, 0},
@@ -90,6 +93,7 @@ TEST_F(Placement, SlotsThatTheBehaviourNamesHoldTheirEnemies) {
         {6, 36, ChainsawMan, 552, 177, -1, 21, 0, 1, 0},
         {6, 37, Boss, 573, 176, -573, -1, 0, 0, 0},
     };
+    // clang-format on
     for (const Case &c : cases) {
         PlaceLevel(c.level, 1);
         int s = c.slot;
@@ -116,10 +120,12 @@ TEST_F(Placement, TwoPlayersWithLivesGetTheFirstAlternative) {
         int level, slot, players, livesOfPlayer2;
         int32_t x, dir, frame;
     };
+    // clang-format off
     const Case cases[] = {
         {2, 30, 2, 3, 129, 0, 0},  {2, 30, 1, 0, -18, 1, 16}, {2, 30, 2, 0, -18, 1, 16},
         {3, 3, 2, 3, 148, 0, 0},   {3, 3, 1, 0, -26, 1, 16},  {3, 3, 2, 0, -26, 1, 16},
     };
+    // clang-format on
     for (const Case &c : cases) {
         BeginEnemyLevel(c.level, c.players);
         heroLives[1] = c.livesOfPlayer2;
@@ -143,4 +149,4 @@ TEST_F(Placement, AwakeEnemiesActAndCountFromTheFirstStep) {
     EXPECT_EQ(enemyState[0], 0) << "the first sniper waits for its scroll";
 }
 
-}  // namespace
+}   // namespace

@@ -37,8 +37,8 @@ TEST_F(Rocket, TheLaunchCheckDrawsTheRangeAndOneInThree) {
         int32_t distance, dy;   // target's centre ahead of his, enemyY - heroY
         bool mayLaunch;
     };
-    const Case cases[] = {{34, -23, true}, {45, -23, false}, {20, -35, true}, {20, -36, false},
-                          {20, 4, true},   {20, 5, false}};
+    const Case cases[] = {{34, -23, true},  {45, -23, false}, {20, -35, true},
+                          {20, -36, false}, {20, 4, true},    {20, 5, false}};
     for (const Case &c : cases) {
         int launched = 0;
         for (int n = 1; n <= 60; n++) {
@@ -93,4 +93,4 @@ TEST_F(Rocket, DyingHeLeavesHisBodyAndCannonAmmunition) {
     for (int p = 0; p < kPickupSlots; p++) EXPECT_EQ(pickupKind[p], Energy);
 }
 
-}  // namespace
+}   // namespace

@@ -221,4 +221,4 @@ TEST_F(Street, TheBossHoldsEveryHeroInPlayToItsLeftUntilItsSlotIsFreed) {
     EXPECT_EQ(heroX[0], 230) << "the step that frees the slot holds no more";
 }
 
-}  // namespace
+}   // namespace

@@ -36,8 +36,8 @@ TEST_F(EnemyTable, FreeingKeepsSpawnHeightTimerAndTickAndAFullTableTakesNothing)
     enemyTimer[s] = 16;
     enemyAnimTick[s] = 3;
     FreeEnemySlot(s);
-    for (const int32_t *field : {enemyX, enemyY, enemyState, enemyDir, enemyFrame, enemyHp, enemyType,
-                                 enemyFireCount, enemyTriggerX, enemyTriggerSection})
+    for (const int32_t *field : {enemyX, enemyY, enemyState, enemyDir, enemyFrame, enemyHp, enemyType, enemyFireCount,
+                                 enemyTriggerX, enemyTriggerSection})
         EXPECT_EQ(field[s], -1);
     EXPECT_EQ(enemySpawnY[s], 97);
     EXPECT_EQ(enemyTimer[s], 16);
@@ -59,6 +59,7 @@ TEST_F(EnemyTable, NearScreenCountByLevelWithStrictBounds) {
         int32_t x, y, scrollX, scrollY;
         int counted;
     };
+    // clang-format off
     const Case cases[] = {
         {1, -151, 500, 0, 0, 1}, {1, -152, 500, 0, 0, 0}, {1, 227, 97, 0, 0, 1}, {1, 228, 97, 0, 0, 0},
         {2, 327, 97, -100, 0, 1}, {2, 328, 97, -100, 0, 0}, {4, -51, 97, -100, 0, 1}, {6, -52, 97, -100, 0, 0},
@@ -67,6 +68,7 @@ TEST_F(EnemyTable, NearScreenCountByLevelWithStrictBounds) {
         // Level 5 everything below screen row -63.
         {5, 5000, -62, 0, 0, 1}, {5, 0, 97, 0, -160, 0}, {5, 0, 98, 0, -160, 1},
     };
+    // clang-format on
     for (const Case &c : cases) {
         BeginEnemyLevel(c.level, 1);
         scrollX = c.scrollX;
@@ -177,4 +179,4 @@ TEST_F(EnemyTable, ADeathLeavesItsBodyInTheSixteenthStepAndAgesByTheSlotOrder) {
     }
 }
 
-}  // namespace
+}   // namespace

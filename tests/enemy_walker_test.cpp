@@ -18,6 +18,7 @@ TEST_F(WalkerFamily, WakesByScrollOnLevels124AndBySectionOn356AndWalksAtOnce) {
         int32_t dir, triggerX, scroll, section, levelSectionNow;
         bool wakes;
     };
+    // clang-format off
     const Case cases[] = {
         {1, 0, -200, -72, -1, 0, true},  {1, 0, -200, -71, -1, 0, false},
         {2, 1, -200, -250, -1, 0, true}, {2, 1, -200, -249, -1, 0, false},
@@ -27,6 +28,7 @@ TEST_F(WalkerFamily, WakesByScrollOnLevels124AndBySectionOn356AndWalksAtOnce) {
         // A section already passed still wakes; no section set never does.
         {3, 0, 0, 0, 1, 2, true},        {5, 1, 0, 0, -1, 3, false},
     };
+    // clang-format on
     for (const Case &c : cases) {
         BeginEnemyLevel(c.level, 1);
         scrollX = c.scroll;
@@ -74,6 +76,7 @@ TEST_F(WalkerFamily, TheTargetIsTheNearerHeroInPlayAndATieGoesToHeroZero) {
         int32_t targetX, player;
     };
     // The enemy's centre line is at 100.
+    // clang-format off
     const Case cases[] = {
         {Standing, 150, OutOfPlay, 90, 158, 0},
         {OutOfPlay, 150, Walking, 10, 18, 1},
@@ -81,6 +84,7 @@ TEST_F(WalkerFamily, TheTargetIsTheNearerHeroInPlayAndATieGoesToHeroZero) {
         {Standing, 72, Crouching, 111, 119, 1},  // 20 and 19
         {HitStanding, 200, Dying, 95, 103, 1},
     };
+    // clang-format on
     for (const Case &c : cases) {
         BeginEnemyLevel(1, 2);
         Place(Jumper, 75, 500, 0, 0, -9999);
@@ -182,6 +186,7 @@ TEST_F(WalkerFamily, TurningWallsOfLevels136) {
         int32_t type, y, state, x;   // x before the step's pixel of walking
         int32_t xAfter, stateAfter;
     };
+    // clang-format off
     const Case cases[] = {
         {1, Walker, 18, WfWalkLeft, 115, 114, WfWalkRight},
         {1, Walker, 18, WfWalkLeft, 116, 115, WfWalkLeft},
@@ -203,6 +208,7 @@ TEST_F(WalkerFamily, TurningWallsOfLevels136) {
         // Attacking inside a wall's range is not moved.
         {3, RocketMan, 300, WfAttack, 160, 160, WfAttack},
     };
+    // clang-format on
     for (const Case &c : cases) {
         BeginEnemyLevel(c.level, 1);
         scrollX = 64 - c.x;
@@ -210,8 +216,8 @@ TEST_F(WalkerFamily, TurningWallsOfLevels136) {
         int s = Place(c.type, c.x, c.y, c.state, c.state == WfWalkRight ? 1 : 0);
         enemyTimer[s] = 20;
         UpdateEnemies();
-        std::string why = "level " + std::to_string(c.level) + " y " + std::to_string(c.y) + " x " +
-                          std::to_string(c.x);
+        std::string why =
+            "level " + std::to_string(c.level) + " y " + std::to_string(c.y) + " x " + std::to_string(c.x);
         EXPECT_EQ(enemyX[s], c.xAfter) << why;
         EXPECT_EQ(enemyState[s], c.stateAfter) << why;
         if (c.stateAfter != c.state) {
@@ -226,10 +232,12 @@ TEST_F(WalkerFamily, EachKindDiesOnTheSpotAndLeavesItsBody) {
         int32_t type, dir;
         int32_t kind, dx;
     };
+    // clang-format off
     const Case cases[] = {
         {Walker, 0, 0, 23},      {Walker, 1, 1, 5},      {ChainsawMan, 0, 6, 23}, {ChainsawMan, 1, 7, 4},
         {Jumper, 0, 8, 23},      {Jumper, 1, 9, 5},      {RocketMan, 0, 4, 23},   {RocketMan, 1, 5, 5},
     };
+    // clang-format on
     for (const Case &c : cases) {
         BeginEnemyLevel(1, 1);
         PutHeroAt(0, 2000, 120);   // level with the enemy: the gunman does not fall
@@ -252,4 +260,4 @@ TEST_F(WalkerFamily, EachKindDiesOnTheSpotAndLeavesItsBody) {
     EXPECT_EQ(enemyType[s], kFreeEnemy);
 }
 
-}  // namespace
+}   // namespace

@@ -60,7 +60,7 @@ TEST_F(AttractDemo, RunsTheFirstLevelFromTheIdleTitleAndReturnsToTheTitle) {
     EXPECT_GT(guardTicks, 40) << "hero at " << heroX[0] << " with energy " << heroEnergy[0];
     EXPECT_LT(guardTicks, 40 * 600);
     EXPECT_GT(heroX[0], 1520) << "energy " << heroEnergy[0];   // walked far enough past the enemies
-    EXPECT_EQ(musicChannel, musicAfterTitle);   // no game music in the demo
+    EXPECT_EQ(musicChannel, musicAfterTitle);                  // no game music in the demo
 
     // The next title gives player 1 his own controls back (and, left idle,
     // starts the demo again with them saved).
@@ -68,8 +68,10 @@ TEST_F(AttractDemo, RunsTheFirstLevelFromTheIdleTitleAndReturnsToTheTitle) {
     EXPECT_EQ(savedControlScheme, KeysCursor);
     EXPECT_EQ(controlScheme[0], DemoPlayback);
 
-    if (width > 0) OpenDisplay(width, height, 0, 60);
-    else CloseDisplay();
+    if (width > 0)
+        OpenDisplay(width, height, 0, 60);
+    else
+        CloseDisplay();
 }
 
-}  // namespace
+}   // namespace

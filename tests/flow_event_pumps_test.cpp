@@ -46,8 +46,10 @@ protected:
         soundOption = FxOnly;
     }
     void TearDown() override {
-        if (savedWidth > 0) OpenDisplay(savedWidth, savedHeight, 0, 60);
-        else CloseDisplay();
+        if (savedWidth > 0)
+            OpenDisplay(savedWidth, savedHeight, 0, 60);
+        else
+            CloseDisplay();
         FlowFixture::TearDown();
     }
 };

@@ -18,6 +18,7 @@ struct GameCase {
     int endState;
 };
 
+// clang-format off
 const GameCase kGames[] = {
     {"a death with lives left replays the level without its intro", OnePlayer, 0,
      {Die1, Complete, Escape},
@@ -58,6 +59,7 @@ const GameCase kGames[] = {
     {"the demo returns to the title on Escape", Demo, 1,
      {Escape}, "T B1000 S1 L1 W0 W1 B2000", QuitToTitle},
 };
+// clang-format on
 
 class GameFlow : public FlowFixture {};
 
@@ -145,4 +147,4 @@ TEST_F(GameFlow, TheTitleStartsWithTheLookFlagsOfTheLook) {
     }
 }
 
-}  // namespace
+}   // namespace

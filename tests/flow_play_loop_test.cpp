@@ -53,8 +53,10 @@ protected:
         sndMusicGameZX = savedGameZX;
         sndEffects[SndHeroVoiceZX] = savedVoiceZX;
         zoom = savedZoom;
-        if (savedWidth > 0) OpenDisplay(savedWidth, savedHeight, 0, 60);
-        else CloseDisplay();
+        if (savedWidth > 0)
+            OpenDisplay(savedWidth, savedHeight, 0, 60);
+        else
+            CloseDisplay();
         FlowFixture::TearDown();
     }
 };
@@ -154,8 +156,8 @@ TEST_F(PlayLoop, WithEffectsOnlyHPausesWithoutMusic) {
     PlayLevel();
     ASSERT_GE(pausedAt.size(), 2u);
     EXPECT_EQ(pausedAt[1], 1);
-    EXPECT_EQ(musicAt[1], 1);               // the channel untouched by the pause
-    EXPECT_EQ(musicChannel, before);        // no game music started
+    EXPECT_EQ(musicAt[1], 1);                    // the channel untouched by the pause
+    EXPECT_EQ(musicChannel, before);             // no game music started
     EXPECT_FALSE(IsChannelBusy(musicChannel));   // but the closing stopped it
 }
 
@@ -328,6 +330,7 @@ struct DemoEndCase {
     bool ends;
 };
 
+// clang-format off
 const DemoEndCase kDemoEnds[] = {
     {"past x 1520", [] { heroX[0] = 1521; }, true},
     {"at x 1520", [] { heroX[0] = 1520; }, false},
@@ -338,6 +341,7 @@ const DemoEndCase kDemoEnds[] = {
     {"Left Ctrl held", [] { TestPressKey(VK_LCONTROL); }, false},
     {"Escape", [] { PressKey(VK_ESCAPE); }, true},
 };
+// clang-format on
 
 const DemoEndCase *demoCase;
 void MakeDemoEnd(int draw) {
@@ -395,12 +399,13 @@ TEST_F(PlayLoop, TheDemoTakesNoPauseNoHotKeysAndPlaysNoMusic) {
 struct ClosingCase {
     const char *name;
     int zxEffects;
-    int state;         // what the play step leaves
+    int state;   // what the play step leaves
     bool dying;
     const char *trace;
-    bool voice;        // the ZX hero's voice on the next effect slot
+    bool voice;   // the ZX hero's voice on the next effect slot
 };
 
+// clang-format off
 const ClosingCase kClosings[] = {
     {"death: the red wipe", 0, StartLevel, true, "W2", false},
     {"last death: the red wipe", 1, GameOver, true, "W2", false},
@@ -408,6 +413,7 @@ const ClosingCase kClosings[] = {
     {"completed, ZX effects: the voice", 1, LevelComplete, false, "W1", true},
     {"escape, ZX effects: no voice", 1, QuitToTitle, false, "W1 B2000", false},
 };
+// clang-format on
 
 const ClosingCase *closing;
 void EndAsClosingCase(int tick) {
@@ -450,4 +456,4 @@ TEST_F(PlayLoop, ClosingTheWindowQuitsAtOnceEvenWhilePaused) {
     EXPECT_EQ(gamePaused, 1);
 }
 
-}  // namespace
+}   // namespace

@@ -112,14 +112,14 @@ inline void TickStandIn() {
         return;
     }
     switch (endings[endingPos++]) {
-    case Die1: LoseLife(0); break;
-    case Die2: LoseLife(1); break;
-    case Complete: gameState = LevelComplete; break;
-    case CompleteMax:
-        heroScore[0] = 99999;
-        gameState = LevelComplete;
-        break;
-    case Escape: PressKey(VK_ESCAPE); break;
+        case Die1: LoseLife(0); break;
+        case Die2: LoseLife(1); break;
+        case Complete: gameState = LevelComplete; break;
+        case CompleteMax:
+            heroScore[0] = 99999;
+            gameState = LevelComplete;
+            break;
+        case Escape: PressKey(VK_ESCAPE); break;
     }
 }
 inline void DrawStandIn(int frozen) {
@@ -207,4 +207,4 @@ protected:
     }
 };
 
-}  // namespace flowtest
+}   // namespace flowtest

@@ -76,6 +76,7 @@ TEST_F(FontDrawing, TypingInAndWipingOut) {
     struct Case {
         int mode, count;
         std::vector<int> cells;
+        // clang-format off
     } cases[] = {
         {0, 1, {24, 42, -1, -1, -1, -1, -1, -1, -1}},
         {0, 3, {24, 23, -1, 42, -1, -1, -1, -1, -1}},
@@ -83,6 +84,7 @@ TEST_F(FontDrawing, TypingInAndWipingOut) {
         {1, 1, {24, 23, -1, 25, 10, 29, 42, 43, 43}},
         {1, 8, {43, 43, 43, 43, 43, 43, 43, 43, 43}},
     };
+    // clang-format on
     for (const Case &c : cases) {
         ClearFrame();
         DrawTypedText(c.mode, c.count, "on patrol", -1, 80);

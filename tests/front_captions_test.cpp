@@ -27,6 +27,7 @@ TEST_F(Captions, TextsAndPlaces) {
     struct Case {
         int caption, story;
         std::vector<Line> lines;
+        // clang-format off
     } cases[] = {
         {12, 0, {{"version 1.1", -1, 87}}},
         {11, 0, {{"velk productions", -1, 80}, {"presents", -1, 96}}},
@@ -43,6 +44,7 @@ TEST_F(Captions, TextsAndPlaces) {
         {7, 1, {{"you have rid korvath of crime", -1, 87}}},
         {9, 1, {{"congratulations", -1, 80}, {"maximum score reached", -1, 96}}},
     };
+    // clang-format on
     for (const Case &c : cases) {
         storyDone = c.story;
         const CaptionLine *lines;
@@ -179,4 +181,4 @@ TEST_F(Captions, NoKeyEndsThemButAWindowCloseQuits) {
     EXPECT_EQ(zoom, 1) << "no zoom keys in captions";
 }
 
-}  // namespace
+}   // namespace

@@ -124,9 +124,9 @@ protected:
     std::filesystem::path home;
 
     void SetUp() override {
-        home = std::filesystem::temp_directory_path() /
-               ("cybrant_front_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        home =
+            std::filesystem::temp_directory_path() / ("cybrant_front_" + std::to_string(::getpid()) + "_" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(home);
         setenv("CYBRANT_HOME", home.c_str(), 1);   // QuitGame writes its settings file here
         OpenTestDisplay(320, 200);
@@ -135,8 +135,8 @@ protected:
             savedEffects[id] = sndEffects[id];
             sndEffects[id] = effectSound[id];
         }
-        TSound *tunes[6] = {&sndMusicTitle, &sndMusicTitleZX, &sndMusicScene,
-                            &sndMusicSceneZX, &sndMusicGame, &sndMusicGameZX};
+        TSound *tunes[6] = {&sndMusicTitle,   &sndMusicTitleZX, &sndMusicScene,
+                            &sndMusicSceneZX, &sndMusicGame,    &sndMusicGameZX};
         for (int t = 0; t < 6; t++) {
             savedTunes[t] = *tunes[t];
             *tunes[t] = tuneSound[t];
@@ -159,8 +159,7 @@ protected:
         TestRemoveJoysticks();
         joyCount = 0;
         sfxNext = 0;
-        while (TakeNextEvent() != 0) {
-        }
+        while (TakeNextEvent() != 0) {}
         ClearKeyboardInput();
         ClearMouseInput();
         ClearJoystickInput(-1);
@@ -172,8 +171,8 @@ protected:
         onPresent = nullptr;
         TestSetEndProgramHook(nullptr);
         for (int id = 0; id < 17; id++) sndEffects[id] = savedEffects[id];
-        TSound *tunes[6] = {&sndMusicTitle, &sndMusicTitleZX, &sndMusicScene,
-                            &sndMusicSceneZX, &sndMusicGame, &sndMusicGameZX};
+        TSound *tunes[6] = {&sndMusicTitle,   &sndMusicTitleZX, &sndMusicScene,
+                            &sndMusicSceneZX, &sndMusicGame,    &sndMusicGameZX};
         for (int t = 0; t < 6; t++) *tunes[t] = savedTunes[t];
         controlScheme[0] = KeysQaop;
         controlScheme[1] = KeysCursor;
@@ -183,4 +182,4 @@ protected:
     }
 };
 
-}  // namespace fronttest
+}   // namespace fronttest

@@ -70,4 +70,4 @@ TEST_F(FrontPictures, RenderTheScreens) {
     CloseDisplay();
 }
 
-}  // namespace
+}   // namespace

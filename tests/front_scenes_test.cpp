@@ -16,7 +16,7 @@ uint32_t ZxStillColour(int i) { return 0x004000u + (uint32_t(i) << 16) + 0x22; }
 // One presented frame of a scene.
 struct Shown {
     uint32_t time;
-    int still;              // -1 none of the test stills
+    int still;   // -1 none of the test stills
     TChannel music, voice;
     int musicBusy;
 };
@@ -73,8 +73,10 @@ protected:
     std::vector<Run> Runs() const {
         std::vector<Run> runs;
         for (size_t i = 0; i < shown.size(); i++) {
-            if (!runs.empty() && runs.back().still == shown[i].still) runs.back().last = i;
-            else runs.push_back({shown[i].still, i, i});
+            if (!runs.empty() && runs.back().still == shown[i].still)
+                runs.back().last = i;
+            else
+                runs.push_back({shown[i].still, i, i});
         }
         return runs;
     }
@@ -84,6 +86,7 @@ TEST_F(Scenes, EachSceneShowsItsStillsForTheirTimesWithTheirVoices) {
     struct Case {
         int scene;
         std::vector<int> stills;
+        // clang-format off
     } cases[] = {
         {0, {0}},
         {1, {2, 3, 4}},
@@ -94,6 +97,7 @@ TEST_F(Scenes, EachSceneShowsItsStillsForTheirTimesWithTheirVoices) {
         {6, {24, 25}},
         {7, {27, 28, 29, 30, 31, 32, 34, 35}},
     };
+    // clang-format on
     for (const Case &c : cases) {
         SCOPED_TRACE("scene " + std::to_string(c.scene));
         shown.clear();
@@ -203,10 +207,12 @@ TEST_F(Scenes, ArcadeSkipsTheStoryScenesAndTheDemoSkipsEvery) {
     struct Case {
         int arcade, scheme, scene;
         bool shows;
+        // clang-format off
     } cases[] = {
         {1, KeysQaop, 1, false}, {1, KeysQaop, 7, false}, {1, KeysQaop, 0, true}, {1, KeysQaop, -1, true},
         {0, DemoPlayback, 0, false}, {0, DemoPlayback, -1, false}, {0, DemoPlayback, 3, false},
     };
+    // clang-format on
     for (const Case &c : cases) {
         arcadeMode = c.arcade;
         controlScheme[0] = c.scheme;
@@ -300,10 +306,12 @@ TEST_F(Scenes, WindowCloseQuits) {
 TEST(Screen320, ZoomKeysStepWithinTheDisplayWidthAndOneToTen) {
     struct Case {
         int width, height, zoomBefore, key, zoomAfter;
+        // clang-format off
     } cases[] = {
         {640, 480, 2, 117, 2},  {1024, 768, 2, 117, 3}, {640, 480, 1, 116, 1},
         {640, 480, 2, 116, 1},  {3000, 400, 10, 117, 10}, {640, 480, 12, 0, 10},
     };
+    // clang-format on
     for (const Case &c : cases) {
         OpenTestDisplay(c.width, c.height);
         zoom = c.zoomBefore;
@@ -331,9 +339,14 @@ TEST(Screen320, CompositionShowsZoomedAndCentred) {
     fronttest::LoadFrontAssets();
     struct Case {
         int width, height, zoomLevel, x0, y0;
-    } cases[] = {{320, 200, 1, 0, 0}, {640, 480, 2, 0, 40}, {800, 600, 3, -80, 0}, {1024, 768, 2, 192, 184},
+    } cases[] = {{320, 200, 1, 0, 0},
+                 {640, 480, 2, 0, 40},
+                 {800, 600, 3, -80, 0},
+                 {1024, 768, 2, 192, 184},
                  // odd sizes: the half rounds toward zero
-                 {641, 401, 1, 160, 100}, {645, 483, 2, 2, 41}, {801, 599, 3, -79, 0}};
+                 {641, 401, 1, 160, 100},
+                 {645, 483, 2, 2, 41},
+                 {801, 599, 3, -79, 0}};
     for (const Case &c : cases) {
         OpenTestDisplay(c.width, c.height);
         zoom = c.zoomLevel;
@@ -341,7 +354,7 @@ TEST(Screen320, CompositionShowsZoomedAndCentred) {
         SetDrawColour(255, 0, 0);
         FillRectangle(100, 50, 1, 1);   // one red pixel of the composition
         SetDrawColour(0, 255, 0);
-        FillRectangle(0, 0, 1, 1);      // and a green one at its corner
+        FillRectangle(0, 0, 1, 1);   // and a green one at its corner
         SetDrawColour(255, 255, 255);
         PresentScreen320();
         Frame f = fronttest::Presented();
@@ -363,4 +376,4 @@ TEST(Screen320, CompositionShowsZoomedAndCentred) {
     CloseDisplay();
 }
 
-}  // namespace
+}   // namespace

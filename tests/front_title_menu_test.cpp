@@ -38,11 +38,13 @@ TEST_F(Menu, ScreenIsTypedInKeptAndWipedOut) {
     struct Case {
         int frame, mode, count;
         bool logo;
+        // clang-format off
     } cases[] = {
         {1, TypeIn, 1, true},   {2, TypeIn, 1, true},    {3, TypeIn, 2, true},   {36, TypeIn, 13, true},
         {500, TypeIn, 98, true}, {909, TypeIn, 98, true}, {910, WipeOut, 1, true}, {912, WipeOut, 1, true},
         {913, WipeOut, 2, true}, {949, WipeOut, 98, true}, {950, TypeIn, 0, false}, {1000, TypeIn, 0, false},
     };
+    // clang-format on
     EnterTitleMenu();
     for (const Case &c : cases) {
         RunTo(c.frame);
@@ -60,9 +62,9 @@ TEST_F(Menu, ZxThreeShowsItsLookModeAndTintInColour) {
     soundOption = FxOnly;
     EnterTitleMenu();
     RunTo(100);
-    Frame want = MenuExpected(imgLogoZX,
-                              {"1  ONE PLAYER", "2  TWO PLAYER", "3  FX ONLY", "4  ZX3 ARCADE", "5  CONTROLS", "6"},
-                              TypeIn, 98, "CYAN", 0, 255, 255);
+    Frame want =
+        MenuExpected(imgLogoZX, {"1  ONE PLAYER", "2  TWO PLAYER", "3  FX ONLY", "4  ZX3 ARCADE", "5  CONTROLS", "6"},
+                     TypeIn, 98, "CYAN", 0, 255, 255);
     EXPECT_TRUE(SameFrame(Presented(), want));
     // The tint's colour is set back to white after its name.
     Frame f = Presented();
@@ -80,6 +82,7 @@ TEST_F(Menu, StartKeysAndFireButtons) {
         std::vector<int> keys;
         int scheme0, scheme1;
         int lastPlayerAfter;
+        // clang-format off
     } cases[] = {
         {{'1'}, KeysQaop, KeysCursor, 0},
         {{'2'}, KeysQaop, KeysCursor, 1},
@@ -89,6 +92,7 @@ TEST_F(Menu, StartKeysAndFireButtons) {
         {{VK_RCONTROL}, KeysQaop, KeysCursor, 1},
         {{'3'}, KeysQaop, KeysCursor, -1},
     };
+    // clang-format on
     for (const Case &c : cases) {
         controlScheme[0] = c.scheme0;
         controlScheme[1] = c.scheme1;
@@ -183,14 +187,16 @@ TEST_F(Menu, ThreeAndSixStepSoundAndTint) {
 // the ZX3 look, and not when 4 has just left it.
 TEST_F(Menu, SixPressedWithFourSeesTheLookThatFourLeft) {
     struct Case {
-        int look, variant, arcade;              // before
+        int look, variant, arcade;   // before
         int wantLook, wantVariant, wantArcade, wantTint, sounds;
+        // clang-format off
     } cases[] = {
         {1, 1, 1, 1, 2, 0, 4, 2},   // ZX2 ARCADE to ZX3 MOVIE: the tint steps too
         {1, 2, 0, 1, 2, 1, 4, 2},   // within ZX3
         {1, 2, 1, 0, 0, 0, 5, 1},   // ZX3 ARCADE to CPC MOVIE: yellow, 6 no longer counts
         {0, 0, 0, 0, 0, 1, 3, 1},   // CPC: 6 does nothing
     };
+    // clang-format on
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << "from " << c.look << c.variant << c.arcade);
         lookZX = c.look, zxVariant = c.variant, arcadeMode = c.arcade;
@@ -264,6 +270,7 @@ TEST_F(Menu, ReturnFromTheDemoRestoresTheSchemeSilentlyAndKeepsTheMusic) {
 TEST_F(Menu, ClashingControlsAreRepairedOnTheMenu) {
     struct Case {
         int s0, p0, s1, p1, want0, want1;
+        // clang-format off
     } cases[] = {
         {KeysQaop, 0, KeysQaop, 0, KeysQaop, KeysCursor},
         {KeysCursor, 0, KeysCursor, 0, KeysQaop, KeysCursor},
@@ -272,6 +279,7 @@ TEST_F(Menu, ClashingControlsAreRepairedOnTheMenu) {
         {KeysCursor, 0, KeysQaop, 0, KeysCursor, KeysQaop},
         {Joystick, 0, KeysQaop, 0, Joystick, KeysQaop},
     };
+    // clang-format on
     EnterTitleMenu();
     for (const Case &c : cases) {
         controlScheme[0] = c.s0, joyPort[0] = c.p0;
@@ -293,6 +301,7 @@ TEST_F(Menu, CodeWordTogglesTheCheatMode) {
         const char *name;
         std::vector<Step> steps;
         int cheatAfter;
+        // clang-format off
     } cases[] = {
         {"typed", {{"mintgarden", 15}}, 1},
         {"capitals", {{"MINTGARDEN", 15}}, 1},
@@ -304,6 +313,7 @@ TEST_F(Menu, CodeWordTogglesTheCheatMode) {
         {"after a pause the word counts again", {{"x", 45}, {"mintgarden", 15}}, 1},
         {"part of the word", {{"mintgarde", 15}}, 0},
     };
+    // clang-format on
     for (const Case &c : cases) {
         cheatMode = 0;
         EnterTitleMenu();
@@ -350,4 +360,4 @@ TEST_F(Menu, EscapeOnTheMenuAndTheWindowCloseQuit) {
     EXPECT_EQ(menuFrame, 1) << "quit before the second frame counts";
 }
 
-}  // namespace
+}   // namespace

@@ -52,10 +52,10 @@ TEST_F(Pages, IdleTitleCyclesToTheDemoAtTheFourthMenu) {
     TitleMenu();
     Flush();
     EXPECT_EQ(shows,
-              "M949 B51 P0:949 B51 "     // menu, high score
-              "M899 B51 P1:949 B51 "     // menu, credits
-              "M899 B51 P0:949 B51 "     // menu, high score
-              "M899 B50");              // menu, and the demo starts in the gap before the credits
+              "M949 B51 P0:949 B51 "   // menu, high score
+              "M899 B51 P1:949 B51 "   // menu, credits
+              "M899 B51 P0:949 B51 "   // menu, high score
+              "M899 B50");             // menu, and the demo starts in the gap before the credits
     EXPECT_EQ(TestPresentCount() - presents, 2000 + 1950 + 1950 + 949);
     EXPECT_EQ(lastPlayer, 0);
     EXPECT_EQ(controlScheme[0], DemoPlayback);
@@ -222,10 +222,12 @@ TEST_F(Pages, ControlsPageTypesInWhateverWayItIsReached) {
     struct Case {
         int fiveAt;   // the menu frame of key 5: 930 while the items are wiped out
         int gapKey;   // pressed at frame 960 of the black gap, 0 for none
+        // clang-format off
     } cases[] = {
         {930, 0}, {930, '4'}, {930, '5'}, {930, '6'}, {930, VK_SPACE},
         {100, 0}, {100, '4'}, {100, '5'}, {100, '6'}, {100, VK_SPACE},
     };
+    // clang-format on
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << "key 5 at " << c.fiveAt << ", then " << c.gapKey);
         lookZX = 1, zxVariant = 2;   // so that 6 counts
@@ -261,12 +263,14 @@ TEST_F(Pages, WindowCloseOnTheControlsPageQuits) {
 TEST(ControlSchemes, NextSchemeByJoystickCount) {
     struct Case {
         int joysticks, scheme, port, wantScheme, wantPort;
+        // clang-format off
     } cases[] = {
         {0, KeysQaop, 0, KeysCursor, 0},  {0, KeysCursor, 0, KeysQaop, 0},   // no joystick offered
         {1, KeysQaop, 0, KeysCursor, 0},  {1, KeysCursor, 0, Joystick, 0},
         {1, Joystick, 0, KeysQaop, 0},    {2, Joystick, 0, Joystick, 1},
         {2, Joystick, 1, KeysQaop, 0},    {2, KeysCursor, 0, Joystick, 0},
     };
+    // clang-format on
     for (const Case &c : cases) {
         joyCount = c.joysticks;
         controlScheme[1] = c.scheme;
@@ -283,4 +287,4 @@ TEST(ControlSchemes, NextSchemeByJoystickCount) {
     joyPort[1] = 0;
 }
 
-}  // namespace
+}   // namespace

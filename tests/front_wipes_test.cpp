@@ -106,11 +106,13 @@ TEST_F(Wipes, RunSeventySevenFramesOfTwoRefreshesWithThePowerEffect) {
         int kind, sfxLook, scheme;
         bool sound;
         uint32_t blackAfter;
+        // clang-format off
     } cases[] = {
         {Open, 0, KeysQaop, true, 0},      {Close, 0, KeysQaop, true, 0},   {Death, 0, KeysQaop, true, 1000},
         {Open, 1, KeysQaop, false, 0},     {Death, 1, KeysQaop, false, 1000},
         {Open, 0, DemoPlayback, false, 0}, {Close, 0, DemoPlayback, false, 0},
     };
+    // clang-format on
     for (const Case &c : cases) {
         std::string what = std::to_string(c.kind) + "/" + std::to_string(c.sfxLook) + "/" + std::to_string(c.scheme);
         zxSfx = c.sfxLook;
@@ -144,4 +146,4 @@ TEST_F(Wipes, ReadNoWindowEvents) {
     EXPECT_EQ(TakeNextEvent(), int(AppTerminate));
 }
 
-}  // namespace
+}   // namespace

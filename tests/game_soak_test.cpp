@@ -88,7 +88,7 @@ const char *const kJudged = "resident memory";
 
 // ---------------------------------------------------------------- figures
 
-uint32_t endAtMs;          // game time at which the title is asked to quit
+uint32_t endAtMs;   // game time at which the title is asked to quit
 bool quitting;
 long steps, titles, demos, games[2], levelsStarted, deathWipes, completions, pagesShown[3];
 long captions[13], scenes[9];
@@ -120,11 +120,11 @@ void SampleMemory() {
 
 // What the players do at this title: a plan drawn on entry.
 struct TitlePlan {
-    int startAt;       // title frames before starting a game; 0: stay idle (pages, demo)
+    int startAt;   // title frames before starting a game; 0: stay idle (pages, demo)
     int players;
-    int options[4];    // presses of 3, 4, 6 and the controls page's 1
-    bool cheat;        // cheat mode wanted for this game
-    bool pageKey;      // end a page early
+    int options[4];   // presses of 3, 4, 6 and the controls page's 1
+    bool cheat;       // cheat mode wanted for this game
+    bool pageKey;     // end a page early
 } plan;
 int titleFrames, wordAt;
 
@@ -201,16 +201,18 @@ void SoakTitle() {
     wordAt = 0;
     TitleMenu();
     titleFrames = -1;
-    if (controlScheme[0] == DemoPlayback) demos++;
-    else games[lastPlayer == 1 ? 1 : 0]++;
+    if (controlScheme[0] == DemoPlayback)
+        demos++;
+    else
+        games[lastPlayer == 1 ? 1 : 0]++;
 }
 
 // ---------------------------------------------------------------- play
 
 const int kKeys[2][6] = {{'Q', 'A', 'O', 'P', VK_SPACE, VK_LMENU},
                          {VK_UP, VK_DOWN, VK_LEFT, VK_RIGHT, VK_RCONTROL, VK_RSHIFT}};
-const int kHotKeys[] = {VK_F1, VK_F1 + 1, VK_F1 + 2, VK_F1 + 3, VK_F1 + 4, VK_F1 + 5, VK_F1 + 6,
-                        VK_F1 + 7, VK_F1 + 8, VK_F1 + 10, VK_F1 + 11, '6'};
+const int kHotKeys[] = {VK_F1,     VK_F1 + 1, VK_F1 + 2, VK_F1 + 3,  VK_F1 + 4,  VK_F1 + 5,
+                        VK_F1 + 6, VK_F1 + 7, VK_F1 + 8, VK_F1 + 10, VK_F1 + 11, '6'};
 long levelTicksLeft;   // cheat games: play steps before Enter
 int pauseLeft;
 
@@ -236,8 +238,10 @@ void RandomControls(int p) {
     for (int k = 0; k < 6; k++) {
         // mostly walking right, now and then anything
         bool held = k == 3 ? Roll(4) != 0 : Roll(5) == 0;
-        if (held) TestPressKey(kKeys[scheme][k]);
-        else TestReleaseKey(kKeys[scheme][k]);
+        if (held)
+            TestPressKey(kKeys[scheme][k]);
+        else
+            TestReleaseKey(kKeys[scheme][k]);
     }
 }
 
@@ -339,8 +343,7 @@ TEST(GameSoak, TitleStoryAndPlayOnTheVirtualClock) {
 
     std::printf("soak: %.1f game minutes, %ld play steps, %ld titles, %ld demos, games 1P %ld 2P %ld\n",
                 gameMs / 60000.0, steps, titles, demos, games[0], games[1]);
-    std::printf("soak: %ld level starts, %ld completed, %ld deaths; levels 1P", levelsStarted, completions,
-                deathWipes);
+    std::printf("soak: %ld level starts, %ld completed, %ld deaths; levels 1P", levelsStarted, completions, deathWipes);
     for (int l : levelsPlayed[0]) std::printf(" %d", l);
     std::printf(", 2P");
     for (int l : levelsPlayed[1]) std::printf(" %d", l);
@@ -363,4 +366,4 @@ TEST(GameSoak, TitleStoryAndPlayOnTheVirtualClock) {
     }
 }
 
-}  // namespace
+}   // namespace

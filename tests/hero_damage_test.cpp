@@ -7,14 +7,13 @@
 namespace {
 
 struct HitRow {
-    int updates;           // updates run before the check
+    int updates;   // updates run before the check
     int32_t state, energy, timer, torso;
 };
 
 void RunHitTimeline(const HitRow *rows, int count) {
     for (int i = 0; i < count; i++) {
-        for (int u = 0; u < rows[i].updates; u++)
-            StepHero(0, DirRight);
+        for (int u = 0; u < rows[i].updates; u++) StepHero(0, DirRight);
         SCOPED_TRACE(testing::Message() << "row " << i);
         EXPECT_EQ(heroState[0], rows[i].state);
         EXPECT_EQ(heroEnergy[0], rows[i].energy);
@@ -23,7 +22,7 @@ void RunHitTimeline(const HitRow *rows, int count) {
     }
 }
 
-}  // namespace
+}   // namespace
 
 TEST(HeroDamage, KnockBackLastsElevenUpdatesAndCostsOne) {
     StartHeroLevel(1, 1);
@@ -33,11 +32,13 @@ TEST(HeroDamage, KnockBackLastsElevenUpdatesAndCostsOne) {
     KnockBackHero(0);
     EXPECT_EQ(heroState[0], HitStanding);
     EXPECT_EQ(heroPrevState[0], Walking);
+    // clang-format off
     const HitRow rows[] = {
         {1, HitStanding, 31, 1, 6},
         {9, HitStanding, 31, 10, 6},
         {1, Walking, 31, 0, 2},        // the eleventh update: back, aiming as before
     };
+    // clang-format on
     RunHitTimeline(rows, 3);
     EXPECT_EQ(heroPunchTimer[0], 100);
     EXPECT_EQ(heroFireTimer[0], 0);
@@ -50,16 +51,17 @@ TEST(HeroDamage, KnockedBackAgainRestartsAndRemembersTheFirstState) {
     StartHeroLevel(1, 1);
     PlaceHero(0, 80, 120, Standing, 1);
     KnockBackHero(0);
-    for (int i = 0; i < 5; i++)
-        StepHero(0, DirNone);
+    for (int i = 0; i < 5; i++) StepHero(0, DirNone);
     KnockBackHero(0);
     EXPECT_EQ(heroStateTimer[0], 0);
     EXPECT_EQ(heroPrevState[0], Standing);
+    // clang-format off
     const HitRow rows[] = {
         {1, HitStanding, 30, 1, 6},     // one more energy
         {9, HitStanding, 30, 10, 6},
         {1, Standing, 30, 0, 1},        // eleven updates after the last knock-back
     };
+    // clang-format on
     RunHitTimeline(rows, 3);
 }
 
@@ -82,8 +84,7 @@ TEST(HeroDamage, CrouchingHeroComesBackCrouching) {
     EXPECT_EQ(heroState[0], HitCrouching);
     KnockBackHero(0);
     EXPECT_EQ(heroState[0], HitCrouching);
-    for (int i = 0; i < 11; i++)
-        StepHero(0, DirNone);
+    for (int i = 0; i < 11; i++) StepHero(0, DirNone);
     EXPECT_EQ(heroState[0], Crouching);
     EXPECT_EQ(heroLegsFrame[0], 8);
 }
@@ -97,10 +98,12 @@ TEST(HeroDamage, SawProtectionAndTheGunlessHero) {
     heroTorsoFrame[0] = 4;
     heroSawInvul[0] = 30;
     KnockBackHero(0);
+    // clang-format off
     const HitRow rows[] = {
         {1, HitStanding, 32, 1, 7},
         {10, Walking, 32, 0, 4},
     };
+    // clang-format on
     RunHitTimeline(rows, 2);
     EXPECT_EQ(heroSavedAim[0], 1);
     EXPECT_EQ(heroSawInvul[0], 19);
@@ -124,15 +127,16 @@ TEST(HeroDamage, ProtectionCountsDownToZero) {
 TEST(HeroDamage, NoEnergyLeftDiesAtTheEndOfTheKnockBack) {
     StartHeroLevel(1, 1);
     heroEnergy[0] = -3;
-    for (int i = 0; i < 5; i++)
-        StepHero(0, DirRight);
+    for (int i = 0; i < 5; i++) StepHero(0, DirRight);
     EXPECT_EQ(heroState[0], Walking);
     EXPECT_EQ(heroEnergy[0], -3);
     KnockBackHero(0);
+    // clang-format off
     const HitRow rows[] = {
         {1, HitStanding, -4, 1, 6},
         {9, HitStanding, -4, 10, 6},
     };
+    // clang-format on
     RunHitTimeline(rows, 2);
     EXPECT_EQ(gameState, Playing);
     StepHero(0, DirRight);
@@ -148,8 +152,7 @@ TEST(HeroDamage, LastEnergyPointDiesAndTheLastLifeEndsTheGame) {
     heroLives[0] = 1;
     heroEnergy[0] = 1;
     KnockBackHero(0);
-    for (int i = 0; i < 11; i++)
-        StepHero(0, DirNone);
+    for (int i = 0; i < 11; i++) StepHero(0, DirNone);
     EXPECT_EQ(heroState[0], Dying);
     EXPECT_EQ(heroLives[0], 0);
     EXPECT_EQ(gameState, GameOver);
@@ -160,8 +163,7 @@ TEST(HeroDamage, CheatEnergyNeverLetsTheHeroDie) {
     cheatMode = 1;
     heroEnergy[0] = 2;   // a Shell's 9 would have taken it below 0
     KnockBackHero(0);
-    for (int i = 0; i < 11; i++)
-        StepHero(0, DirNone);
+    for (int i = 0; i < 11; i++) StepHero(0, DirNone);
     EXPECT_EQ(heroState[0], Walking);
     EXPECT_EQ(heroEnergy[0], 32);   // every update starts by restoring it
     cheatMode = 0;
@@ -173,10 +175,12 @@ struct ClockCase {
 };
 
 TEST(HeroDamage, TheClockAtZeroKillsInEveryState) {
+    // clang-format off
     const ClockCase cases[] = {
         {Standing, -1, -1}, {Walking, -1, -1}, {Crouching, -1, -1}, {StairsUp, 30, -1},
         {StairsDown, 30, -1}, {OnLift, -1, 0}, {HitStanding, -1, -1}, {HitCrouching, -1, -1},
     };
+    // clang-format on
     for (const ClockCase &c : cases) {
         SCOPED_TRACE(testing::Message() << "state " << c.state);
         StartHeroLevel(3, 1);
@@ -218,8 +222,7 @@ TEST(HeroDamage, GameOverAndTheTwoPlayerContinue) {
     heroLives[0] = 1;
     heroEnergy[0] = 1;
     KnockBackHero(0);
-    for (int i = 0; i < 11 && gameState == Playing; i++)
-        RunPlayTick();
+    for (int i = 0; i < 11 && gameState == Playing; i++) RunPlayTick();
     EXPECT_EQ(gameState, GameOver);
     EXPECT_EQ(heroLives[0], 0);
     EXPECT_EQ(heroLives[1], 3);
@@ -239,8 +242,7 @@ TEST(HeroDamage, GameOverAndTheTwoPlayerContinue) {
     heroLives[1] = 1;
     heroEnergy[1] = 0;
     KnockBackHero(1);
-    for (int i = 0; i < 11 && gameState == Playing; i++)
-        RunPlayTick();
+    for (int i = 0; i < 11 && gameState == Playing; i++) RunPlayTick();
     EXPECT_EQ(gameState, GameOver);
     EXPECT_EQ(heroLives[1], 0);
 }
@@ -250,8 +252,7 @@ TEST(HeroDamage, GameOverAndTheTwoPlayerContinue) {
 namespace {
 
 void LoadContactMasks() {
-    if (imgHeroLegs[0] != 0 && imgEnemy[Biker] != 0)
-        return;
+    if (imgHeroLegs[0] != 0 && imgEnemy[Biker] != 0) return;
     RegisterEmbeddedFiles();
     imgHeroLegs[0] = LoadImageStrip("incbin::data/graphics/cybrant_legs_1ply_cpc.png", 16, 23, 0, 34);
     imgEnemy[Biker] = LoadImageStrip("incbin::data/graphics/enemy_biker.png", 86, 102, 0, 15);
@@ -261,12 +262,11 @@ void LoadContactMasks() {
 // legs frame at (hx, hy), searching rightward from the far left.
 int FirstTouchingX(int hx, int hy, int legsFrame, int bikerY, int bikerFrame) {
     for (int x = hx - 100; x <= hx + 20; x++)
-        if (FramesOverlap(imgEnemy[Biker], x, bikerY, bikerFrame, imgHeroLegs[0], hx, hy, legsFrame))
-            return x;
+        if (FramesOverlap(imgEnemy[Biker], x, bikerY, bikerFrame, imgHeroLegs[0], hx, hy, legsFrame)) return x;
     return -1000;
 }
 
-}  // namespace
+}   // namespace
 
 struct BikerCase {
     const char *what;
@@ -280,6 +280,7 @@ TEST(HeroDamage, BikerContactIsPixelExact) {
     ASSERT_NE(imgHeroLegs[0], 0);
     ASSERT_NE(imgEnemy[Biker], 0);
     const int32_t heroWorldX = 80, bikerWorldY = 120 - 102 + 23;   // wheels level with the feet
+    // clang-format off
     const BikerCase cases[] = {
         {"riding right, touching", Standing, 2, 0, 0, HitStanding},
         {"riding left, touching", Walking, 1, 0, 0, HitStanding},
@@ -289,6 +290,7 @@ TEST(HeroDamage, BikerContactIsPixelExact) {
         {"a dormant biker", Standing, 0, 0, 0, Standing},
         {"a crashing biker", Standing, 4, 0, 0, Standing},
     };
+    // clang-format on
     for (const BikerCase &c : cases) {
         SCOPED_TRACE(c.what);
         StartHeroLevel(2, 1);
@@ -296,8 +298,8 @@ TEST(HeroDamage, BikerContactIsPixelExact) {
         PlaceHero(0, heroWorldX, 120, c.heroState, 1);
         heroLegsFrame[0] = c.heroState == Crouching ? 8 : 1;
         heroInvul[0] = c.invul;
-        int touch = FirstTouchingX(heroWorldX + scrollX, 120 + scrollY, heroLegsFrame[0] + 17,
-                                   bikerWorldY + scrollY, 1);
+        int touch =
+            FirstTouchingX(heroWorldX + scrollX, 120 + scrollY, heroLegsFrame[0] + 17, bikerWorldY + scrollY, 1);
         ASSERT_GT(touch, -1000) << "the biker's picture never meets the legs";
         enemyType[0] = Biker;
         enemyState[0] = c.bikerState;

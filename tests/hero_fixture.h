@@ -15,10 +15,8 @@
 // control reading.
 inline void HoldKeys(const char *keys) {
     static const int all[] = {'Q', 'A', 'O', 'P'};
-    for (int k : all)
-        TestReleaseKey(k);
-    for (const char *c = keys; *c; c++)
-        TestPressKey(*c);
+    for (int k : all) TestReleaseKey(k);
+    for (const char *c = keys; *c; c++) TestPressKey(*c);
 }
 
 // A new game of `players` (1 or 2) at `level` (1..6), as the game flow starts

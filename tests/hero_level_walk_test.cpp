@@ -18,10 +18,8 @@ struct Leg {
 const int32_t kToTheExit = -2;
 
 bool LegDone(const Leg &leg) {
-    if (gameState != Playing)
-        return true;
-    if (leg.state == kToTheExit)
-        return false;
+    if (gameState != Playing) return true;
+    if (leg.state == kToTheExit) return false;
     return (leg.x < 0 || heroX[0] == leg.x) && (leg.y < 0 || heroY[0] == leg.y) &&
            (leg.state < 0 || heroState[0] == leg.state);
 }
@@ -37,8 +35,7 @@ void WalkLevel(int level, const Leg *legs, int count) {
             n++;
         }
         ticks += n;
-        ASSERT_TRUE(LegDone(legs[i])) << "stuck at (" << heroX[0] << ", " << heroY[0]
-                                      << ") in state " << heroState[0];
+        ASSERT_TRUE(LegDone(legs[i])) << "stuck at (" << heroX[0] << ", " << heroY[0] << ") in state " << heroState[0];
     }
     HoldKeys("");
     EXPECT_EQ(gameState, LevelComplete);
@@ -49,7 +46,7 @@ void WalkLevel(int level, const Leg *legs, int count) {
 
 const int kLong = 3000;
 
-}  // namespace
+}   // namespace
 
 TEST(HeroLevelWalk, Level1) {
     StartHeroLevel(1, 1);
@@ -67,6 +64,7 @@ TEST(HeroLevelWalk, Level2) {
 
 TEST(HeroLevelWalk, Level3ByTheStaircases) {
     StartHeroLevel(3, 1);
+    // clang-format off
     const Leg legs[] = {
         {"QP", 152, 280, Walking, 400},   // staircase 1 up
         {"AP", 230, 360, Walking, 400},   // staircase 4 down from its top
@@ -76,6 +74,7 @@ TEST(HeroLevelWalk, Level3ByTheStaircases) {
         {"QP", 320, 40, Walking, 600},    // staircase 3 up
         {"O", -1, -1, kToTheExit, 400},           // along the top floor to the exit
     };
+    // clang-format on
     WalkLevel(3, legs, int(sizeof legs / sizeof legs[0]));
     EXPECT_LE(heroX[0], 57);
     EXPECT_EQ(heroY[0], 40);
@@ -95,6 +94,7 @@ TEST(HeroLevelWalk, Level4PastTheWreck) {
 
 TEST(HeroLevelWalk, Level5ByTheLifts) {
     StartHeroLevel(5, 1);
+    // clang-format off
     const Leg legs[] = {
         {"AO", 56, -1, OnLift, 400},   // along row 40 onto lift 0
         {"A", 56, 120, OnLift, 200},
@@ -106,6 +106,7 @@ TEST(HeroLevelWalk, Level5ByTheLifts) {
         {"A", 56, 280, OnLift, 200},
         {"P", -1, -1, kToTheExit, 400},        // along the bottom row to the exit
     };
+    // clang-format on
     WalkLevel(5, legs, int(sizeof legs / sizeof legs[0]));
     EXPECT_GE(heroX[0], 255);
     EXPECT_EQ(heroY[0], 280);
@@ -114,6 +115,7 @@ TEST(HeroLevelWalk, Level5ByTheLifts) {
 TEST(HeroLevelWalk, Level6ByTheLiftsPastTheWalls) {
     StartHeroLevel(6, 1);
     scrollMinX = -520;   // the war machine's wreck opens the way on
+    // clang-format off
     const Leg legs[] = {
         {"P", 168, 200, Walking, 400},   // to the wall, on lift 1's spot
         {"Q", 168, -1, OnLift, 10},
@@ -129,6 +131,7 @@ TEST(HeroLevelWalk, Level6ByTheLiftsPastTheWalls) {
         {"A", 256, 200, OnLift, 200},
         {"P", -1, -1, kToTheExit, 600},          // along row 200 to the exit
     };
+    // clang-format on
     WalkLevel(6, legs, int(sizeof legs / sizeof legs[0]));
     EXPECT_GE(heroX[0], 602);
     EXPECT_EQ(heroY[0], 200);

@@ -12,6 +12,7 @@ struct BoardCase {
 
 TEST(HeroLifts, BoardingAtTheSpot) {
     // Level 5, lift 0 at (58, 41) offset 0: boarded from (56, 40).
+    // clang-format off
     const BoardCase cases[] = {
         {"arriving with DownLeft", 57, DirDownLeft, OnLift, 0},
         {"arriving with UpLeft", 57, DirUpLeft, OnLift, 0},
@@ -20,6 +21,7 @@ TEST(HeroLifts, BoardingAtTheSpot) {
         {"Down on the spot boards rather than crouching", 56, DirDown, OnLift, 0},
         {"one column off", 58, DirDownLeft, Walking, kNoLift},
     };
+    // clang-format on
     for (const BoardCase &c : cases) {
         SCOPED_TRACE(c.what);
         StartHeroLevel(5, 1);
@@ -50,8 +52,7 @@ TEST(HeroLifts, RidingAndSteppingOff) {
     ASSERT_EQ(heroState[0], OnLift);
     EXPECT_EQ(liftOffset[0], 1);
     EXPECT_EQ(heroY[0], 41);
-    for (int i = 0; i < 39; i++)
-        RunPlayTick();
+    for (int i = 0; i < 39; i++) RunPlayTick();
     EXPECT_EQ(liftOffset[0], 40);
     EXPECT_EQ(heroY[0], 80);
     HoldKeys("P");   // halfway: Right only turns him
@@ -60,8 +61,7 @@ TEST(HeroLifts, RidingAndSteppingOff) {
     EXPECT_EQ(heroFacing[0], 1);
     EXPECT_EQ(heroX[0], 56);
     HoldKeys("A");
-    for (int i = 0; i < 45; i++)
-        RunPlayTick();
+    for (int i = 0; i < 45; i++) RunPlayTick();
     EXPECT_EQ(liftOffset[0], 80);   // held at the bottom stop
     EXPECT_EQ(heroY[0], 120);
     HoldKeys("O");
@@ -81,10 +81,12 @@ TEST(HeroLifts, SteppingOffOnlyAtAStop) {
     const struct {
         int32_t offset, dir;
         bool off;
+        // clang-format off
     } cases[] = {
         {0, DirLeft, true},   {1, DirLeft, false},  {40, DirRight, false},
         {79, DirLeft, false}, {79, DirRight, false}, {80, DirRight, true},
     };
+    // clang-format on
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << "offset " << c.offset << " dir " << c.dir);
         StartHeroLevel(5, 1);
@@ -107,6 +109,7 @@ struct WallCase {
 
 // The walls and floor rows, applied to a hero standing still where he was put.
 TEST(HeroWalls, WallsAndFloorRows) {
+    // clang-format off
     const WallCase cases[] = {
         {"level 3 lower wall, left half", 3, 170, 360, -1, -1, 162, 360},
         {"level 3 lower wall, right half", 3, 175, 360, -1, -1, 188, 360},
@@ -129,6 +132,7 @@ TEST(HeroWalls, WallsAndFloorRows) {
         {"level 5 no walls", 5, 200, 200, -1, -1, 200, 200},
         {"level 1 no floor rows", 1, 100, 100, -1, -1, 100, 100},
     };
+    // clang-format on
     for (const WallCase &c : cases) {
         SCOPED_TRACE(c.what);
         StartHeroLevel(c.level, 1);
@@ -146,11 +150,9 @@ TEST(HeroWalls, WallsAndFloorRows) {
 TEST(HeroWalls, Level6WallStopsAWalker) {
     StartHeroLevel(6, 1);
     PlaceHero(0, 160, 120, Walking, 1);
-    for (int i = 0; i < 20; i++)
-        StepHero(0, DirRight);
+    for (int i = 0; i < 20; i++) StepHero(0, DirRight);
     EXPECT_EQ(heroX[0], 168);
     PlaceHero(0, 160, 40, Walking, 1);
-    for (int i = 0; i < 20; i++)
-        StepHero(0, DirRight);
+    for (int i = 0; i < 20; i++) StepHero(0, DirRight);
     EXPECT_EQ(heroX[0], 180);
 }

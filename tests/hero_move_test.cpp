@@ -22,10 +22,11 @@ void RunTimeline(const MoveRow *rows, int count) {
     }
 }
 
-}  // namespace
+}   // namespace
 
 TEST(HeroMove, WalkingTurningAndStopping) {
     StartHeroLevel(1, 1);   // x 65, walking, legs 1, facing right
+    // clang-format off
     const MoveRow rows[] = {
         {DirRight, 66, Walking, 1, 1, 1},
         {DirRight, 67, Walking, 1, 1, 2},
@@ -38,6 +39,7 @@ TEST(HeroMove, WalkingTurningAndStopping) {
         {DirDownRight, 66, Walking, 3, 1, 2},
         {DirUpRight, 67, Walking, 4, 1, 0},
     };
+    // clang-format on
     RunTimeline(rows, int(sizeof rows / sizeof rows[0]));
 }
 
@@ -54,6 +56,7 @@ TEST(HeroMove, WalkingCycleWrapsAndForeignFramesFallBack) {
 
 TEST(HeroMove, CrouchingTimeline) {
     StartHeroLevel(1, 1);
+    // clang-format off
     const MoveRow rows[] = {
         {DirDown, 65, Crouching, 8, 1, 0},     // crouches at once
         {DirLeft, 65, Crouching, 8, 0, 0},     // the other way only turns him
@@ -70,6 +73,7 @@ TEST(HeroMove, CrouchingTimeline) {
         {DirDownRight, 64, Crouching, 8, 1, 0},
         {DirUp, 64, Walking, 1, 1, 2},         // Up stands him up at once
     };
+    // clang-format on
     RunTimeline(rows, int(sizeof rows / sizeof rows[0]));
 }
 
@@ -97,6 +101,7 @@ struct BoundsCase {
 };
 
 TEST(HeroMove, LevelAndScreenBounds) {
+    // clang-format off
     const BoundsCase cases[] = {
         {"left end of the level", 1, 1, 0, 9, 120, DirLeft, 9, 120},
         {"right end of level 1", 1, 1, -1432, 1535, 120, DirRight, 1535, 120},
@@ -107,6 +112,7 @@ TEST(HeroMove, LevelAndScreenBounds) {
         {"two heroes: not left of screen x 9", 1, 2, -100, 105, 120, DirLeft, 109, 120},
         {"two heroes: not right of screen x 103", 1, 2, -100, 210, 120, DirRight, 203, 120},
     };
+    // clang-format on
     for (const BoundsCase &c : cases) {
         SCOPED_TRACE(c.what);
         StartHeroLevel(c.level, c.players);
@@ -122,8 +128,7 @@ TEST(HeroMove, AtTheLeftEndTheLegsStillWalk) {
     StartHeroLevel(1, 1);
     PlaceHero(0, 9, 120, Walking, 0);
     heroLegsFrame[0] = 3;
-    for (int i = 0; i < 3; i++)
-        StepHero(0, DirLeft);
+    for (int i = 0; i < 3; i++) StepHero(0, DirLeft);
     EXPECT_EQ(heroX[0], 9);
     EXPECT_EQ(heroLegsFrame[0], 4);
 }

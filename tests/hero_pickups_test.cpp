@@ -4,8 +4,7 @@
 namespace {
 
 void ClearPickups() {
-    for (int s = 0; s < kPickupSlots; s++)
-        pickupX[s] = pickupY[s] = pickupKind[s] = -1;
+    for (int s = 0; s < kPickupSlots; s++) pickupX[s] = pickupY[s] = pickupKind[s] = -1;
 }
 
 void LayPickup(int slot, int32_t x, int32_t y, int32_t kind) {
@@ -14,7 +13,7 @@ void LayPickup(int slot, int32_t x, int32_t y, int32_t kind) {
     pickupKind[slot] = kind;
 }
 
-}  // namespace
+}   // namespace
 
 struct PickupCase {
     const char *what;
@@ -25,6 +24,7 @@ struct PickupCase {
 };
 
 TEST(HeroPickups, EachKind) {
+    // clang-format off
     const PickupCase cases[] = {
         {"Ammo1 with gun 1", Ammo1, 1, 50, 0, 0, 0, 32, 1, 1, 75, 0, 0, 0, 32, 1, 250, 0},
         {"Ammo1 capped at 99", Ammo1, 1, 90, 0, 0, 0, 32, 1, 1, 99, 0, 0, 0, 32, 1, 250, 0},
@@ -38,6 +38,7 @@ TEST(HeroPickups, EachKind) {
         {"Energy leaves the gunless frame", Energy, 0, 0, 0, 0, 0, 30, 4, 0, 0, 0, 0, 0, 32, 4, 250, 0},
         {"section marker: no points", SectionMarker, 1, 50, 0, 0, 0, 32, 1, 1, 50, 0, 0, 0, 32, 1, 0, 1},
     };
+    // clang-format on
     for (const PickupCase &c : cases) {
         SCOPED_TRACE(c.what);
         StartHeroLevel(1, 1);
@@ -69,10 +70,15 @@ TEST(HeroPickups, EachKind) {
 
 // Taken with the hero's y from 8 to 6 rows above the pickup, x exactly on it.
 TEST(HeroPickups, ReachAndSeveralInOneStep) {
-    struct Reach { int32_t x, y; int taken; };
+    struct Reach {
+        int32_t x, y;
+        int taken;
+    };
+    // clang-format off
     const Reach reaches[] = {
         {100, 120, 1}, {100, 122, 1}, {100, 119, 0}, {100, 123, 0}, {101, 120, 0}, {99, 120, 0},
     };
+    // clang-format on
     for (const Reach &r : reaches) {
         SCOPED_TRACE(testing::Message() << r.x << "," << r.y);
         StartHeroLevel(1, 1);
@@ -99,8 +105,7 @@ TEST(HeroPickups, WalkingOverTheLevelPickups) {
     StartHeroLevel(1, 1);   // slot 0: Energy at (276, 128)
     heroEnergy[0] = 30;
     PlaceHero(0, 270, 120, Walking, 1);
-    for (int i = 0; i < 8; i++)
-        StepHero(0, DirRight);
+    for (int i = 0; i < 8; i++) StepHero(0, DirRight);
     EXPECT_EQ(heroEnergy[0], 32);
     EXPECT_EQ(heroScore[0], 250);
     EXPECT_EQ(pickupKind[0], -1);
@@ -112,6 +117,7 @@ struct ScoreCase {
 };
 
 TEST(HeroScore, AddScoreCapsAndRaisesTheHighScore) {
+    // clang-format off
     const ScoreCase cases[] = {
         {0, 10000, 250, 250, 10000},
         {9900, 10000, 250, 10150, 10150},
@@ -120,6 +126,7 @@ TEST(HeroScore, AddScoreCapsAndRaisesTheHighScore) {
         {99999, 99999, 50, 99999, 99999},
         {500, 20000, 10, 510, 20000},
     };
+    // clang-format on
     for (const ScoreCase &c : cases) {
         SCOPED_TRACE(testing::Message() << c.score << " + " << c.points);
         heroScore[1] = c.score;
@@ -146,6 +153,7 @@ struct LifeRow {
 TEST(HeroScore, ExtraLivesAtTwentyThousandAndAfter) {
     StartHeroLevel(1, 1);
     heroLives[0] = 2;
+    // clang-format off
     const LifeRow rows[] = {
         {19999, -1, 2, 20000},
         {1, -1, 3, 40000},        // 20000: a life
@@ -155,11 +163,11 @@ TEST(HeroScore, ExtraLivesAtTwentyThousandAndAfter) {
         {45000, 1, 2, 80000},     // 85000, two lives due: one per update ...
         {0, -1, 3, 100000},       // ... the second at the next
     };
+    // clang-format on
     for (int i = 0; i < int(sizeof rows / sizeof rows[0]); i++) {
         SCOPED_TRACE(testing::Message() << "row " << i);
         AddScore(0, rows[i].addPoints);
-        if (rows[i].setLives >= 0)
-            heroLives[0] = rows[i].setLives;
+        if (rows[i].setLives >= 0) heroLives[0] = rows[i].setLives;
         StepHero(0, DirNone);
         EXPECT_EQ(heroLives[0], rows[i].wantLives);
         EXPECT_EQ(heroNextLifeScore[0], rows[i].wantNext);

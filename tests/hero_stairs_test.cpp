@@ -9,17 +9,19 @@ struct StairCase {
     int32_t downX, downY;         // -1: no way in from the top
 };
 
+// clang-format off
 const StairCase kStairs[6] = {
     {112, 360, 1, 150, 280}, {280, 360, 1, -1, -1}, {280, 120, 1, 318, 40},
     {230, 360, -1, 192, 280}, {262, 280, -1, -1, -1}, {102, 200, -1, -1, -1},
 };
+// clang-format on
 
 void StartOnLevel3() {
     StartHeroLevel(3, 1);
     scrollY = 0;   // every row is well below the screen's top: the climb never pauses
 }
 
-}  // namespace
+}   // namespace
 
 TEST(HeroStairs, EveryStaircaseUpFromItsFoot) {
     for (int s = 0; s < 6; s++) {
@@ -34,8 +36,7 @@ TEST(HeroStairs, EveryStaircaseUpFromItsFoot) {
         EXPECT_EQ(heroX[0], st.footX);
         EXPECT_EQ(heroY[0], st.footY);
         EXPECT_EQ(heroLegsFrame[0], 11);
-        for (int i = 2; i <= 99; i++)
-            StepHero(0, up);
+        for (int i = 2; i <= 99; i++) StepHero(0, up);
         EXPECT_EQ(heroState[0], StairsUp);
         EXPECT_EQ(heroStairStep[0], 99);
         EXPECT_EQ(heroX[0], st.footX + st.rise * 38);
@@ -63,8 +64,7 @@ TEST(HeroStairs, DownFromTheTopWhereThereIsAWayIn) {
             // An ordinary floor: walking over the top with the diagonal stays walking.
             int32_t topX = st.footX + st.rise * 40, topY = st.footY - 80;
             PlaceHero(0, topX - towardFoot * 3, topY, Walking, towardFoot > 0 ? 1 : 0);
-            for (int i = 0; i < 6; i++)
-                StepHero(0, down);
+            for (int i = 0; i < 6; i++) StepHero(0, down);
             EXPECT_EQ(heroState[0], Walking);
             EXPECT_EQ(heroX[0], topX + towardFoot * 3);
             EXPECT_EQ(heroY[0], topY);
@@ -78,8 +78,7 @@ TEST(HeroStairs, DownFromTheTopWhereThereIsAWayIn) {
         EXPECT_EQ(heroY[0], st.footY - 79);
         EXPECT_EQ(heroLegsFrame[0], 14);   // the climbing frame 10, raised by 4
         EXPECT_EQ(heroFacing[0], towardFoot > 0 ? 1 : 0);
-        for (int i = 0; i < 99; i++)
-            StepHero(0, down);
+        for (int i = 0; i < 99; i++) StepHero(0, down);
         EXPECT_EQ(heroState[0], StairsDown);
         EXPECT_EQ(heroStairStep[0], 0);
         StepHero(0, down);   // below 0: off at the foot
@@ -110,15 +109,14 @@ TEST(HeroStairs, StandingOnTheFootFirstWalksOn) {
 TEST(HeroStairs, TurningBackOnTheWay) {
     StartOnLevel3();
     PlaceHero(0, 111, 360, Walking, 1);
-    for (int i = 0; i < 37; i++)
-        StepHero(0, DirUpRight);
+    for (int i = 0; i < 37; i++) StepHero(0, DirUpRight);
     ASSERT_EQ(heroStairStep[0], 37);
     StepHero(0, DirDown);   // turns and goes down in the same update
     EXPECT_EQ(heroState[0], StairsDown);
     EXPECT_EQ(heroStairStep[0], 36);
     EXPECT_EQ(heroFacing[0], 0);
     EXPECT_EQ(heroTorsoFrame[0], 0);   // going down with Down aims diagonally down
-    StepHero(0, DirRight);   // turns up again, from the next update on
+    StepHero(0, DirRight);             // turns up again, from the next update on
     EXPECT_EQ(heroState[0], StairsUp);
     EXPECT_EQ(heroStairStep[0], 36);
     EXPECT_EQ(heroFacing[0], 1);
@@ -154,7 +152,7 @@ TEST(HeroStairs, TwoHeroesScreenEdge) {
     heroStairStep[0] = 50;
     StepHero(0, DirUp);   // placed from progress 50
     int32_t x50 = heroX[0];
-    scrollX = 8 - x50;    // screen x 8
+    scrollX = 8 - x50;   // screen x 8
     StepHero(0, DirLeft);
     EXPECT_EQ(heroStairStep[0], 50);
     EXPECT_EQ(heroState[0], StairsUp);
@@ -169,8 +167,7 @@ TEST(HeroStairs, MarkersOnAStaircaseAreTakenWhileClimbing) {
     StartOnLevel3();
     ASSERT_EQ(pickupKind[13], SectionMarker);   // (310, 303), on staircase 2
     PlaceHero(0, 279, 360, Walking, 1);
-    for (int i = 0; i < 100; i++)
-        StepHero(0, DirUpRight);
+    for (int i = 0; i < 100; i++) StepHero(0, DirUpRight);
     EXPECT_EQ(heroState[0], Walking);
     EXPECT_EQ(pickupKind[13], -1);
     EXPECT_GE(levelSection, 1);
@@ -185,12 +182,12 @@ TEST(HeroStairs, ClimbEndsOnceProgressReachesAHundred) {
     PlaceHero(0, 151, 280, Walking, 0);   // screen x 9
     StepHero(0, DirDownLeft);             // in from the top at (150, 280), screen x 8
     EXPECT_EQ(heroState[0], StairsDown);
-    EXPECT_EQ(heroStairStep[0], 100);     // facing left at the edge: he may not go down
+    EXPECT_EQ(heroStairStep[0], 100);   // facing left at the edge: he may not go down
     EXPECT_EQ(heroX[0], 150);
     EXPECT_EQ(heroY[0], 281);
-    StepHero(0, DirRight);                // turns up, from the next update
+    StepHero(0, DirRight);   // turns up, from the next update
     EXPECT_EQ(heroState[0], StairsUp);
-    StepHero(0, DirRight);                // 101: off at the top
+    StepHero(0, DirRight);   // 101: off at the top
     EXPECT_EQ(heroState[0], Walking);
     EXPECT_EQ(heroStairStep[0], kNotOnStairs);
     EXPECT_EQ(heroX[0], 152);
@@ -235,7 +232,9 @@ TEST(HeroStairs, EachMilestonePlacesTheHeroAndSetsHisLegs) {
         ASSERT_EQ(heroStairStep[0], progress);
         EXPECT_EQ(heroX[0], 280 + dx) << progress;
         EXPECT_EQ(heroY[0], 120 - dy) << progress;
-        if (legs >= 0) { EXPECT_EQ(heroLegsFrame[0], legs) << progress; }
+        if (legs >= 0) {
+            EXPECT_EQ(heroLegsFrame[0], legs) << progress;
+        }
     }
 }
 

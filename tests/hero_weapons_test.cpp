@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform_test_helpers.h"
 #include "play/shots.h"
 #include "shell/catalogue.h"
 #include "shell/sound_pool.h"
 #include "tests/hero_fixture.h"
-#include "platform_test_helpers.h"
 
 struct GunCase {
     int32_t ammo1, ammo2, ammo3, ammo4, weapon;   // weapon: the gun carried before
@@ -17,6 +17,7 @@ struct GunCase {
 };
 
 TEST(HeroWeapons, EmptyGunIsSwappedForTheBestLeft) {
+    // clang-format off
     const GunCase cases[] = {
         {0, 5, 7, 0, 1, 3},    // gun 1 empty: gun 3 is the best left
         {0, 5, 0, 0, 1, 2},
@@ -26,9 +27,10 @@ TEST(HeroWeapons, EmptyGunIsSwappedForTheBestLeft) {
         {9, 0, 0, 0, 1, 1},    // a gun with ammunition is kept, even a lesser one
         {9, 0, 4, 0, 1, 1},
     };
+    // clang-format on
     for (const GunCase &c : cases) {
-        SCOPED_TRACE(testing::Message() << c.ammo1 << " " << c.ammo2 << " " << c.ammo3 << " " << c.ammo4
-                                        << " gun " << c.weapon);
+        SCOPED_TRACE(testing::Message() << c.ammo1 << " " << c.ammo2 << " " << c.ammo3 << " " << c.ammo4 << " gun "
+                                        << c.weapon);
         StartHeroLevel(1, 1);
         heroAmmo1[0] = c.ammo1;
         heroAmmo2[0] = c.ammo2;
@@ -149,6 +151,7 @@ struct AimCase {
 
 TEST_F(Armed, AimFollowsTheDirectionAfterFiveMisfittingSteps) {
     const std::vector<int32_t> four(4, DirUpRight), five(5, DirUpRight);
+    // clang-format off
     const AimCase cases[] = {
         {"level, four steps of up-right: not yet", Standing, 1, 120, 1, 1, four, 1, 4},
         {"level, five steps of up-right", Standing, 1, 120, 1, 1, five, 2, 0},
@@ -178,6 +181,7 @@ TEST_F(Armed, AimFollowsTheDirectionAfterFiveMisfittingSteps) {
         {"no gun: always the no-gun frame", Standing, 1, 120, 4, 0, std::vector<int32_t>(6, DirUpRight), 4, 0},
         {"no gun, crouching", Crouching, 1, 40, 4, 0, {DirDownRight}, 4, 0},
     };
+    // clang-format on
     for (const AimCase &c : cases) {
         SCOPED_TRACE(c.what);
         StartHeroLevel(1, 1);
@@ -197,13 +201,14 @@ TEST_F(Armed, AimFollowsTheDirectionAfterFiveMisfittingSteps) {
 
 struct MuzzleCase {
     int32_t facing, aim;
-    int32_t x, y, dir;                  // the main shot, relative to the hero
-    int32_t x1, y1, dir1, x2, y2, dir2; // the spread gun's two side shots
+    int32_t x, y, dir;                    // the main shot, relative to the hero
+    int32_t x1, y1, dir1, x2, y2, dir2;   // the spread gun's two side shots
 };
 
 // Where the shots leave the gun, by facing and aim: the pictures put the
 // muzzle at these cells, crouching 8 rows lower.
 TEST_F(Armed, ShotsLeaveFromTheMuzzleOfEachAimAndFacing) {
+    // clang-format off
     const MuzzleCase cases[] = {
         {0, 0, -3, 0, 0, -3, 0, 8, -3, 0, 9},
         {0, 1, -3, -10, 1, -3, -10, 9, -3, -10, 10},
@@ -214,6 +219,7 @@ TEST_F(Armed, ShotsLeaveFromTheMuzzleOfEachAimAndFacing) {
         {1, 2, 17, -23, 4, 17, -23, 12, 17, -23, 13},
         {1, 3, 9, -25, 3, 10, -27, 11, 7, -27, 12},
     };
+    // clang-format on
     const int32_t hx = 50, hy = 120;
     for (int crouch = 0; crouch < 2; crouch++) {
         for (const MuzzleCase &c : cases) {
@@ -294,12 +300,14 @@ struct BurstCase {
 
 // Fire held from rest for 30 steps, then released for one and pressed again.
 TEST_F(Armed, EachGunHasItsBurstTimelineAndSpendsOneUnitPerMoment) {
+    // clang-format off
     const BurstCase cases[] = {
         {1, {1, 8, 15}, 1},
         {2, {1}, 1},
         {3, {1, 8, 15}, 3},
         {4, {1}, 1},
     };
+    // clang-format on
     for (const BurstCase &c : cases) {
         SCOPED_TRACE(testing::Message() << "gun " << c.weapon);
         for (int s = 0; s < kShotSlots; s++) FreeShotSlot(s);
@@ -449,6 +457,7 @@ struct FistCase {
 };
 
 TEST_F(Armed, TheFistSitsInFrontOfTheHeroInHisOwnSlot) {
+    // clang-format off
     const FistCase cases[] = {
         {0, Standing, 1, DirNone, 50 + 18, 120 - 11, 0},
         {0, Standing, 0, DirNone, 50 - 4, 120 - 11, 0},
@@ -456,6 +465,7 @@ TEST_F(Armed, TheFistSitsInFrontOfTheHeroInHisOwnSlot) {
         {1, Crouching, 1, DirDown, 50 + 18, 120 - 3, 8},
         {1, Walking, 0, DirLeft, 49 - 4, 120 - 11, 0},   // the walk takes its step first
     };
+    // clang-format on
     for (const FistCase &c : cases) {
         SCOPED_TRACE(testing::Message() << "player " << c.player << " state " << c.state << " facing " << c.facing);
         StartHeroLevel(1, 2);
@@ -583,4 +593,4 @@ TEST_F(Armed, AStrayShotInThePunchSlotIsClearedByTheOwnersNextUpdate) {
     EXPECT_EQ(shotKind[0], Bullet);
 }
 
-}  // namespace
+}   // namespace

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "play/enemies.h"
-#include "tests/shots_fixture.h"
 #include "tests/real_content.h"
+#include "tests/shots_fixture.h"
 
 namespace {
 
@@ -86,7 +86,10 @@ TEST_F(CpcHits, APunchAtTheHeldPlaceTakesOneFromTheBossAndACrouchedOneMisses) {
 TEST_F(CpcHits, AFloorLevelShotHitsTheBikerAndAChestHighOnePassesOver) {
     SKIP_WITHOUT_REAL_CONTENT();
     const int32_t bikerX = 60, bikerY = 41;
-    struct Case { int32_t y; bool hit; };
+    struct Case {
+        int32_t y;
+        bool hit;
+    };
     for (const Case &c : {Case{118, true}, Case{110, false}}) {
         PutEnemy(0, Biker, bikerX, bikerY, 1, 4, 0);
         heroScore[0] = 0;
@@ -121,7 +124,7 @@ TEST_F(CpcHits, AShellFliesThroughARocketManAndStillKillsTheOneBehind) {
     EXPECT_EQ(enemyHp[1], 0);
 }
 
-}  // namespace
+}   // namespace
 
 // A hero struck while his fist is out: the fist stays in the shot table
 // until his next update, the first of the hit, so it may strike in the step
@@ -132,16 +135,18 @@ TEST_F(CpcHits, AFistOutAtAKnockBackStrikesInThatStepAndNeverAfter) {
         const char *what;
         int32_t type, enemyX, enemyY, state, hp, frame, timer;
         int32_t heroX, facing, scroll;
-        int32_t wantHp, wantScore;           // after the first punch
-        int32_t wantHpAfter, wantScoreAfter;  // after the step of the blow, and for good
+        int32_t wantHp, wantScore;             // after the first punch
+        int32_t wantHpAfter, wantScoreAfter;   // after the step of the blow, and for good
     };
     // A gunman in the middle of a standing shot, his bullets all fired (the
     // fist still meets him while he dies); the war machine between two
     // bursts, holding the hero at its x - 9.
+    // clang-format off
     const Case cases[] = {
         {"gunman", Walker, 11, 97, 3, 2, 7, 23, 40, 0, 0, 0, 60, 0, 70},
         {"war machine", Boss, 196, 96, 1, 135, 11, 41, 187, 1, -150, 134, 10, 133, 20},
     };
+    // clang-format on
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         ResetPlayState();
@@ -172,7 +177,9 @@ TEST_F(CpcHits, AFistOutAtAKnockBackStrikesInThatStepAndNeverAfter) {
         EXPECT_TRUE(ShotFree(kPunchSlot[0])) << "the first update of the hit clears the fist";
         for (int step = 4; step <= 14; step++) RunPlayTick();
         EXPECT_EQ(heroScore[0], c.wantScoreAfter);
-        if (c.type == Boss) { EXPECT_EQ(enemyHp[0], c.wantHpAfter); }
+        if (c.type == Boss) {
+            EXPECT_EQ(enemyHp[0], c.wantHpAfter);
+        }
         EXPECT_TRUE(ShotFree(kPunchSlot[0])) << "the held punch does not strike again";
         TestReleaseKey('W');
     }

@@ -20,6 +20,7 @@ TEST_F(EnemyHits, DamageKillsAndPointsByKindAndType) {
         int32_t hpAfter, stateAfter, points;
         bool freed;
     };
+    // clang-format off
     const Case cases[] = {
         {"bullet wounds a walker", Walker, Bullet, 2, 3, 1, 3, 10, true},
         {"bullet kills a wounded walker", Walker, Bullet, 1, 3, 0, 8, 60, true},
@@ -38,6 +39,7 @@ TEST_F(EnemyHits, DamageKillsAndPointsByKindAndType) {
         {"a dying biker likewise", Biker, Shell, 0, 5, 0, 5, 10, false},
         {"a dying boss likewise", Boss, Shell, 0, 2, 0, 2, 10, false},
     };
+    // clang-format on
     for (const Case &c : cases) {
         PutEnemy(7, c.type, kEx, kEy, c.state, c.hp);
         enemyTimer[7] = 13;
@@ -102,13 +104,18 @@ TEST_F(EnemyHits, PointsGoToThePlayerWhoFiredEvenWithTheOtherOutOfPlay) {
 // The biker is open low on the screen only, the boss high up only, by the
 // shot's screen y; shells have their own rule.
 TEST_F(EnemyHits, BikerAndBossAreOpenAtTheirHeightsOnly) {
-    struct Case { int32_t type, kind, screenY; bool hit; };
+    struct Case {
+        int32_t type, kind, screenY;
+        bool hit;
+    };
+    // clang-format off
     const Case cases[] = {
         {Biker, Bullet, 116, false}, {Biker, Bullet, 117, true}, {Biker, Punch, 117, true},
         {Biker, Shell, 60, true},    {Boss, Bullet, 117, true},  {Boss, Bullet, 118, false},
         {Boss, SingleShot, 118, false}, {Boss, Shell, 108, true}, {Boss, Shell, 109, false},
         {Walker, Bullet, 140, true}, {WindowSniper, Bullet, 40, true},
     };
+    // clang-format on
     scrollX = -200;
     scrollY = -300;
     for (const Case &c : cases) {
@@ -150,4 +157,4 @@ TEST_F(EnemyHits, TheEnemyFrameDecidesTheShape) {
     }
 }
 
-}  // namespace
+}   // namespace

@@ -21,6 +21,7 @@ TEST_F(HeroHits, EachKindAndProtectionHasItsEffect) {
         int32_t stateAfter, energyLoss, invulAfter, sawInvulAfter;
         bool flash, freed;
     };
+    // clang-format off
     const Case cases[] = {
         {"bullet knocks back, costs nothing here", Bullet, Standing, 0, 0, HitStanding, 0, 0, 0, true, true},
         {"bullet during invul: no knock-back", Bullet, Walking, 5, 0, Walking, 0, 5, 0, true, true},
@@ -34,6 +35,7 @@ TEST_F(HeroHits, EachKindAndProtectionHasItsEffect) {
         {"spread shot is freed", SpreadShot, Standing, 0, 0, HitStanding, 0, 0, 0, true, true},
         {"a hit during a hit restarts it", Bullet, HitStanding, 0, 0, HitStanding, 0, 0, 0, true, true},
     };
+    // clang-format on
     for (const Case &c : cases) {
         PutHero(0, kHx, kHy, c.state);
         heroInvul[0] = c.invul;
@@ -105,7 +107,13 @@ TEST_F(HeroHits, InAOnePlayerGamePlayerTwoIsNeverTested) {
 // Where a bullet meets the hero, in rectangles: the upper body sits 2 columns
 // left of the legs and 21 rows up, 8 rows lower over the crouching legs.
 TEST_F(HeroHits, UpperBodyAndLegsFramesArePlacedAsTheHeroStands) {
-    struct Case { const char *why; int32_t legsFrame; int32_t bx, by; bool hit; };
+    struct Case {
+        const char *why;
+        int32_t legsFrame;
+        int32_t bx, by;
+        bool hit;
+    };
+    // clang-format off
     const Case cases[] = {
         {"head row of a standing hero", 0, kHx + 6, kHy - 21, true},
         {"above the head", 0, kHx + 6, kHy - 25, false},
@@ -118,6 +126,7 @@ TEST_F(HeroHits, UpperBodyAndLegsFramesArePlacedAsTheHeroStands) {
         {"below the feet", 0, kHx + 6, kHy + 23, false},
         {"beside the legs, below the torso", 0, kHx - 3, kHy + 5, false},
     };
+    // clang-format on
     for (const Case &c : cases) {
         PutHero(0, kHx, kHy, Walking);
         heroLegsFrame[0] = c.legsFrame;
@@ -174,4 +183,4 @@ TEST_F(HeroHits, ASawCutCostsFourInAllAndABulletOneThroughTheHeroUpdate) {
     }
 }
 
-}  // namespace
+}   // namespace

@@ -14,9 +14,8 @@
 
 static TSound BenchSound(const std::string &name, int channels, int rate, int frames) {
     static std::vector<std::vector<unsigned char>> kept;
-    kept.push_back(MakeWav(channels, 16, rate, frames, [](int f, int c) {
-        return int(9000.0 * std::sin(0.05 * f + c));
-    }));
+    kept.push_back(
+        MakeWav(channels, 16, rate, frames, [](int f, int c) { return int(9000.0 * std::sin(0.05 * f + c)); }));
     RegisterEmbeddedFile(name.c_str(), kept.back().data(), uint32_t(kept.back().size()));
     return LoadSoundClip("incbin::" + name, LoopSoundFlag);   // looping, so every channel sounds all second
 }
@@ -25,8 +24,8 @@ static void BM_MixOneSecondOfNineteenChannels(benchmark::State &state) {
     std::vector<TChannel> channels;
     for (int i = 0; i < 17; i++) {
         // Effects of the game's shapes: stereo 44.1 kHz, mono, one at 32075 Hz.
-        TSound s = BenchSound("bench/sfx" + std::to_string(i) + ".wav", i % 3 == 0 ? 1 : 2,
-                              i == 11 ? 32075 : 44100, 8000 + 997 * i);
+        TSound s = BenchSound("bench/sfx" + std::to_string(i) + ".wav", i % 3 == 0 ? 1 : 2, i == 11 ? 32075 : 44100,
+                              8000 + 997 * i);
         TChannel ch = AcquireChannel();
         PlayOnChannel(s, ch);
         channels.push_back(ch);

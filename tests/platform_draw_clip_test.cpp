@@ -8,9 +8,9 @@
 
 namespace {
 
-const int kW = 7, kH = 5;             // the picture
+const int kW = 7, kH = 5;                 // the picture
 const int kShiftX = 160, kShiftY = 100;   // where the reference draws it, further in
-const uint32_t kBackground = 0x203040;   // the clear colour, compared without alpha
+const uint32_t kBackground = 0x203040;    // the clear colour, compared without alpha
 
 // Every pixel a colour of its own, so that a shift by one shows; with the
 // mask, the transparent colour in a few places.
@@ -32,6 +32,7 @@ struct Case {
     int maxTexture;                   // 0: one texture; else the picture is cut into tiles this size
 };
 
+// clang-format off
 const Case kCases[] = {
     {"1x1 cut at the left by the buffer", Masked, 1, 1, -3, 10, 0, 0, 0, 0, 0},
     {"1x1 cut at the right and bottom by the clip", Masked, 1, 1, 20, 30, 0, 0, 24, 33, 0},
@@ -52,6 +53,7 @@ const Case kCases[] = {
     {"wholly outside the clip", Masked, 2, 1, 10, 10, 40, 0, 10, 200, 0},
     {"wholly outside the buffer", Copied, 5, 5, -40, 50, 0, 0, 0, 0, 0},
 };
+// clang-format on
 
 // Draws the case's picture into a back buffer of the display size given,
 // moved by (dx, dy), and returns the back buffer.

@@ -10,14 +10,14 @@
 // 'r' dark red (128, 0, 0), 'g' grey (128, 128, 128), 'M' magenta.
 static uint32_t Colour(char c) {
     switch (c) {
-    case 'W': return Rgb(255, 255, 255);
-    case 'R': return Rgb(255, 0, 0);
-    case 'G': return Rgb(0, 255, 0);
-    case 'B': return Rgb(0, 0, 255);
-    case 'r': return Rgb(128, 0, 0);
-    case 'g': return Rgb(128, 128, 128);
-    case 'M': return Rgb(255, 0, 255);
-    default: return Rgb(0, 0, 0);
+        case 'W': return Rgb(255, 255, 255);
+        case 'R': return Rgb(255, 0, 0);
+        case 'G': return Rgb(0, 255, 0);
+        case 'B': return Rgb(0, 0, 255);
+        case 'r': return Rgb(128, 0, 0);
+        case 'g': return Rgb(128, 128, 128);
+        case 'M': return Rgb(255, 0, 255);
+        default: return Rgb(0, 0, 0);
     }
 }
 
@@ -84,12 +84,7 @@ TEST_F(PlatformDraw, MaskSkipsTheTransparentColourAndTintColoursTheRest) {
     DrawStripFrame(img, 1, 1, 0);
     SetDrawColour(255, 0, 0);
     DrawStripFrame(img, 4, 3, 0);
-    EXPECT_EQ(Screen(), Rows({"BBBBBBBB",
-                              "BWBWBBBB",
-                              "BBgBBBBB",
-                              "BBBBRBRB",
-                              "BBBBBrBB",
-                              "BBBBBBBB"}));
+    EXPECT_EQ(Screen(), Rows({"BBBBBBBB", "BWBWBBBB", "BBgBBBBB", "BBBBRBRB", "BBBBBrBB", "BBBBBBBB"}));
 }
 
 TEST_F(PlatformDraw, ScaleStretchesEachAxisFromAnUnscaledPosition) {
@@ -101,12 +96,7 @@ TEST_F(PlatformDraw, ScaleStretchesEachAxisFromAnUnscaledPosition) {
     SetDrawScale(2, 1);
     SetDrawColour(0, 255, 0);
     FillRectangle(0, 4, 2, 1);   // covers 4 by 1
-    EXPECT_EQ(Screen(), Rows({"RRGG....",
-                              "BBWW.RG.",
-                              ".....RG.",
-                              ".....BW.",
-                              "GGGG.BW.",
-                              "........"}));
+    EXPECT_EQ(Screen(), Rows({"RRGG....", "BBWW.RG.", ".....RG.", ".....BW.", "GGGG.BW.", "........"}));
 }
 
 TEST_F(PlatformDraw, ClipCutsDrawingButNotClearing) {
@@ -155,12 +145,7 @@ TEST_F(PlatformDraw, BackBufferCopiesAreOpaqueIgnoreScaleAndClipAndAreBlackOutsi
     ClearFrame();
     DrawStripFrame(grab, 0, 0, 0);
     DrawStripFrame(grab, 4, 3, 1);
-    EXPECT_EQ(Screen(), Rows({"RGBBBBBB",
-                              "WMWBBBBB",
-                              "BBBBBBBB",
-                              "BBBB.RGB",
-                              "BBBB.WMB",
-                              "BBBBBBBB"}));
+    EXPECT_EQ(Screen(), Rows({"RGBBBBBB", "WMWBBBBB", "BBBBBBBB", "BBBB.RGB", "BBBB.WMB", "BBBBBBBB"}));
     // Drawing a frame that does not exist draws nothing.
     DrawStripFrame(grab, 0, 0, 2);
     DrawStripFrame(0, 0, 0, 0);

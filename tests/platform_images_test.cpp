@@ -27,9 +27,9 @@ protected:
         SetTransparentColour(255, 0, 255);
         solid = TestImageFromPixels(Art({"####", "####", "####", "####"}), 4, 4, 4, 4, 1, MaskedImageFlag);
         // Four 4x4 cells: solid, empty, only (3,3), only (0,0); cells 2 and 3 on the second row.
-        cells = TestImageFromPixels(Art({"####....", "####....", "####....", "####....",
-                                         "....#...", "........", "........", "...#...."}),
-                                    8, 8, 4, 4, 4, MaskedImageFlag);
+        cells = TestImageFromPixels(
+            Art({"####....", "####....", "####....", "####....", "....#...", "........", "........", "...#...."}), 8, 8,
+            4, 4, 4, MaskedImageFlag);
         // 200 wide, one opaque pixel at column 130 of row 1.
         std::vector<uint32_t> px(200 * 3, M);
         px[200 + 130] = W;
@@ -42,9 +42,12 @@ TEST_F(PlatformOverlap, CasesOfTheOverlapTest) {
     ASSERT_EQ(ImagePixelOpaque(cells, 3, 0, 0), 1);
     struct Case {
         const char *what;
-        TImage a; int ax, ay, af;
-        TImage b; int bx, by, bf;
+        TImage a;
+        int ax, ay, af;
+        TImage b;
+        int bx, by, bf;
         int hit;
+        // clang-format off
     } cases[] = {
         {"edges touching across", solid, 0, 0, 0, solid, 4, 0, 0, 0},
         {"edges touching down", solid, 0, 0, 0, solid, 0, 4, 0, 0},
@@ -63,6 +66,7 @@ TEST_F(PlatformOverlap, CasesOfTheOverlapTest) {
         {"frame out of range", cells, 0, 0, 4, solid, 0, 0, 0, 0},
         {"negative frame", solid, 0, 0, -1, solid, 0, 0, 0, 0},
     };
+    // clang-format on
     for (const Case &c : cases) {
         EXPECT_EQ(FramesOverlap(c.a, c.ax, c.ay, c.af, c.b, c.bx, c.by, c.bf), c.hit) << c.what;
         EXPECT_EQ(FramesOverlap(c.b, c.bx, c.by, c.bf, c.a, c.ax, c.ay, c.af), c.hit) << c.what << " (swapped)";
@@ -73,7 +77,10 @@ TEST_F(PlatformOverlap, AgreesWithAPixelByPixelTestAtRandomPlaces) {
     // Two irregular frames wider than one mask word.
     std::vector<uint32_t> pa(90 * 7), pb(70 * 5);
     uint32_t seed = 12345;
-    auto next = [&]() { seed = seed * 1103515245u + 12345u; return (seed >> 16) & 0x7fff; };
+    auto next = [&]() {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) & 0x7fff;
+    };
     for (uint32_t &p : pa) p = next() % 9 == 0 ? W : M;
     for (uint32_t &p : pb) p = next() % 7 == 0 ? W : M;
     TImage a = TestImageFromPixels(pa, 90, 7, 90, 7, 1, MaskedImageFlag);
@@ -117,28 +124,30 @@ static bool WritePng(const std::string &path, const PngSpec &s, F value) {
     if (!s.trnsAlpha.empty()) png_set_tRNS(png, info, s.trnsAlpha.data(), int(s.trnsAlpha.size()), nullptr);
     png_write_info(png, info);
     int passes = s.interlaced ? png_set_interlace_handling(png) : 1;
-    int channels = s.colorType == PNG_COLOR_TYPE_RGB ? 3 : s.colorType == PNG_COLOR_TYPE_RGB_ALPHA ? 4 :
-                   s.colorType == PNG_COLOR_TYPE_GRAY_ALPHA ? 2 : 1;
+    int channels = s.colorType == PNG_COLOR_TYPE_RGB          ? 3
+                   : s.colorType == PNG_COLOR_TYPE_RGB_ALPHA  ? 4
+                   : s.colorType == PNG_COLOR_TYPE_GRAY_ALPHA ? 2
+                                                              : 1;
     std::vector<png_byte> row(size_t(s.width) * size_t(channels) * 2 + 8);
     for (int pass = 0; pass < passes; pass++)
-    for (int y = 0; y < s.height; y++) {
-        std::fill(row.begin(), row.end(), 0);
-        for (int x = 0; x < s.width; x++)
-            for (int c = 0; c < channels; c++) {
-                int v = value(x, y, c);
-                size_t i = size_t(x) * size_t(channels) + size_t(c);
-                if (s.bitDepth == 16) {
-                    row[i * 2] = png_byte(v >> 8);
-                    row[i * 2 + 1] = png_byte(v);
-                } else if (s.bitDepth == 8) {
-                    row[i] = png_byte(v);
-                } else {   // packed, one channel
-                    int perByte = 8 / s.bitDepth;
-                    row[size_t(x / perByte)] |= png_byte(v << (8 - s.bitDepth * (x % perByte + 1)));
+        for (int y = 0; y < s.height; y++) {
+            std::fill(row.begin(), row.end(), 0);
+            for (int x = 0; x < s.width; x++)
+                for (int c = 0; c < channels; c++) {
+                    int v = value(x, y, c);
+                    size_t i = size_t(x) * size_t(channels) + size_t(c);
+                    if (s.bitDepth == 16) {
+                        row[i * 2] = png_byte(v >> 8);
+                        row[i * 2 + 1] = png_byte(v);
+                    } else if (s.bitDepth == 8) {
+                        row[i] = png_byte(v);
+                    } else {   // packed, one channel
+                        int perByte = 8 / s.bitDepth;
+                        row[size_t(x / perByte)] |= png_byte(v << (8 - s.bitDepth * (x % perByte + 1)));
+                    }
                 }
-            }
-        png_write_row(png, row.data());
-    }
+            png_write_row(png, row.data());
+        }
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
     std::fclose(fp);
@@ -148,11 +157,17 @@ static bool WritePng(const std::string &path, const PngSpec &s, F value) {
 TEST(PlatformPng, PaletteMagentaIsTransparentAndTransparencyChunksAreIgnored) {
     std::string dir = MakeTempFolder();
     std::string path = dir + "/pal.png";
-    PngSpec s = {6, 4, PNG_COLOR_TYPE_PALETTE, 4,
+    PngSpec s = {6,
+                 4,
+                 PNG_COLOR_TYPE_PALETTE,
+                 4,
                  {{0, 0, 0}, {255, 0, 255}, {254, 0, 255}, {200, 10, 30}},
                  {0, 255, 255, 0}};   // a tRNS chunk that would make colours 0 and 3 clear
     // Colour index by column: 0 1 2 3 1 0.
-    ASSERT_TRUE(WritePng(path, s, [](int x, int, int) { static const int idx[] = {0, 1, 2, 3, 1, 0}; return idx[x]; }));
+    ASSERT_TRUE(WritePng(path, s, [](int x, int, int) {
+        static const int idx[] = {0, 1, 2, 3, 1, 0};
+        return idx[x];
+    }));
     SetTransparentColour(255, 0, 255);
     SetDefaultImageFlags(MaskedImageFlag);
     TImage img = LoadPicture(path);
@@ -176,8 +191,8 @@ TEST(PlatformPng, GreyAndSixteenBitPicturesAreExpanded) {
     std::string dir = MakeTempFolder();
     std::string grey = dir + "/grey16.png", rgba = dir + "/rgba.png";
     // 16-bit grey; the second column is pure white, which is never the key.
-    ASSERT_TRUE(WritePng(grey, {3, 2, PNG_COLOR_TYPE_GRAY, 16, {}, {}},
-                         [](int x, int, int) { return x == 1 ? 65535 : 1000; }));
+    ASSERT_TRUE(
+        WritePng(grey, {3, 2, PNG_COLOR_TYPE_GRAY, 16, {}, {}}, [](int x, int, int) { return x == 1 ? 65535 : 1000; }));
     // RGBA with a clear alpha channel and one magenta pixel: only the magenta one is transparent.
     ASSERT_TRUE(WritePng(rgba, {2, 1, PNG_COLOR_TYPE_RGB_ALPHA, 8, {}, {}}, [](int x, int, int c) {
         if (c == 3) return 0;
@@ -222,8 +237,8 @@ TEST(PlatformPng, StripsTakeCellsRowByRowAndBadInputGivesNoImage) {
     EXPECT_EQ(ImagePixelOpaque(strip, 1, 0, 0), 0);
     for (int y = 0; y < 2; y++)
         for (int x = 0; x < 2; x++) EXPECT_EQ(ImagePixelOpaque(strip, 2, x, y), 0);   // cell 4
-    EXPECT_EQ(ImagePixelOpaque(strip, 3, 0, 0), 0);   // no such frame
-    EXPECT_EQ(ImagePixelOpaque(strip, 0, 2, 0), 0);   // outside the frame
+    EXPECT_EQ(ImagePixelOpaque(strip, 3, 0, 0), 0);                                   // no such frame
+    EXPECT_EQ(ImagePixelOpaque(strip, 0, 2, 0), 0);                                   // outside the frame
 
     EXPECT_EQ(LoadImageStrip(path, 0, 2, 0, 1), 0);
     EXPECT_EQ(LoadImageStrip(path, 2, 2, 0, 0), 0);
@@ -231,12 +246,14 @@ TEST(PlatformPng, StripsTakeCellsRowByRowAndBadInputGivesNoImage) {
     // a strip that asks for more gives no image rather than blank frames.
     struct Cells {
         int w, h, first, count, frames;   // frames 0: no image
+        // clang-format off
     } cells[] = {
         {2, 2, 0, 6, 6}, {2, 2, 5, 1, 1}, {2, 2, 0, 7, 0}, {2, 2, 4, 3, 0},
         {4, 2, 0, 2, 2}, {4, 2, 0, 3, 0},   // one whole column of two cells
         {2, 3, 0, 3, 3}, {2, 3, 0, 4, 0},   // one whole row of three
         {7, 2, 0, 1, 0}, {2, 5, 0, 1, 0},   // a cell larger than the picture
     };
+    // clang-format on
     for (const Cells &c : cells) {
         TImage img = LoadImageStrip(path, c.w, c.h, c.first, c.count);
         EXPECT_EQ(ImageFrameCount(img), c.frames) << c.w << "x" << c.h << " " << c.first << "+" << c.count;
@@ -332,11 +349,13 @@ TEST(PlatformPng, PicturesDrawWithoutReadingTheirFileAgain) {
     struct Case {
         const char *what;
         bool displayAtLoad, newRenderer;
+        // clang-format off
     } cases[] = {
         {"loaded with the display open", true, false},
         {"loaded before any display", false, false},
         {"made ready for a new renderer", true, true},
     };
+    // clang-format on
     SetTransparentColour(255, 0, 255);
     SetDefaultImageFlags(MaskedImageFlag);
     for (const Case &c : cases) {

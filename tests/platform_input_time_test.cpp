@@ -147,8 +147,7 @@ TEST(PlatformJoystick, AStickPulledOutLetsGoAndOnePluggedInTakesTheEmptyPort) {
 }
 
 TEST(PlatformEvents, WindowCloseQueuesAppTerminate) {
-    while (TakeNextEvent()) {
-    }
+    while (TakeNextEvent()) {}
     TestWindowClose();
     EXPECT_EQ(TakeNextEvent(), AppTerminate);
     EXPECT_EQ(CurrentEventCode(), AppTerminate);
@@ -274,9 +273,7 @@ TEST_F(PlatformPresent, PacingInFullScreenWaitsForTheBlank) {
 }
 
 static jmp_buf endJump;
-static void EndHook() {
-    longjmp(endJump, 1);
-}
+static void EndHook() { longjmp(endJump, 1); }
 
 TEST(PlatformEnd, EndProgramClosesTheDisplayAndCallsTheHook) {
     OpenDisplay(32, 32, 0, 60);
@@ -291,6 +288,4 @@ TEST(PlatformEnd, EndProgramClosesTheDisplayAndCallsTheHook) {
     EXPECT_EQ(DisplayWidth(), 0);
 }
 
-TEST(PlatformEnd, EndProgramWithoutAHookExitsWithZero) {
-    EXPECT_EXIT(EndProgram(), ::testing::ExitedWithCode(0), "");
-}
+TEST(PlatformEnd, EndProgramWithoutAHookExitsWithZero) { EXPECT_EXIT(EndProgram(), ::testing::ExitedWithCode(0), ""); }

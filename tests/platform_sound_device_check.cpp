@@ -14,6 +14,7 @@
 #include "platform_test_helpers.h"
 
 TEST(PlatformOgg, DecodedLengthsAfterConversion) {
+    // clang-format off
     struct Case { int channels, rate, frames, expect, slack; } cases[] = {
         {2, 44100, 44100, 44100, 0},   // the tunes' format: every sample, no more
         {2, 44100, 12345, 12345, 0},
@@ -21,6 +22,7 @@ TEST(PlatformOgg, DecodedLengthsAfterConversion) {
         {1, 22050, 11025, 22050, 64},
         {2, 32000, 16000, 22050, 64},
     };
+    // clang-format on
     int k = 0;
     for (const Case &c : cases) {
         std::vector<unsigned char> ogg = EncodeOgg(Tone(c.channels, c.rate, c.frames, 440.0), c.channels, c.rate);
@@ -39,25 +41,25 @@ TEST(PlatformOgg, DecodedLengthsAfterConversion) {
 TEST(PlatformOgg, TheToneSurvivesDecoding) {
     std::vector<unsigned char> ogg = EncodeOgg(Tone(2, 44100, 4410, 441.0), 2, 44100);
     for (int flags : {int(LoopSoundFlag), LoopSoundFlag | StreamSoundFlag}) {   // decoded, and streamed
-    SCOPED_TRACE(flags);
-    TSound s = LoadBytes("test/ogg/tone" + std::to_string(flags) + ".ogg", ogg, flags);
-    ASSERT_NE(s, 0);
-    // Mixed without a device: read the channel's samples through the mixer.
-    TChannel ch = AcquireChannel();
-    PlayOnChannel(s, ch);
-    std::vector<int16_t> out(2 * 4410);
-    MixSoundFrames(out.data(), 4410);
-    double energy = 0;
-    int peak = 0;
-    for (int16_t v : out) {
-        energy += double(v) * v;
-        peak = std::max(peak, std::abs(int(v)));
-    }
-    double rms = std::sqrt(energy / double(out.size()));
-    EXPECT_NEAR(rms, 0.5 * 32767 / std::sqrt(2.0), 1500.0);
-    EXPECT_LT(peak, 20000);
-    EXPECT_EQ(TestChannelPosition(ch), 0);   // a looping tune of exactly 4410 frames wrapped to its start
-    StopChannelPlayback(ch);
+        SCOPED_TRACE(flags);
+        TSound s = LoadBytes("test/ogg/tone" + std::to_string(flags) + ".ogg", ogg, flags);
+        ASSERT_NE(s, 0);
+        // Mixed without a device: read the channel's samples through the mixer.
+        TChannel ch = AcquireChannel();
+        PlayOnChannel(s, ch);
+        std::vector<int16_t> out(2 * 4410);
+        MixSoundFrames(out.data(), 4410);
+        double energy = 0;
+        int peak = 0;
+        for (int16_t v : out) {
+            energy += double(v) * v;
+            peak = std::max(peak, std::abs(int(v)));
+        }
+        double rms = std::sqrt(energy / double(out.size()));
+        EXPECT_NEAR(rms, 0.5 * 32767 / std::sqrt(2.0), 1500.0);
+        EXPECT_LT(peak, 20000);
+        EXPECT_EQ(TestChannelPosition(ch), 0);   // a looping tune of exactly 4410 frames wrapped to its start
+        StopChannelPlayback(ch);
     }
 }
 
@@ -70,7 +72,8 @@ static std::string DiskFile() {
 // tone for a moment, then the orderly way out (which closes the device).
 static void PlayThroughTheDevice() {
     StartPlatformServices();
-    std::vector<unsigned char> wav = MakeWav(2, 16, 44100, 44100, [](int f, int) { return (f / 50) % 2 ? 12000 : -12000; });
+    std::vector<unsigned char> wav =
+        MakeWav(2, 16, 44100, 44100, [](int f, int) { return (f / 50) % 2 ? 12000 : -12000; });
     TSound s = LoadBytes("test/device/square.wav", wav, 0);
     TChannel ch = AcquireChannel();
     PlayOnChannel(s, ch);
@@ -125,13 +128,9 @@ static void ExpectTheDiskDriverToWriteIt(void (*child)()) {
     EXPECT_GT(loud, int(got / 4)) << "the written sound is silent";
 }
 
-TEST(PlatformSoundDevice, TheDiskDriverWritesWhatTheMixerPlays) {
-    ExpectTheDiskDriverToWriteIt(PlayThroughTheDevice);
-}
+TEST(PlatformSoundDevice, TheDiskDriverWritesWhatTheMixerPlays) { ExpectTheDiskDriverToWriteIt(PlayThroughTheDevice); }
 
-TEST(PlatformSoundDevice, TheDiskDriverWritesAStreamedTune) {
-    ExpectTheDiskDriverToWriteIt(PlayATuneThroughTheDevice);
-}
+TEST(PlatformSoundDevice, TheDiskDriverWritesAStreamedTune) { ExpectTheDiskDriverToWriteIt(PlayATuneThroughTheDevice); }
 
 // The child: no device to be had; the tunes play out in time, unheard.
 static void PlayWithoutADevice() {
@@ -143,8 +142,8 @@ static void PlayWithoutADevice() {
     PlayOnChannel(tune, a);
     PlayOnChannel(once, b);
     SleepMilliseconds(700);
-    bool ok = IsChannelBusy(a) == 1 && TestChannelPosition(a) > 0 && IsChannelBusy(b) == 0 &&
-              TestChannelPosition(b) == 22050;
+    bool ok =
+        IsChannelBusy(a) == 1 && TestChannelPosition(a) > 0 && IsChannelBusy(b) == 0 && TestChannelPosition(b) == 22050;
     std::exit(ok ? 0 : 3);
 }
 

@@ -28,9 +28,15 @@ protected:
 };
 
 enum Op { Play, PlayLoop, Cue, Continue, Suspend, Stop, Wait };
-struct Step { Op op; int ms; int busy; int position; };
+struct Step {
+    Op op;
+    int ms;
+    int busy;
+    int position;
+};
 
 TEST_F(PlatformSound, ChannelStatesFollowEachOperation) {
+    // clang-format off
     struct Case { const char *what; std::vector<Step> steps; } cases[] = {
         {"cue waits paused at the start",
          {{Cue, 0, 0, 0}, {Wait, 50, 0, 0}, {Continue, 0, 1, 0}, {Wait, 50, 1, 2205}}},
@@ -52,19 +58,20 @@ TEST_F(PlatformSound, ChannelStatesFollowEachOperation) {
          {{Cue, 0, 0, 0}, {Suspend, 0, 0, 0}, {Continue, 0, 1, 0}, {Wait, 10, 1, 441}}},
         {"a fresh channel is idle", {{Continue, 0, 0, 0}, {Wait, 10, 0, 0}, {Suspend, 0, 0, 0}}},
     };
+    // clang-format on
     for (const Case &c : cases) {
         TChannel ch = AcquireChannel();
         ASSERT_NE(ch, 0);
         int n = 0;
         for (const Step &s : c.steps) {
             switch (s.op) {
-            case Play: PlayOnChannel(shortSound, ch); break;
-            case PlayLoop: PlayOnChannel(loopSound, ch); break;
-            case Cue: CueOnChannel(shortSound, ch); break;
-            case Continue: ContinueChannel(ch); break;
-            case Suspend: SuspendChannel(ch); break;
-            case Stop: StopChannelPlayback(ch); break;
-            case Wait: TestAdvanceClock(s.ms); break;
+                case Play: PlayOnChannel(shortSound, ch); break;
+                case PlayLoop: PlayOnChannel(loopSound, ch); break;
+                case Cue: CueOnChannel(shortSound, ch); break;
+                case Continue: ContinueChannel(ch); break;
+                case Suspend: SuspendChannel(ch); break;
+                case Stop: StopChannelPlayback(ch); break;
+                case Wait: TestAdvanceClock(s.ms); break;
             }
             EXPECT_EQ(IsChannelBusy(ch), s.busy) << c.what << ", step " << n;
             EXPECT_EQ(TestChannelPosition(ch), s.position) << c.what << ", step " << n;
@@ -155,10 +162,10 @@ TEST_F(PlatformSound, GainScalesAndSumsSaturate) {
     SetChannelGain(a, 0.5f);
     MixSoundFrames(out.data(), 64);
     EXPECT_EQ(out[10], 15000);
-    SetChannelGain(a, 7.0f);    // clamped to 1
+    SetChannelGain(a, 7.0f);   // clamped to 1
     PlayOnChannel(loud, b);
     MixSoundFrames(out.data(), 64);
-    EXPECT_EQ(out[10], 32767);  // 60000 saturates, never wraps
+    EXPECT_EQ(out[10], 32767);   // 60000 saturates, never wraps
     SetChannelGain(a, 0.0f);
     SetChannelGain(b, -1.0f);
     MixSoundFrames(out.data(), 64);
@@ -168,6 +175,7 @@ TEST_F(PlatformSound, GainScalesAndSumsSaturate) {
 }
 
 TEST_F(PlatformSound, WavFormatsConvertToTheMixersFormat) {
+    // clang-format off
     struct Case { int channels, bits, rate, frames, expect; } cases[] = {
         {2, 16, 44100, 7938, 7938},   // already the mixer's format: exact
         {1, 16, 44100, 1000, 1000},
@@ -176,6 +184,7 @@ TEST_F(PlatformSound, WavFormatsConvertToTheMixersFormat) {
         {2, 16, 32075, 14113, 19404}, // 0.44 s at 32075 Hz
         {1, 16, 22050, 2205, 4410},
     };
+    // clang-format on
     int k = 0;
     for (const Case &c : cases) {
         int mid = c.bits == 8 ? 192 : 16384;
@@ -200,7 +209,8 @@ TEST_F(PlatformSound, WavFormatsConvertToTheMixersFormat) {
 TEST_F(PlatformSound, SoundsDecodeOnSeveralThreadsAtOnce) {
     std::vector<std::vector<unsigned char>> files;
     for (int i = 0; i < 6; i++)
-        files.push_back(MakeWav(1 + i % 2, 16, i % 2 ? 44100 : 22050, 20000 + i * 1000, [](int f, int) { return f % 300; }));
+        files.push_back(
+            MakeWav(1 + i % 2, 16, i % 2 ? 44100 : 22050, 20000 + i * 1000, [](int f, int) { return f % 300; }));
     static std::vector<std::vector<unsigned char>> kept;
     std::vector<std::string> names;
     for (int i = 0; i < 6; i++) {
@@ -256,10 +266,12 @@ static std::vector<int16_t> PlayScript(TSound sound) {
 }
 
 TEST_F(PlatformSound, StreamedTunesPlayTheSamplesOfTheDecodedOnes) {
+    // clang-format off
     struct Case { int channels, frames; double hz; } cases[] = {
         {2, 10000, 441.0},   // the tunes' format; a loop of about five blocks
         {1, 7000, 330.0},
     };
+    // clang-format on
     int k = 0;
     for (const Case &c : cases) {
         SCOPED_TRACE(std::to_string(c.channels) + " channels");

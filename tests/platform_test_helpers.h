@@ -19,8 +19,12 @@
 template <typename F>
 std::vector<unsigned char> MakeWav(int channels, int bits, int rate, int frames, F sample) {
     std::vector<unsigned char> b;
-    auto u32 = [&](uint32_t v) { for (int i = 0; i < 4; i++) b.push_back((unsigned char)(v >> (8 * i))); };
-    auto u16 = [&](uint32_t v) { for (int i = 0; i < 2; i++) b.push_back((unsigned char)(v >> (8 * i))); };
+    auto u32 = [&](uint32_t v) {
+        for (int i = 0; i < 4; i++) b.push_back((unsigned char)(v >> (8 * i)));
+    };
+    auto u16 = [&](uint32_t v) {
+        for (int i = 0; i < 2; i++) b.push_back((unsigned char)(v >> (8 * i)));
+    };
     uint32_t bytesPer = uint32_t(bits / 8 * channels);
     uint32_t dataBytes = bytesPer * uint32_t(frames);
     b.insert(b.end(), {'R', 'I', 'F', 'F'});
@@ -38,8 +42,10 @@ std::vector<unsigned char> MakeWav(int channels, int bits, int rate, int frames,
     for (int f = 0; f < frames; f++)
         for (int c = 0; c < channels; c++) {
             int v = sample(f, c);
-            if (bits == 8) b.push_back((unsigned char)v);
-            else u16(uint32_t(uint16_t(int16_t(v))));
+            if (bits == 8)
+                b.push_back((unsigned char)v);
+            else
+                u16(uint32_t(uint16_t(int16_t(v))));
         }
     return b;
 }
@@ -59,16 +65,14 @@ inline std::string MakeTempFolder() {
     return d ? std::string(d) : std::string("/tmp");
 }
 
-inline uint32_t Rgb(int r, int g, int b) {
-    return 0xFF000000u | uint32_t(r) << 16 | uint32_t(g) << 8 | uint32_t(b);
-}
+inline uint32_t Rgb(int r, int g, int b) { return 0xFF000000u | uint32_t(r) << 16 | uint32_t(g) << 8 | uint32_t(b); }
 
 // A square tone of 0.1 s at 44100 Hz, mono, put into the embedded store under
 // `name` and loaded from there; the bytes live as long as the program.
 inline TSound StoreTone(const std::string &name, int halfPeriod, int amplitude) {
     static std::vector<std::vector<unsigned char>> kept;
-    kept.push_back(MakeWav(1, 16, 44100, 4410,
-                           [&](int f, int) { return (f / halfPeriod) % 2 == 0 ? amplitude : -amplitude; }));
+    kept.push_back(
+        MakeWav(1, 16, 44100, 4410, [&](int f, int) { return (f / halfPeriod) % 2 == 0 ? amplitude : -amplitude; }));
     RegisterEmbeddedFile(name.c_str(), kept.back().data(), uint32_t(kept.back().size()));
     return LoadSoundClip("incbin::" + name, 0);
 }

@@ -20,12 +20,14 @@
 #include "platform_test_helpers.h"
 
 TEST(PlatformText, TextToIntFollowsTheSharedRule) {
+    // clang-format off
     struct Case { const char *text; int value; } cases[] = {
         {"42", 42}, {"  42", 42}, {"\t 7x", 7}, {"-13", -13}, {"+5", 5}, {"640x480", 640},
         {"", 0}, {"abc", 0}, {"-", 0}, {"  ", 0}, {"%101", 5}, {"%102", 2}, {"$ff", 255},
         {"$1A", 26}, {"-$10", -16}, {"$g", 0}, {"12 34", 12}, {"007", 7}, {"- 5", 0},
         {"2147483647", 2147483647},
     };
+    // clang-format on
     for (const Case &c : cases) EXPECT_EQ(TextToInt(c.text), c.value) << '"' << c.text << '"';
 }
 
@@ -58,8 +60,10 @@ protected:
         setenv("CYBRANT_HOME", folder.c_str(), 1);
     }
     void TearDown() override {
-        if (hadHome) setenv("CYBRANT_HOME", savedHome.c_str(), 1);
-        else unsetenv("CYBRANT_HOME");
+        if (hadHome)
+            setenv("CYBRANT_HOME", savedHome.c_str(), 1);
+        else
+            unsetenv("CYBRANT_HOME");
         std::string cmd = "rm -rf '" + folder + "'";
         if (std::system(cmd.c_str()) != 0) ADD_FAILURE() << "could not remove " << folder;
     }
@@ -76,6 +80,7 @@ protected:
 };
 
 TEST_F(PlatformFiles, ReadTextLineSplitsAtLfNulOrEndAndDropsCr) {
+    // clang-format off
     struct Case { std::string bytes; std::vector<std::string> lines; } cases[] = {
         {"640x480\r\n800x600\r\nCPC\r\n", {"640x480", "800x600", "CPC", ""}},
         {"one\ntwo", {"one", "two", ""}},
@@ -84,6 +89,7 @@ TEST_F(PlatformFiles, ReadTextLineSplitsAtLfNulOrEndAndDropsCr) {
         {"\n\n", {"", "", ""}},
         {"", {""}},
     };
+    // clang-format on
     for (const Case &c : cases) {
         WriteRaw("lines.txt", c.bytes);
         TStream s = OpenForReading("lines.txt");
@@ -180,10 +186,8 @@ static std::vector<std::string> FolderEntries(const std::string &folder) {
     return names;
 }
 
-// A file is replaced only when all of it is written: a run killed half-way
-// through leaves the old one whole.
-TEST_F(PlatformFiles, AWrittenFileReplacesTheOldOneOnlyWhole) {
-    WriteRaw("config.txt", "800x600\r\n640x480\r\nZX\r\n");
+// A run killed in the middle of writing config.txt.
+static void KillAWriteOfConfig() {
     EXPECT_EXIT(
         {
             TStream s = OpenForWriting("config.txt");
@@ -191,6 +195,13 @@ TEST_F(PlatformFiles, AWrittenFileReplacesTheOldOneOnlyWhole) {
             std::raise(SIGKILL);
         },
         ::testing::KilledBySignal(SIGKILL), "");
+}
+
+// A file is replaced only when all of it is written: a run killed half-way
+// through leaves the old one whole.
+TEST_F(PlatformFiles, AWrittenFileReplacesTheOldOneOnlyWhole) {
+    WriteRaw("config.txt", "800x600\r\n640x480\r\nZX\r\n");
+    KillAWriteOfConfig();
     EXPECT_EQ(ReadRaw("config.txt"), "800x600\r\n640x480\r\nZX\r\n");
 
     TStream s = OpenForWriting("config.txt");
@@ -249,6 +260,7 @@ TEST_F(PlatformFiles, AWritableFileInAFolderThatIsNotIsRewrittenInPlaceWhole) {
         const char *old;
         std::vector<std::string> lines;
         const char *written;
+        // clang-format off
     } cases[] = {
         {"shorter than the old file", true, false, "1024x768\r\n800x600\r\nZX\r\nold lines left behind\r\n",
          {"640x480", "CPC"}, "640x480\r\nCPC\r\n"},
@@ -258,6 +270,7 @@ TEST_F(PlatformFiles, AWritableFileInAFolderThatIsNotIsRewrittenInPlaceWhole) {
         {"an empty file", true, false, "800x600\r\n", {}, ""},
         {"in a folder that can be written", false, false, "800x600\r\n", {"640x480"}, "640x480\r\n"},
     };
+    // clang-format on
     int n = 0;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -274,8 +287,10 @@ TEST_F(PlatformFiles, AWritableFileInAFolderThatIsNotIsRewrittenInPlaceWhole) {
             named = links + "/config.txt";
             ASSERT_EQ(symlink(file.c_str(), named.c_str()), 0);
         }
-        if (c.folderShut) ASSERT_EQ(chmod(place.c_str(), 0555), 0);
-        else GiveToOrdinaryUser(place);
+        if (c.folderShut)
+            ASSERT_EQ(chmod(place.c_str(), 0555), 0);
+        else
+            GiveToOrdinaryUser(place);
         struct stat before, after;
         ASSERT_EQ(stat(file.c_str(), &before), 0);
 
@@ -333,13 +348,7 @@ static pid_t EndedProcessId() {
 // the file of a game still running, not this run's own file being written.
 TEST_F(PlatformFiles, OnlyTheLeftoversOfKilledWritesOfThatFileAreRemoved) {
     WriteRaw("config.txt", "800x600\r\n640x480\r\nZX\r\n");
-    EXPECT_EXIT(
-        {
-            TStream s = OpenForWriting("config.txt");
-            WriteTextLine(s, "1024x768");
-            std::raise(SIGKILL);
-        },
-        ::testing::KilledBySignal(SIGKILL), "");
+    KillAWriteOfConfig();
     std::vector<std::string> killed = FolderEntries(folder);
     ASSERT_EQ(killed.size(), 2u) << "the killed write left its file";
 
@@ -350,6 +359,7 @@ TEST_F(PlatformFiles, OnlyTheLeftoversOfKilledWritesOfThatFileAreRemoved) {
         std::string name;
         Kind kind;
         bool removed;
+        // clang-format off
     } cases[] = {
         {"config.txt.new" + dead + "-0", File, true},
         {"config.txt.new" + dead + "-4294967295", File, true},
@@ -378,6 +388,7 @@ TEST_F(PlatformFiles, OnlyTheLeftoversOfKilledWritesOfThatFileAreRemoved) {
         {"config.txt.new" + dead + "-2", Folder, false},
         {"config.txt.new" + dead + "-3", Link, false},
     };
+    // clang-format on
     for (const Case &c : cases) {
         std::string path = folder + "/" + c.name;
         if (c.kind == File) WriteRaw(c.name, "x");
@@ -394,8 +405,7 @@ TEST_F(PlatformFiles, OnlyTheLeftoversOfKilledWritesOfThatFileAreRemoved) {
 
     EXPECT_EQ(RemoveLeftoverWrites("config.txt"), 4);
     struct stat st;
-    for (const Case &c : cases)
-        EXPECT_EQ(lstat((folder + "/" + c.name).c_str(), &st) != 0, c.removed) << c.name;
+    for (const Case &c : cases) EXPECT_EQ(lstat((folder + "/" + c.name).c_str(), &st) != 0, c.removed) << c.name;
     for (const std::string &name : killed)
         EXPECT_EQ(lstat((folder + "/" + name).c_str(), &st) == 0, name == "config.txt") << name;
     EXPECT_EQ(CloseFileStream(writing), 1) << "its own file was left to finish";

@@ -25,6 +25,7 @@ struct CameraCase {
     int wantX, wantY;   // after UpdateCamera and the clamp
 };
 
+// clang-format off
 const CameraCase kCases[] = {
     {"level 4, one hero left of 57", 4, 1, 3, 0, 0, 48, 120, DirNone, 31, 120, DirNone, -1, 0, 0, 0},
     {"one hero right of 57", 1, 1, 3, 0, 0, 300, 120, DirNone, 0, 120, DirNone, -200, 0, -201, 0},
@@ -45,6 +46,7 @@ const CameraCase kCases[] = {
     {"level 3, above row 280", 3, 1, 3, 0, 0, 200, 200, DirNone, 0, 0, DirNone, -143, -100, -143, -80},
     {"level 3, row 280 on the left", 3, 1, 3, 0, 0, 200, 280, DirNone, 0, 0, DirNone, -143, -30, -143, -30},
 };
+// clang-format on
 
 TEST_F(PlaySim, TheCameraRules) {
     for (const CameraCase &c : kCases) {
@@ -69,4 +71,4 @@ TEST_F(PlaySim, TheCameraRules) {
     }
 }
 
-}  // namespace
+}   // namespace

@@ -11,6 +11,7 @@ struct KeysCase {
     int dir, fire, punch;
 };
 
+// clang-format off
 const KeysCase kKeyCases[] = {
     {KeysQaop, {}, DirNone, 0, 0},
     {KeysQaop, {'O'}, DirLeft, 0, 0},
@@ -53,17 +54,17 @@ const KeysCase kKeyCases[] = {
     {KeysCursor, {35}, DirNone, 0, 1},
     {KeysCursor, {'O', VK_SPACE, VK_LMENU}, DirNone, 0, 0},
 };
+// clang-format on
 
 TEST_F(PlaySim, HeldKeysOfBothKeySetsGiveDirectionFireAndPunch) {
     for (int player = 0; player < 2; player++) {
         for (const KeysCase &c : kKeyCases) {
-            SCOPED_TRACE(testing::Message() << "player " << player << " scheme " << c.scheme
-                                            << " first key " << (c.held.empty() ? 0 : c.held[0])
-                                            << " keys " << c.held.size());
+            SCOPED_TRACE(testing::Message() << "player " << player << " scheme " << c.scheme << " first key "
+                                            << (c.held.empty() ? 0 : c.held[0]) << " keys " << c.held.size());
             ReleaseAllInput();
             controlScheme[player] = c.scheme;
             heroWeapon[player] = 1;
-            inputDir[player] = DirUp;     // last step's values are overwritten
+            inputDir[player] = DirUp;   // last step's values are overwritten
             inputFire[player] = 1;
             for (int key : c.held) TestPressKey(key);
             ReadPlayerControls(player);
@@ -80,6 +81,7 @@ struct JoyCase {
     int dir, fire, punch;
 };
 
+// clang-format off
 const JoyCase kJoyCases[] = {
     {0.0f, 0.0f, -1, DirNone, 0, 0},
     {0.5f, 0.0f, -1, DirNone, 0, 0},      // the bounds are strict
@@ -97,6 +99,7 @@ const JoyCase kJoyCases[] = {
     {0.0f, 0.0f, 1, DirNone, 0, 1},
     {0.9f, 0.0f, 3, DirRight, 0, 1},
 };
+// clang-format on
 
 TEST_F(PlaySim, AJoystickGivesDirectionFireAndPunch) {
     if (CountJoysticks() == 0) TestAddJoystick();
@@ -178,4 +181,4 @@ TEST_F(PlaySim, MenuPressesAreTakenOneAlternativeAtATime) {
     EXPECT_EQ(inputFire[0], 0);
 }
 
-}  // namespace
+}   // namespace

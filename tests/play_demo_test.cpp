@@ -21,11 +21,15 @@ TEST_F(PlaySim, TheDemoAppliesEachRowAtItsStepAndHoldsItBetween) {
     controlScheme[0] = DemoPlayback;
     heroWeapon[0] = 1;
     TestPressKey('P');   // the keyboard plays no part in the demo
-    struct Step { int ticks, row, dir, fire, punch; };
+    struct Step {
+        int ticks, row, dir, fire, punch;
+    };
+    // clang-format off
     const Step steps[] = {
         {1, 0, DirNone, 0, 0}, {2, 1, DirRight, 1, 0}, {3, 1, DirRight, 1, 0}, {4, 1, DirRight, 1, 0},
         {5, 2, DirDown, 0, 0}, {6, 3, DirLeft, 0, 1}, {7, 3, DirLeft, 0, 1}, {999, 3, DirLeft, 0, 1},
     };
+    // clang-format on
     for (const Step &s : steps) {
         SCOPED_TRACE(s.ticks);
         levelTicks = s.ticks;
@@ -85,9 +89,8 @@ TEST_F(PlaySim, TheStoredDemoKeepsItsBounds) {
     }
     EXPECT_EQ(fires, 108);
     EXPECT_EQ(punches, 13);
-    const int telling[][5] = {{1, 1, 4, 0, 0},   {2, 10, 0, 1, 0}, {3, 25, 4, 1, 0},
-                              {4, 27, 4, 0, 0},  {5, 38, 4, 1, 0}, {14, 139, 0, 0, 1},
-                              {361, 3134, 2, 0, 0}};
+    const int telling[][5] = {{1, 1, 4, 0, 0},  {2, 10, 0, 1, 0},   {3, 25, 4, 1, 0},    {4, 27, 4, 0, 0},
+                              {5, 38, 4, 1, 0}, {14, 139, 0, 0, 1}, {361, 3134, 2, 0, 0}};
     for (const auto &t : telling) {
         SCOPED_TRACE(t[0]);
         EXPECT_EQ(demoTick[t[0]], t[1]);
@@ -112,7 +115,7 @@ TEST_F(PlaySim, TheRecordedDemoCarriesPlayerOnePastTheLevelOneEnemies) {
         LoadCataloguePictures();
         loaded = true;
     }
-    const int64_t seeds[] = {1, 4660, 86400000, 123456789, 2000000000, 2147483646,
+    const int64_t seeds[] = {1,          4660,       86400000,  123456789, 2000000000, 2147483646,
                              1758317851, 1220402461, 682487071, 144571681, 1216224549, 39916801};
     for (int look = 0; look <= 1; look++)
         for (int64_t seed : seeds) {
@@ -135,4 +138,4 @@ TEST_F(PlaySim, TheRecordedDemoCarriesPlayerOnePastTheLevelOneEnemies) {
     lookZX = zxBackdrop = zxSprites = zxHud = 0;
 }
 
-}  // namespace
+}   // namespace

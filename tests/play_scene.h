@@ -9,9 +9,9 @@
 
 struct PlayScene {
     const char *name;
-    int level;               // levelIndex
+    int level;   // levelIndex
     int backdrop, sprites, hud, variant, tint;
-    int players;             // lastPlayer
+    int players;   // lastPlayer
     int paused, demo, livesOfPlayer2;
 };
 

@@ -21,8 +21,14 @@ namespace {
 uint32_t Paint(int tag, int frame) { return uint32_t(tag) << 16 | uint32_t(frame) << 8 | 0x11u; }
 
 enum Tag {
-    kLegs1 = 0x21, kLegs2 = 0x22, kTorso1 = 0x31, kTorso2 = 0x32, kSkyline = 0x51, kDigits = 0x61,
-    kEnergy = 0x71, kEnergyZx = 0x72,
+    kLegs1 = 0x21,
+    kLegs2 = 0x22,
+    kTorso1 = 0x31,
+    kTorso2 = 0x32,
+    kSkyline = 0x51,
+    kDigits = 0x61,
+    kEnergy = 0x71,
+    kEnergyZx = 0x72,
 };
 const uint32_t kBar = 0x808080, kWhite = 0xffffff, kBlack = 0;
 
@@ -40,15 +46,42 @@ std::vector<TImage *> PlayScreenSlots() {
     for (int i = 0; i < 7; i++) s.push_back(&imgEnemy[i]), s.push_back(&imgEnemyZX[i]);
     for (int p = 0; p < 2; p++)
         for (TImage *a : {imgHeroTorso, imgHeroTorsoZX, imgHeroFace, imgHeroFaceZX, imgHeroCannon, imgHeroCannonZX,
-                          imgHeroCannonFace, imgHeroCannonFaceZX, imgHeroLegs, imgHeroLegsZX, imgHudTop,
-                          imgHudTopZX, imgHudBottom, imgHudBottomZX})
+                          imgHeroCannonFace, imgHeroCannonFaceZX, imgHeroLegs, imgHeroLegsZX, imgHudTop, imgHudTopZX,
+                          imgHudBottom, imgHudBottomZX})
             s.push_back(&a[p]);
-    for (TImage *one : {&imgDoor, &imgDoorZX, &imgLift, &imgLiftZX, &imgBodyWalkerWindow, &imgBodyWalkerWindowZX,
-                        &imgBodyBiker, &imgBodyBikerZX, &imgBodyRocket, &imgBodyRocketZX, &imgBodyChainsaw,
-                        &imgBodyChainsawZX, &imgBodyJumper, &imgBodyJumperZX, &imgBullets, &imgBulletsZX,
-                        &imgFireball, &imgFireballZX, &imgFlash, &imgFlashZX, &imgPickups, &imgPickupsZX,
-                        &imgScoreDigits, &imgScoreDigitsZX, &imgWeapons, &imgWeaponsZX, &imgEnergyBar,
-                        &imgEnergyBarZX, &imgPause, &imgPauseZX, &imgDemo, &imgDemoZX, &imgGameOver,
+    for (TImage *one : {&imgDoor,
+                        &imgDoorZX,
+                        &imgLift,
+                        &imgLiftZX,
+                        &imgBodyWalkerWindow,
+                        &imgBodyWalkerWindowZX,
+                        &imgBodyBiker,
+                        &imgBodyBikerZX,
+                        &imgBodyRocket,
+                        &imgBodyRocketZX,
+                        &imgBodyChainsaw,
+                        &imgBodyChainsawZX,
+                        &imgBodyJumper,
+                        &imgBodyJumperZX,
+                        &imgBullets,
+                        &imgBulletsZX,
+                        &imgFireball,
+                        &imgFireballZX,
+                        &imgFlash,
+                        &imgFlashZX,
+                        &imgPickups,
+                        &imgPickupsZX,
+                        &imgScoreDigits,
+                        &imgScoreDigitsZX,
+                        &imgWeapons,
+                        &imgWeaponsZX,
+                        &imgEnergyBar,
+                        &imgEnergyBarZX,
+                        &imgPause,
+                        &imgPauseZX,
+                        &imgDemo,
+                        &imgDemoZX,
+                        &imgGameOver,
                         &imgGameOverZX})
         s.push_back(one);
     return s;
@@ -167,7 +200,7 @@ void PaintHeroes() {
     }
 }
 
-}  // namespace
+}   // namespace
 
 // The hero: legs at his position, the body above them 21 rows up (24 in the
 // ZX look), 8 rows lower while he crouches; right-facing frames after the
@@ -181,16 +214,26 @@ TEST_F(PlayScreenLayers, HeroBodiesSitOnTheirLegs) {
          },
          // Legs at logical (80, 100), 32 by 23; the body at world (38, 87):
          // logical (76, 87), 40 by 22, over the legs.
-         {{76, 87, Paint(kTorso1, 3)}, {76, 86, kBlack}, {75, 87, kBlack}, {115, 108, Paint(kTorso1, 3)},
-          {111, 109, Paint(kLegs1, 8)}, {90, 109, Paint(kLegs1, 8)}, {111, 122, Paint(kLegs1, 8)},
-          {112, 122, kBlack}, {111, 123, kBlack}}},
+         {{76, 87, Paint(kTorso1, 3)},
+          {76, 86, kBlack},
+          {75, 87, kBlack},
+          {115, 108, Paint(kTorso1, 3)},
+          {111, 109, Paint(kLegs1, 8)},
+          {90, 109, Paint(kLegs1, 8)},
+          {111, 122, Paint(kLegs1, 8)},
+          {112, 122, kBlack},
+          {111, 123, kBlack}}},
         {"CPC, standing to the right",
          [] {
              PaintHeroes();
              PutHero(0, 40, 100, 1, 2, 3);
          },
-         {{76, 79, Paint(kTorso1, 11)}, {76, 78, kBlack}, {115, 100, Paint(kTorso1, 11)},
-          {80, 101, Paint(kLegs1, 19)}, {111, 122, Paint(kLegs1, 19)}, {112, 101, kBlack}}},
+         {{76, 79, Paint(kTorso1, 11)},
+          {76, 78, kBlack},
+          {115, 100, Paint(kTorso1, 11)},
+          {80, 101, Paint(kLegs1, 19)},
+          {111, 122, Paint(kLegs1, 19)},
+          {112, 101, kBlack}}},
         {"ZX, crouching to the left",
          [] {
              PaintHeroes();
@@ -200,8 +243,12 @@ TEST_F(PlayScreenLayers, HeroBodiesSitOnTheirLegs) {
          },
          // Legs at logical (80, 100), 32 by 24; the body at world (36, 84):
          // logical (72, 84), 46 by 28.
-         {{72, 84, Paint(kTorso1, 3)}, {72, 83, kBlack}, {117, 111, Paint(kTorso1, 3)},
-          {80, 112, Paint(kLegs1, 8)}, {111, 123, Paint(kLegs1, 8)}, {112, 123, kBlack}}},
+         {{72, 84, Paint(kTorso1, 3)},
+          {72, 83, kBlack},
+          {117, 111, Paint(kTorso1, 3)},
+          {80, 112, Paint(kLegs1, 8)},
+          {111, 123, Paint(kLegs1, 8)},
+          {112, 123, kBlack}}},
     });
 }
 
@@ -211,11 +258,13 @@ TEST_F(PlayScreenLayers, EachHeroIsDrawnFromItsFrameSet) {
     struct Case {
         const char *name;
         int variant, level, players, set1, set2;
+        // clang-format off
     } cases[] = {
         {"ZX1 level 1, one player", 0, 0, 0, 1, -1},  {"ZX2 level 1, one player", 1, 0, 0, 0, -1},
         {"ZX1 level 1, two players", 0, 0, 1, 0, 1},  {"ZX2 level 4, two players", 1, 3, 1, 0, 1},
         {"ZX3 level 1, two players", 2, 0, 1, 0, 0},  {"ZX3 level 3, two players", 2, 2, 1, 0, 0},
     };
+    // clang-format on
     std::vector<LayerScene> scenes;
     for (const Case &c : cases) {
         // Player 1 at world x 20 (logical 40), player 2 at 100 (logical 200),
@@ -263,8 +312,12 @@ TEST_F(PlayScreenLayers, SkylinesFollowHalfTheScroll) {
              imgLevel[14] = Painted(20, 10, 1, kSkyline);
          },
          // At logical (2 * (-1 + 60), -20 + 82) = (118, 62), 40 by 10.
-         {{118, 62, Paint(kSkyline, 0)}, {117, 62, kBlack}, {118, 61, kBlack}, {157, 71, Paint(kSkyline, 0)},
-          {158, 71, kBlack}, {157, 72, kBlack}}},
+         {{118, 62, Paint(kSkyline, 0)},
+          {117, 62, kBlack},
+          {118, 61, kBlack},
+          {157, 71, Paint(kSkyline, 0)},
+          {158, 71, kBlack},
+          {157, 72, kBlack}}},
     });
 }
 
@@ -276,21 +329,34 @@ TEST_F(PlayScreenLayers, EnergyPointsAndLivesOfBothPlayers) {
         const char *name;
         int zx, energy1, energy2, lives1, lives2;
         int shown1, shown2;
+        // clang-format off
     } cases[] = {
         {"full energy, CPC", 0, 32, 32, 5, 7, 3, 7},
         {"full energy, ZX", 1, 32, 32, 3, 12, 3, 9},
         {"one point each, CPC", 0, 1, 1, 2, 9, 2, 9},
     };
+    // clang-format on
     std::vector<LayerScene> scenes;
     for (const Case &c : cases) {
         uint32_t e = c.zx ? Paint(kEnergyZx, 0) : Paint(kEnergy, 0);
         int last1 = 2 * (c.energy1 + 17) + 1, last2 = 2 * (c.energy2 + 86) + 1;
         std::vector<Probe> probes = {
-            {35, 149, kBar},    {36, 148, e},         {37, 150, e},    {last1, 149, e}, {last1 + 1, 149, kBar},
-            {36, 147, kBar},    {36, 151, kBar},      {173, 149, kBar}, {174, 148, e},  {175, 150, e},
-            {last2, 149, e},    {last2 + 1, 149, kBar}, {174, 151, kBar},
+            {35, 149, kBar},
+            {36, 148, e},
+            {37, 150, e},
+            {last1, 149, e},
+            {last1 + 1, 149, kBar},
+            {36, 147, kBar},
+            {36, 151, kBar},
+            {173, 149, kBar},
+            {174, 148, e},
+            {175, 150, e},
+            {last2, 149, e},
+            {last2 + 1, 149, kBar},
+            {174, 151, kBar},
             // One digit at the start of each lives cell; the cells are 6 wide.
-            {114, 149, Paint(kDigits, c.shown1)}, {252, 149, Paint(kDigits, c.shown2)},
+            {114, 149, Paint(kDigits, c.shown1)},
+            {252, 149, Paint(kDigits, c.shown2)},
         };
         scenes.push_back({c.name,
                           [c] {
@@ -322,8 +388,15 @@ TEST_F(PlayScreenLayers, EveryTintColoursThePlayFieldOnly) {
                                   zxHud = hud;
                                   imgLevel[0] = SolidStrip(128, 128, {kWhite});
                               },
-                              {{0, 16, c}, {255, 16, c}, {128, 80, c}, {0, 143, c}, {255, 143, c},
-                               {0, 15, kBar}, {255, 15, kBar}, {0, 144, kBar}, {255, 144, kBar}}});
+                              {{0, 16, c},
+                               {255, 16, c},
+                               {128, 80, c},
+                               {0, 143, c},
+                               {255, 143, c},
+                               {0, 15, kBar},
+                               {255, 15, kBar},
+                               {0, 144, kBar},
+                               {255, 144, kBar}}});
         }
     // The other variants are never tinted.
     for (int variant = 0; variant < 2; variant++)

@@ -30,8 +30,7 @@ TEST(PlayScreenLooks, RenderEveryLevelInEveryLook) {
             int zx = look > 0;
             PlaceScene({looks[look], level, zx, zx, zx, zx ? look - 1 : 0, 4, 1, 0, 0, 2});
             DrawPlayScreen(0);
-            WritePpm(std::string(dir) + "/level" + std::to_string(level + 1) + "_" + looks[look] + ".ppm",
-                     ReadBack());
+            WritePpm(std::string(dir) + "/level" + std::to_string(level + 1) + "_" + looks[look] + ".ppm", ReadBack());
         }
     CloseDisplay();
 }

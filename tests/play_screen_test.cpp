@@ -15,11 +15,13 @@
 TEST(PlayScreenFrameSets, ByVariantAndLevel) {
     struct Case {
         int variant, level, scenery, lift, effect, enemy, hero;
+        // clang-format off
     } cases[] = {
         {0, 1, 0, 1, 2, 2, 1}, {0, 3, 0, 1, 2, 1, 0}, {0, 4, 0, 1, 2, 2, 0}, {0, 6, 0, 2, 2, 2, 1},
         {1, 1, 1, 1, 0, 0, 0}, {1, 3, 1, 1, 1, 1, 1}, {1, 5, 1, 0, 0, 0, 0}, {1, 6, 1, 1, 1, 1, 1},
         {2, 1, 1, 0, 0, 0, 0}, {2, 3, 2, 0, 0, 0, 0}, {2, 6, 2, 0, 0, 0, 0}, {2, 5, 1, 0, 0, 0, 0},
     };
+    // clang-format on
     for (const Case &c : cases) {
         ComputeFrameSets(c.variant, c.level);
         EXPECT_EQ(sceneryFrameSet, c.scenery) << c.variant << "/" << c.level;
@@ -105,9 +107,11 @@ TEST_F(PlayScreen, HudNumbersAndScores) {
         const char *text;
         int pad, x;
         std::vector<int> cells;   // digit in the cells from x, -1 empty
+        // clang-format off
     } cases[] = {
         {"7", 1, 18, {-1, 7}}, {"12", 1, 18, {1, 2}}, {"5", 1, 128, {-1, 5}}, {"3", 0, 112, {3, -1}},
     };
+    // clang-format on
     for (const Case &c : cases) {
         ClearFrame();
         DrawHudNumber(c.text, c.pad, c.x, 146);

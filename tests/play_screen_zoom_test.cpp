@@ -19,6 +19,7 @@
 namespace {
 
 // Busy scenes: every layer filled, the look groups mixed, the tags shown.
+// clang-format off
 const PlayScene kScenes[] = {
     {"level 1 CPC, two players", 0, 0, 0, 0, 0, 6, 1, 0, 0, 2},
     {"level 3 ZX3 red tint, doors, paused", 2, 1, 1, 1, 2, 1, 0, 1, 0, 2},
@@ -26,6 +27,7 @@ const PlayScene kScenes[] = {
     {"level 6 ZX2 scenery and bars over CPC sprites", 5, 1, 0, 1, 1, 6, 1, 0, 0, 2},
     {"level 4 ZX3 cyan tint over CPC scenery and bars", 3, 0, 1, 0, 2, 4, 0, 0, 0, 2},
 };
+// clang-format on
 
 // The frames-per-second read-out goes on top, at display pixels, as in play.
 void DrawReadOut() { DrawFontText("fps 60", 10, 10); }
@@ -46,7 +48,7 @@ Frame DrawZoomedOnce(int frozen) {
     return ReadBack();
 }
 
-}  // namespace
+}   // namespace
 
 TEST(PlayScreenZoom, OneZoomedCopyShowsTheSamePixelsAsDrawingAtDisplaySize) {
     RegisterEmbeddedFiles();
@@ -56,21 +58,22 @@ TEST(PlayScreenZoom, OneZoomedCopyShowsTheSamePixelsAsDrawingAtDisplaySize) {
     LoadCataloguePictures();
     struct Display {
         int width, height, zoom;
+        // clang-format off
     } displays[] = {
         {641, 481, 1},    // odd sizes: the view's corner rounds toward zero
         {641, 481, 2},
         {800, 450, 3},    // taller than the display: the top and bottom are cut
         {1024, 600, 4},
     };
+    // clang-format on
     for (const Display &d : displays) {
         OpenTestDisplay(d.width, d.height);
         zoom = d.zoom;
         for (const PlayScene &sc : kScenes) {
             for (int frozen = 0; frozen <= 1; frozen++) {
                 PlaceScene(sc);
-                SCOPED_TRACE(std::string(sc.name) + " at " + std::to_string(d.width) + "x" +
-                             std::to_string(d.height) + " zoom " + std::to_string(d.zoom) +
-                             (frozen ? ", frozen" : ""));
+                SCOPED_TRACE(std::string(sc.name) + " at " + std::to_string(d.width) + "x" + std::to_string(d.height) +
+                             " zoom " + std::to_string(d.zoom) + (frozen ? ", frozen" : ""));
                 SeedRandom(4321);   // the fireballs take the same numbers both ways
                 Frame want = DrawAtDisplaySize(frozen);
                 int32_t drawsOld = RandomState();

@@ -10,13 +10,14 @@ struct SetupCase {
     int state1, state2;
     int scrollX, scrollY, scrollMinX, scrollMinY, floor, minutes;
     int both;
-    int pickupsFrom0;     // pickups fill slots 0 .. pickupsFrom0 - 1
-    int markers;          // section markers fill slots 10 .. 10 + markers - 1
+    int pickupsFrom0;   // pickups fill slots 0 .. pickupsFrom0 - 1
+    int markers;        // section markers fill slots 10 .. 10 + markers - 1
     int probeSlot, probeX, probeY, probeKind;
-    int lifts;            // lifts fill slots 0 .. lifts - 1
+    int lifts;   // lifts fill slots 0 .. lifts - 1
     int liftOffsets[4];
 };
 
+// clang-format off
 const SetupCase kCases[] = {
     {"level 1, one player", 1, 1, 3, 0, 65, 40, 120, 1, Walking, OutOfPlay,
      -8, 0, -1432, 0, 120, 4, 0, 6, 0, 5, 1476, 128, Ammo1, 0, {}},
@@ -37,6 +38,7 @@ const SetupCase kCases[] = {
     {"level 6, one player", 6, 1, 3, 0, 65, 40, 200, 1, Walking, OutOfPlay,
      -8, 0, -471, -80, 200, 4, 0, 2, 21, 10, 89, 206, SectionMarker, 4, {80, 80, 0, 0}},
 };
+// clang-format on
 
 TEST_F(PlaySim, EachLevelStartsFromItsConstants) {
     for (const SetupCase &c : kCases) {
@@ -92,33 +94,76 @@ TEST_F(PlaySim, EachLevelStartsFromItsConstants) {
 TEST_F(PlaySim, SetUpEmptiesTheTablesLeftByTheLastAttempt) {
     BeginLevel(2, 1);
     // Whatever the previous attempt left behind.
-    for (int s = 0; s < kShotSlots; s++) { shotX[s] = 5; shotY[s] = 6; shotKind[s] = 1; shotOwner[s] = 0; shotDir[s] = 3; }
-    for (int s = 0; s < kFlashSlots; s++) { flashX[s] = 1; flashY[s] = 2; flashAge[s] = 2; }
-    for (int s = 0; s < kEnemySlots; s++) { enemyType[s] = 2; enemyState[s] = 3; enemyTimer[s] = 9; enemyAnimTick[s] = 7; }
-    for (int s = 0; s < kRemainsSlots; s++) { remainsKind[s] = 4; remainsAge[s] = 20; remainsX[s] = 3; remainsY[s] = 3; }
-    heroStateTimer[0] = 6; heroPunching[0] = 1; heroFireTimer[0] = 9; heroInvul[0] = 20;
-    inputDir[0] = DirRight; inputFire[1] = 1; inputPunch[0] = 1;
-    gamePaused = 1; levelTicks = 300; demoRow = 40; clockTick = 17; levelSection = 4; blinkCycle = 5;
-    creditsSeen = 1; gameState = StartLevel;
-    heroScore[0] = 4200; heroLives[0] = 2; heroNextLifeScore[0] = 40000; heroPrevState[0] = Crouching;
+    for (int s = 0; s < kShotSlots; s++) {
+        shotX[s] = 5;
+        shotY[s] = 6;
+        shotKind[s] = 1;
+        shotOwner[s] = 0;
+        shotDir[s] = 3;
+    }
+    for (int s = 0; s < kFlashSlots; s++) {
+        flashX[s] = 1;
+        flashY[s] = 2;
+        flashAge[s] = 2;
+    }
+    for (int s = 0; s < kEnemySlots; s++) {
+        enemyType[s] = 2;
+        enemyState[s] = 3;
+        enemyTimer[s] = 9;
+        enemyAnimTick[s] = 7;
+    }
+    for (int s = 0; s < kRemainsSlots; s++) {
+        remainsKind[s] = 4;
+        remainsAge[s] = 20;
+        remainsX[s] = 3;
+        remainsY[s] = 3;
+    }
+    heroStateTimer[0] = 6;
+    heroPunching[0] = 1;
+    heroFireTimer[0] = 9;
+    heroInvul[0] = 20;
+    inputDir[0] = DirRight;
+    inputFire[1] = 1;
+    inputPunch[0] = 1;
+    gamePaused = 1;
+    levelTicks = 300;
+    demoRow = 40;
+    clockTick = 17;
+    levelSection = 4;
+    blinkCycle = 5;
+    creditsSeen = 1;
+    gameState = StartLevel;
+    heroScore[0] = 4200;
+    heroLives[0] = 2;
+    heroNextLifeScore[0] = 40000;
+    heroPrevState[0] = Crouching;
 
     SetUpLevel();
 
     for (int s = 0; s < kShotSlots; s++) {
-        ASSERT_EQ(shotX[s], -99); ASSERT_EQ(shotY[s], -99);
-        ASSERT_EQ(shotKind[s], -1); ASSERT_EQ(shotOwner[s], -1); ASSERT_EQ(shotDir[s], -1);
+        ASSERT_EQ(shotX[s], -99);
+        ASSERT_EQ(shotY[s], -99);
+        ASSERT_EQ(shotKind[s], -1);
+        ASSERT_EQ(shotOwner[s], -1);
+        ASSERT_EQ(shotDir[s], -1);
     }
     for (int s = 0; s < kFlashSlots; s++) {
-        ASSERT_EQ(flashX[s], -99); ASSERT_EQ(flashY[s], -99); ASSERT_EQ(flashAge[s], -99);
+        ASSERT_EQ(flashX[s], -99);
+        ASSERT_EQ(flashY[s], -99);
+        ASSERT_EQ(flashAge[s], -99);
     }
     for (int s = 0; s < kEnemySlots; s++) {
-        ASSERT_EQ(enemyType[s], -1); ASSERT_EQ(enemyState[s], -1); ASSERT_EQ(enemyTimer[s], -1);
+        ASSERT_EQ(enemyType[s], -1);
+        ASSERT_EQ(enemyState[s], -1);
+        ASSERT_EQ(enemyTimer[s], -1);
         ASSERT_EQ(enemyTriggerSection[s], -1);
         ASSERT_EQ(enemyAnimTick[s], 7) << "the walking counter is left for SpawnEnemy";
     }
     for (int s = 0; s < kRemainsSlots; s++) {
-        ASSERT_EQ(remainsKind[s], -1); ASSERT_EQ(remainsAge[s], -1);
-        ASSERT_EQ(remainsX[s], -1); ASSERT_EQ(remainsY[s], -1);
+        ASSERT_EQ(remainsKind[s], -1);
+        ASSERT_EQ(remainsAge[s], -1);
+        ASSERT_EQ(remainsX[s], -1);
+        ASSERT_EQ(remainsY[s], -1);
     }
     EXPECT_EQ(heroStateTimer[0], 0);
     EXPECT_EQ(heroPunching[0], 0);
@@ -149,7 +194,11 @@ TEST_F(PlaySim, GunsAreResetExceptOnLevelsFourAndFive) {
         lastPlayer = 1;
         heroLives[1] = 3;
         for (int p = 0; p < 2; p++) {
-            heroWeapon[p] = 3; heroAmmo1[p] = 7; heroAmmo2[p] = 8; heroAmmo3[p] = 9; heroAmmo4[p] = 10;
+            heroWeapon[p] = 3;
+            heroAmmo1[p] = 7;
+            heroAmmo2[p] = 8;
+            heroAmmo3[p] = 9;
+            heroAmmo4[p] = 10;
         }
         levelIndex = level - 1;
         SetUpLevel();
@@ -190,4 +239,4 @@ TEST_F(PlaySim, StartingTheAttractDemoSwitchesCheatModeOff) {
     EXPECT_EQ(cheatMode, 0);
 }
 
-}  // namespace
+}   // namespace

@@ -70,8 +70,10 @@ TEST_P(PlaySoak, EveryLevelUnderRandomInput) {
                     noise = noise * 1103515245u + 12345u;
                     // mostly walking right, now and then anything
                     bool held = k == 3 ? (noise >> 16) % 4 != 0 : (noise >> 16) % 5 == 0;
-                    if (held) TestPressKey(kKeys[p][k]);
-                    else TestReleaseKey(kKeys[p][k]);
+                    if (held)
+                        TestPressKey(kKeys[p][k]);
+                    else
+                        TestReleaseKey(kKeys[p][k]);
                 }
         RunPlayTick();
         DrawPlayScreen(0);

@@ -36,7 +36,7 @@ TEST_F(PlaySim, TheStepCounterRestsAt3200) {
 
 TEST_F(PlaySim, TheClockRestsAtZero) {
     BeginLevel(1, 1);
-    heroLives[0] = 0;          // nobody to die when the time runs out
+    heroLives[0] = 0;   // nobody to die when the time runs out
     heroState[0] = OutOfPlay;
     clockMinutes = 0;
     clockSeconds = 1;
@@ -87,6 +87,7 @@ struct ExitCase {
     int complete;
 };
 
+// clang-format off
 const ExitCase kExitCases[] = {
     {1, 1, 1535, 120, -1, 0, 1}, {1, 1, 1534, 120, -1, 0, 0}, {1, 1, 1535, 40, -1, 0, 0},
     {2, 1, 1639, 120, -1, 0, 1}, {2, 1, 1638, 120, -1, 0, 0},
@@ -100,11 +101,12 @@ const ExitCase kExitCases[] = {
     {1, 2, 1535, 120, -1, 0, 1},
     {6, 2, 602, 200, 610, 200, 1},
 };
+// clang-format on
 
 TEST_F(PlaySim, TheExitTestOfEachLevelWithOneAndTwoPlayers) {
     for (const ExitCase &c : kExitCases) {
-        SCOPED_TRACE(testing::Message() << "level " << c.level << " players " << c.players
-                                        << " at " << c.x1 << "," << c.y1 << " and " << c.x2 << "," << c.y2);
+        SCOPED_TRACE(testing::Message() << "level " << c.level << " players " << c.players << " at " << c.x1 << ","
+                                        << c.y1 << " and " << c.x2 << "," << c.y2);
         ResetPlayState();
         BeginLevel(c.level, c.players);
         heroX[0] = c.x1;
@@ -184,6 +186,7 @@ struct LiftCase {
     int startOffset, endOffset;   // of lift 1
 };
 
+// clang-format off
 const LiftCase kLiftCases[] = {
     {"one rider going up", 1, 3, 0, OnLift, 1, DirUp, OutOfPlay, -1, 0, 40, 39},
     {"one rider going down", 1, 3, 0, OnLift, 1, DirDownLeft, OutOfPlay, -1, 0, 40, 41},
@@ -197,6 +200,7 @@ const LiftCase kLiftCases[] = {
     {"both up at the top", 2, 3, 3, OnLift, 1, DirUp, OnLift, 1, DirUp, 0, 0},
     {"player 2 left alone", 2, 0, 3, OutOfPlay, -1, DirNone, OnLift, 1, DirDown, 40, 41},
 };
+// clang-format on
 
 TEST_F(PlaySim, LiftsAreDrivenByOneRiderAloneOrByBothTogether) {
     for (const LiftCase &c : kLiftCases) {
@@ -224,11 +228,15 @@ TEST_F(PlaySim, LiftsAreDrivenByOneRiderAloneOrByBothTogether) {
 }
 
 TEST_F(PlaySim, TheScrollIsClampedToTheLevel) {
-    struct Case { int x, y, minX, minY, wantX, wantY; };
+    struct Case {
+        int x, y, minX, minY, wantX, wantY;
+    };
+    // clang-format off
     const Case cases[] = {
         {5, 3, -100, -50, 0, 0},        {-101, -51, -100, -50, -100, -50},
         {-40, -20, -100, -50, -40, -20}, {1, -200, -94, 0, 0, 0},
     };
+    // clang-format on
     for (const Case &c : cases) {
         scrollX = c.x;
         scrollY = c.y;
@@ -243,17 +251,17 @@ TEST_F(PlaySim, TheScrollIsClampedToTheLevel) {
 std::vector<int32_t> Snapshot() {
     std::vector<int32_t> s;
     auto add = [&s](const int32_t *table, int n) { s.insert(s.end(), table, table + n); };
-    for (const int32_t *t : {inputDir, inputFire, inputPunch, heroX, heroY, heroState, heroLegsFrame,
-                             heroTorsoFrame, heroWalkTick, heroFacing, heroScore, heroEnergy,
-                             heroAmmo1, heroFireTimer, heroPunching, heroStateTimer})
+    for (const int32_t *t :
+         {inputDir, inputFire, inputPunch, heroX, heroY, heroState, heroLegsFrame, heroTorsoFrame, heroWalkTick,
+          heroFacing, heroScore, heroEnergy, heroAmmo1, heroFireTimer, heroPunching, heroStateTimer})
         add(t, kHeroSlots);
     for (const int32_t *t : {shotX, shotY, shotKind}) add(t, kShotSlots);
     for (const int32_t *t : {flashAge}) add(t, kFlashSlots);
     for (const int32_t *t : {liftOffset}) add(t, kLiftSlots);
     for (const int32_t *t : {pickupKind}) add(t, kPickupSlots);
     for (const int32_t *t : {enemyX, enemyState}) add(t, kEnemySlots);
-    for (int32_t v : {levelTicks, clockMinutes, clockSeconds, clockTick, demoRow, scrollX, scrollY,
-                      levelSection, int32_t(gameState)})
+    for (int32_t v : {levelTicks, clockMinutes, clockSeconds, clockTick, demoRow, scrollX, scrollY, levelSection,
+                      int32_t(gameState)})
         s.push_back(v);
     return s;
 }
@@ -278,4 +286,4 @@ TEST_F(PlaySim, APausedStepChangesNothing) {
     EXPECT_EQ(levelTicks, 11);
 }
 
-}  // namespace
+}   // namespace

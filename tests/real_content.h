@@ -12,8 +12,7 @@ inline constexpr bool kStandInContent = true;
 inline constexpr bool kStandInContent = false;
 #endif
 
-#define SKIP_WITHOUT_REAL_CONTENT()                                                              \
-    do {                                                                                         \
-        if (kStandInContent)                                                                     \
-            GTEST_SKIP() << "needs the game's real pictures and sounds; this build has stand-ins"; \
+#define SKIP_WITHOUT_REAL_CONTENT()                                                                                    \
+    do {                                                                                                               \
+        if (kStandInContent) GTEST_SKIP() << "needs the game's real pictures and sounds; this build has stand-ins";    \
     } while (0)

@@ -29,8 +29,8 @@ protected:
         fs::remove_all(home);
         fs::create_directories(home);
         setenv("CYBRANT_HOME", home.c_str(), 1);
-        TestSetDisplayModes({{640, 480, 32, 60}, {800, 600, 32, 60}, {1024, 768, 32, 75}, {1280, 1024, 16, 60},
-                             {1280, 1024, 32, 60}});
+        TestSetDisplayModes(
+            {{640, 480, 32, 60}, {800, 600, 32, 60}, {1024, 768, 32, 75}, {1280, 1024, 16, 60}, {1280, 1024, 32, 60}});
         TestSetDialogAnswer(0);
         TestSetDesktopSize(0, 0);
         TestSetFullScreenSize(0, 0);
@@ -55,13 +55,12 @@ protected:
     }
 };
 
-static const char *kHelp =
-    "\r\n"
-    "Line 1 = window resoloution      - default 640x480\r\n"
-    "Line 2 = full screen resoloution - default 640x480\r\n"
-    "Line 3 = ZX or CPC graphics\r\n"
-    "\r\n"
-    "Delete file to refresh list, game will create new file.\r\n";
+static const char *kHelp = "\r\n"
+                           "Line 1 = window resoloution      - default 640x480\r\n"
+                           "Line 2 = full screen resoloution - default 640x480\r\n"
+                           "Line 3 = ZX or CPC graphics\r\n"
+                           "\r\n"
+                           "Delete file to refresh list, game will create new file.\r\n";
 
 TEST_F(SettingsFile, FirstStartWritesTheFileByteForByteAndReadsItBack) {
     SetupDisplay();
@@ -90,11 +89,13 @@ TEST(SettingsLine, SizeRule) {
     struct Case {
         const char *line;
         int width, height;
+        // clang-format off
     } cases[] = {
         {"640x480", 640, 480},     {"1024x768", 1024, 768}, {"1920x1080", 1920, 1080}, {"800x600", 800, 600},
         {"1280x1024", 1280, 1024}, {" 640x480 ", 640, 480}, {"640x48", 640, 0},        {"", 0, 0},
         {"abc", 0, 0},             {"299x480", 299, 480},
     };
+    // clang-format on
     for (const Case &c : cases) {
         EXPECT_EQ(ConfigLineWidth(c.line), c.width) << c.line;
         EXPECT_EQ(ConfigLineHeight(c.line), c.height) << c.line;
@@ -106,6 +107,7 @@ TEST_F(SettingsFile, HandWrittenFilesAndTheirFallbacks) {
         const char *file;
         int answer;
         int displayW, displayH, lookZX;
+        // clang-format off
     } cases[] = {
         {"1280x1024\r\n640x480\r\nCPC\r\n", 0, 1280, 1024, 0},
         {"299x480\r\n640x480\r\nZx\r\n", 0, 640, 480, 1},
@@ -117,6 +119,7 @@ TEST_F(SettingsFile, HandWrittenFilesAndTheirFallbacks) {
         {"800x600\r\n1600x1200\r\n", 1, 640, 480, 0},
         {"800x600\r\n\r\n", 1, 640, 480, 0},
     };
+    // clang-format on
     for (const Case &c : cases) {
         Write("config.txt", c.file);
         TestSetDialogAnswer(c.answer);
@@ -178,6 +181,7 @@ TEST_F(SettingsFile, AWindowLargerThanTheDesktopFallsBackAndIsWrittenBackSo) {
         int desktopW, desktopH, answer;
         int displayW, displayH;
         const char *written;   // the first two lines written at the quit
+        // clang-format off
     } cases[] = {
         {"9999x9999", 1024, 768, 0, 640, 480, "640x480\r\n640x480\r\n"},
         {"1025x768", 1024, 768, 0, 640, 480, "640x480\r\n640x480\r\n"},
@@ -187,6 +191,7 @@ TEST_F(SettingsFile, AWindowLargerThanTheDesktopFallsBackAndIsWrittenBackSo) {
         // In full screen the window size is not used, and goes back as it was read.
         {"9999x9999", 1024, 768, 1, 640, 480, "9999x9999\r\n640x480\r\n"},
     };
+    // clang-format on
     for (const Case &c : cases) {
         Write("config.txt", std::string(c.line1) + "\r\n640x480\r\nCPC\r\n");
         TestSetDesktopSize(c.desktopW, c.desktopH);
@@ -228,8 +233,10 @@ TEST_F(SettingsFile, SettingsThatCannotBeSavedAreReportedAtTheQuit) {
     struct Case {
         Setup setup;
         const char *name;
-    } cases[] = {{MissingFolder, "missing folder"}, {FolderOfThatName, "folder named config.txt"},
-                 {ReadOnlyFolder, "read-only folder"}, {Fifo, "FIFO named config.txt"}};
+    } cases[] = {{MissingFolder, "missing folder"},
+                 {FolderOfThatName, "folder named config.txt"},
+                 {ReadOnlyFolder, "read-only folder"},
+                 {Fifo, "FIFO named config.txt"}};
     for (const Case &c : cases) {
         fs::permissions(home, fs::perms::owner_all);
         fs::remove_all(home);
@@ -322,7 +329,7 @@ TEST_F(SettingsFile, StartUpRemovesWhatASaveKilledHalfWayLeft) {
 TEST(Zoom, LargestWholeZoomThatFits) {
     struct Case {
         int w, h, zoom;
-    } cases[] = {{300, 200, 1}, {640, 480, 2}, {800, 600, 3},   {1024, 768, 4},
-                 {1280, 720, 3}, {1920, 1080, 5}, {3840, 2160, 10}, {200, 100, 1}, {7680, 4320, 10}};
+    } cases[] = {{300, 200, 1},   {640, 480, 2},    {800, 600, 3}, {1024, 768, 4},  {1280, 720, 3},
+                 {1920, 1080, 5}, {3840, 2160, 10}, {200, 100, 1}, {7680, 4320, 10}};
     for (const Case &c : cases) EXPECT_EQ(ZoomForDisplay(c.w, c.h), c.zoom) << c.w << "x" << c.h;
 }

@@ -82,7 +82,7 @@ void RestoreTables(const SavedTables &saved) {
     for (int f = 0; f < kFlashSlots; f++) flashX[f] = flashY[f] = flashAge[f] = kFreeFlash;
 }
 
-}  // namespace
+}   // namespace
 
 // One step of a full table, restored before each step (the restore is a few
 // copies of small arrays and is counted in).

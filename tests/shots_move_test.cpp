@@ -13,7 +13,10 @@ TEST_F(ShotMove, EachKindStepsAlongItsDirectionAtItsSpeed) {
     // down is 45 degrees on screen.
     const int32_t dx[16] = {-2, -2, -2, 0, 2, 2, 2, 0, -1, -2, -2, -1, 1, 2, 2, 1};
     const int32_t dy[16] = {4, 0, -4, -4, -4, 0, 4, 4, 3, 1, -1, -3, -3, -1, 1, 3};
-    struct Speed { int32_t kind; int steps; };
+    struct Speed {
+        int32_t kind;
+        int steps;
+    };
     const Speed speeds[] = {{Punch, 0}, {Bullet, 1}, {SingleShot, 2}, {SpreadShot, 1}, {Shell, 2}, {SawCut, 0}};
     for (const Speed &s : speeds)
         for (int dir = 0; dir < 16; dir++) {
@@ -37,7 +40,12 @@ TEST_F(ShotMove, SingleShotCoversFourUnitsAStepAndABulletTwo) {
 // The bounds are read after the move, in screen terms, with the scroll of the
 // moment; a shell's fireball is larger and is let further out.
 TEST_F(ShotMove, ShotsLeavingTheScreenAreFreed) {
-    struct Case { int32_t kind; int32_t sx, sy; bool kept; };
+    struct Case {
+        int32_t kind;
+        int32_t sx, sy;
+        bool kept;
+    };
+    // clang-format off
     const Case cases[] = {
         {SawCut, -2, 80, true},   {SawCut, -3, 80, false},  {SawCut, 128, 80, true},  {SawCut, 129, 80, false},
         {SawCut, 60, -4, true},   {SawCut, 60, -5, false},  {SawCut, 60, 153, true},  {SawCut, 60, 154, false},
@@ -45,6 +53,7 @@ TEST_F(ShotMove, ShotsLeavingTheScreenAreFreed) {
         {Shell, -14, 80, true},   {Shell, -15, 80, false},  {Shell, 128, 80, true},   {Shell, 129, 80, false},
         {Shell, 60, -23, true},   {Shell, 60, -24, false},  {Shell, 60, 153, true},   {Shell, 60, 154, false},
     };
+    // clang-format on
     scrollX = -500;
     scrollY = -200;
     for (const Case &c : cases) {
@@ -94,4 +103,4 @@ TEST_F(ShotMove, UpdateShotsResolvesHitsSlotBySlotAfterEachMove) {
     EXPECT_TRUE(ShotFree(1));
 }
 
-}  // namespace
+}   // namespace

@@ -6,8 +6,8 @@
 #include <cstring>
 #include <vector>
 
-#include "tests/shots_fixture.h"
 #include "platform_test_helpers.h"
+#include "tests/shots_fixture.h"
 
 namespace {
 
@@ -78,12 +78,17 @@ TEST_F(ShotSpawn, TakesTheFirstFreeSlotAndStoresAShellUpAndLeftOfItsMuzzle) {
 }
 
 TEST_F(ShotSpawn, StartMustLieOnTheScreenAndAnOffScreenStartCostsNothing) {
-    struct Case { int32_t x, y; bool placed; };
+    struct Case {
+        int32_t x, y;
+        bool placed;
+    };
     // Screen x 0..126 and y 16..142, inclusive, with the view scrolled.
+    // clang-format off
     const Case cases[] = {
         {0, 16, true},   {126, 142, true}, {-1, 80, false}, {127, 80, false},
         {60, 15, false}, {60, 143, false}, {126, 16, true}, {0, 142, true},
     };
+    // clang-format on
     scrollX = -300;
     scrollY = -80;
     for (const Case &c : cases) {
@@ -118,12 +123,20 @@ TEST_F(ShotSpawn, WithTheLowerSlotsTakenAShotGoesIntoAPunchSlot) {
 
 // A hero's main shot is charged to the gun he carries, whatever the kind.
 TEST_F(ShotSpawn, HeroMainShotSpendsTheCurrentGunWithItsFlashAndSound) {
-    struct Case { int weapon; int32_t kind; int spent; bool flash; int sound; };
+    struct Case {
+        int weapon;
+        int32_t kind;
+        int spent;
+        bool flash;
+        int sound;
+    };
+    // clang-format off
     const Case cases[] = {
         {1, Bullet, 1, true, SndShoot},      {2, SingleShot, 2, true, SndSingle},
         {3, SpreadShot, 3, true, SndShoot},  {4, Shell, 4, false, SndRocket},
         {0, Bullet, 0, false, -1},           {4, Bullet, 4, false, SndRocket},
     };
+    // clang-format on
     for (const Case &c : cases) {
         for (int once = 0; once < 2; once++) {
             ClearShotsAndFlashes();
@@ -175,7 +188,10 @@ TEST_F(ShotSpawn, AmmunitionNeverStaysBelowZero) {
 }
 
 TEST_F(ShotSpawn, EnemyBulletsFlashAtTheMuzzleAndShellsAndCutsDoNot) {
-    struct Case { int32_t kind; bool flash; };
+    struct Case {
+        int32_t kind;
+        bool flash;
+    };
     const Case cases[] = {{Bullet, true}, {SpreadShot, true}, {Shell, false}, {SawCut, false}};
     for (const Case &c : cases) {
         ClearShotsAndFlashes();
@@ -223,4 +239,4 @@ TEST_F(ShotSpawn, FlashesShowForTwoStepsAndAreGoneAfterTheThird) {
     EXPECT_EQ(flashAge[0], kFreeFlash);
 }
 
-}  // namespace
+}   // namespace

@@ -25,6 +25,7 @@
 
 namespace {
 
+// clang-format off
 const char *const kEffectFiles[17] = {
     "data/audio/sfx_shoot.wav",         "data/audio/sfx_punch.wav",         "data/audio/sfx_hitbybullet.wav",
     "data/audio/sfx_hitbysaw.wav",      "data/audio/sfx_power.ogg",         "data/audio/sfx_rocket.wav",
@@ -33,12 +34,15 @@ const char *const kEffectFiles[17] = {
     "data/audiozx/sfx_shootzx.wav",     "data/audiozx/sfx_punchzx.wav",     "data/audiozx/sfx_hitbybulletzx.wav",
     "data/audiozx/sfx_cybrzx.wav",      "data/audiozx/voc_cybrant_zx.wav",
 };
+// clang-format on
 
 enum { Title, Game, Scene, TitleZX, GameZX, SceneZX, TuneCount };
+// clang-format off
 const char *const kTuneFiles[TuneCount] = {
     "data/audio/music_title.ogg",     "data/audio/music_game.ogg",     "data/audio/music_scene.ogg",
     "data/audiozx/music_titlezx.ogg", "data/audiozx/music_gamezx.ogg", "data/audiozx/music_scenezx.ogg",
 };
+// clang-format on
 
 TSound *TuneSlot(int t) {
     TSound *const slots[TuneCount] = {&sndMusicTitle,   &sndMusicGame,   &sndMusicScene,
@@ -49,14 +53,13 @@ TSound *TuneSlot(int t) {
 TSound effects[17];
 TSound tunes[TuneCount];
 
-TSound Load(const char *file, int flags) {
-    return LoadSoundClip(std::string(CYBRANT_DATA_DIR) + "/" + file, flags);
-}
+TSound Load(const char *file, int flags) { return LoadSoundClip(std::string(CYBRANT_DATA_DIR) + "/" + file, flags); }
 
 struct Look {
     const char *name;
     int zxMusic, zxSfx;
 };
+// clang-format off
 const Look kLooks[] = {
     {"CPC", 0, 0}, {"ZX", 1, 1}, {"CPC tunes, ZX effects", 0, 1}, {"ZX tunes, CPC effects", 1, 0}};
 
@@ -67,6 +70,7 @@ struct MixCount {
     double power[2] = {0, 0};
     long frames = 0;
 };
+// clang-format on
 
 std::string Decibels(double ratio) {
     char t[32];
@@ -138,9 +142,7 @@ protected:
         m.frames += frames;
     }
     // Play steps in one pass of the tune playing now.
-    long TuneSteps(TSound cpc, TSound zx) {
-        return long(SoundLengthFrames(zxMusic ? zx : cpc)) * 40 / 44100;
-    }
+    long TuneSteps(TSound cpc, TSound zx) { return long(SoundLengthFrames(zxMusic ? zx : cpc)) * 40 / 44100; }
 };
 
 // ---------------------------------------------------------------- heavy play
@@ -169,12 +171,14 @@ struct Heavy {
     const char *name;
     int gun[2];
 };
+// clang-format off
 const Heavy kHeavy[] = {
     {"both heroes with gun 1", {1, 1}},
     {"both heroes with rockets", {4, 4}},
     {"guns 2 and 4", {2, 4}},
     {"a punch combination beside gun 3", {0, 3}},
 };
+// clang-format on
 
 TEST_F(SoundMix, HeavyTwoPlayerFightOverTheGameTuneNeverClips) {
     for (const Look &look : kLooks)
@@ -192,8 +196,8 @@ TEST_F(SoundMix, HeavyTwoPlayerFightOverTheGameTuneNeverClips) {
                     if (Fires(h.gun[p], p, s)) PlayGameSound(GunSound(h.gun[p]));
                 PlayGameSound(s & 1 ? SndHitByBullet : SndHitBySaw);   // dropped while the hit slot sounds
                 if (s % 80 == 5) PlayGameSound(SndPickup);
-                if (s % 320 == 20) PlayGameSound(SndPower);           // a biker crashes
-                if (s % 400 == 30) PlayGameSound(SndHeroSoundZX);     // a hero loses a life
+                if (s % 320 == 20) PlayGameSound(SndPower);         // a biker crashes
+                if (s % 400 == 30) PlayGameSound(SndHeroSoundZX);   // a hero loses a life
                 MixStep(m);
             }
             EXPECT_EQ(m.clipped, 0) << "peak " << Decibels(m.peak / 32768.0);
@@ -294,10 +298,9 @@ TEST_F(SoundMix, EveryTuneIsAsLoudOnTheLeftAsOnTheRight) {
         EXPECT_LE(std::fabs(balance), 1.5) << "left " << Decibels(left) << ", right " << Decibels(right);
         if (std::getenv("CYBRANT_MIX_REPORT"))
             std::printf("tune   %-32s peak %s  rms L %s  R %s  (L-R %.1f dB)\n", kTuneFiles[t],
-                        Decibels(m.peak / 32768.0).c_str(), Decibels(left).c_str(), Decibels(right).c_str(),
-                        balance);
+                        Decibels(m.peak / 32768.0).c_str(), Decibels(left).c_str(), Decibels(right).c_str(), balance);
         StopChannelPlayback(c);
     }
 }
 
-}  // namespace
+}   // namespace

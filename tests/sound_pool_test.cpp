@@ -197,6 +197,7 @@ struct MapCase {
     int cpcPlays;
     int zxPlays;
 };
+// clang-format off
 const MapCase kMapCases[] = {
     {SndShoot, SndShoot, SndShootZX},
     {SndPunch, SndPunch, SndPunchZX},
@@ -214,6 +215,7 @@ const MapCase kMapCases[] = {
     {SndHeroSoundZX, SndHeroSoundZX, SndHeroSoundZX},
     {SndHeroVoiceZX, SndHeroVoiceZX, SndHeroVoiceZX},
 };
+// clang-format on
 
 TEST_F(SoundPool, UiSoundsPlayTheFormOfTheEffectsLook) {
     for (int look = 0; look < 2; look++) {
@@ -290,4 +292,4 @@ TEST_F(SoundPool, StoryVoicesTakeAFreshChannelAndAreNeverMapped) {
     EXPECT_EQ(BusySlots(), 0);
 }
 
-}  // namespace
+}   // namespace

@@ -25,12 +25,14 @@ struct Picture {
         : w(width), h(height), palette(pal), px(size_t(width) * height, fill) {}
     uint8_t &at(int x, int y) { return px[size_t(y) * w + x]; }
     uint8_t at(int x, int y) const { return px[size_t(y) * w + x]; }
-    void set(int x, int y, uint8_t c) { if (x >= 0 && y >= 0 && x < w && y < h) at(x, y) = c; }
+    void set(int x, int y, uint8_t c) {
+        if (x >= 0 && y >= 0 && x < w && y < h) at(x, y) = c;
+    }
 };
 
 // One row of the table of picture files.
 struct PictureRow {
-    std::string path;      // "data/graphics/levelone.png"
+    std::string path;   // "data/graphics/levelone.png"
     int w, h, cellW, cellH, frames, cols, rows, sets, framesPerSet;
     std::vector<std::string> inks;   // ZX ink of each frame set, "-" for none
     std::string role;
@@ -39,7 +41,7 @@ struct PictureRow {
 // One row of the table of sound files.
 struct SoundRow {
     std::string path;
-    std::string kind;      // "wav" or "ogg"
+    std::string kind;   // "wav" or "ogg"
     int channels, bits, rate;
     double seconds;
     bool loops;
@@ -69,14 +71,14 @@ bool WriteOggVorbis(const std::string &file, const std::vector<int16_t> &samples
 struct Rng {
     uint64_t s;
     explicit Rng(const std::string &name, uint64_t salt = 0);
-    uint64_t next();                        // SplitMix64
-    int range(int lo, int hi);              // inclusive
+    uint64_t next();             // SplitMix64
+    int range(int lo, int hi);   // inclusive
     bool chance(int percent);
 };
 uint64_t HashName(const std::string &name);   // FNV-1a
 
 // The generator modules; each emits its own files.
-void GenerateSprites();    // heroes, enemies, bodies, shots, flashes, pickups
-void GenerateScenery();    // level backdrops, foregrounds, skylines, doors, lifts
-void GenerateScreens();    // stills, title screens, logos, font, status bars, tags, digits, scanline
-void GenerateSounds();     // tunes, effects, voices
+void GenerateSprites();   // heroes, enemies, bodies, shots, flashes, pickups
+void GenerateScenery();   // level backdrops, foregrounds, skylines, doors, lifts
+void GenerateScreens();   // stills, title screens, logos, font, status bars, tags, digits, scanline
+void GenerateSounds();    // tunes, effects, voices

@@ -9,8 +9,8 @@
 
 static const uint8_t kCpcLevel[3] = {0, 128, 255};
 
-#define CPC_ROW(r, g)                                                              \
-    {kCpcLevel[r], kCpcLevel[g], 0}, {kCpcLevel[r], kCpcLevel[g], 128}, {kCpcLevel[r], kCpcLevel[g], 255}
+#define CPC_ROW(r, g)                                                                                                  \
+    {kCpcLevel[r], kCpcLevel[g], 0}, {kCpcLevel[r], kCpcLevel[g], 128}, { kCpcLevel[r], kCpcLevel[g], 255 }
 const Rgb kCpc27[27] = {CPC_ROW(0, 0), CPC_ROW(0, 1), CPC_ROW(0, 2), CPC_ROW(1, 0), CPC_ROW(1, 1),
                         CPC_ROW(1, 2), CPC_ROW(2, 0), CPC_ROW(2, 1), CPC_ROW(2, 2)};
 #undef CPC_ROW
@@ -161,7 +161,10 @@ void FillPolygon(Canvas &c, const std::vector<Pt> &pts, uint8_t col) {
             size_t m = (k + 1) % n;
             long long ya = fy[k], yb = fy[m], xa = fx[k], xb = fx[m];
             if (ya == yb) continue;
-            if (ya > yb) { std::swap(ya, yb); std::swap(xa, xb); }
+            if (ya > yb) {
+                std::swap(ya, yb);
+                std::swap(xa, xb);
+            }
             if (yc < ya || yc >= yb) continue;   // half-open: top included, bottom not
             xs.push_back(xa + (xb - xa) * (yc - ya) / (yb - ya));
         }
@@ -218,8 +221,14 @@ void Line(Canvas &c, double x0, double y0, double x1, double y1, uint8_t col) {
         c.pic.set(xa, ya, col);
         if (xa == xb && ya == yb) break;
         int e2 = 2 * err;
-        if (e2 >= dy) { err += dy; xa += sx; }
-        if (e2 <= dx) { err += dx; ya += sy; }
+        if (e2 >= dy) {
+            err += dy;
+            xa += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            ya += sy;
+        }
     }
 }
 
@@ -254,7 +263,10 @@ void Outline(Picture &p, uint8_t clear, uint8_t outline) {
                 int nx = x + k[0], ny = y + k[1];
                 if (nx < 0 || ny < 0 || nx >= p.w || ny >= p.h) continue;
                 uint8_t v = src.at(nx, ny);
-                if (v != clear && v != outline) { p.at(x, y) = outline; break; }
+                if (v != clear && v != outline) {
+                    p.at(x, y) = outline;
+                    break;
+                }
             }
         }
 }
@@ -363,7 +375,7 @@ Picture ZxSheetInks(const PictureRow &sheetRow, const std::vector<Picture> &leve
             for (int y = 0; y < cell.h && y < m.h; y++)
                 for (int x = 0; x < cell.w && x < m.w; x++) {
                     uint8_t l = m.at(x, y);
-                    uint8_t v = l == ZxClear ? (transparent ? 0 : black)
+                    uint8_t v = l == ZxClear  ? (transparent ? 0 : black)
                                 : l == ZxDark ? black
                                               : uint8_t(base + 2 * s + (l == ZxBright ? 1 : 0));
                     cell.at(x, y) = v;

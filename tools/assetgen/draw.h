@@ -54,7 +54,9 @@ struct Canvas {
 };
 Canvas MakeCanvas(int w, int h, int sx, double ox, double oy, const std::vector<Rgb> &pal, uint8_t fill = 0);
 
-struct Pt { double x, y; };
+struct Pt {
+    double x, y;
+};
 
 // Filled shapes, logical coordinates, colour index col.
 void FillRect(Canvas &c, double x0, double y0, double x1, double y1, uint8_t col);   // [x0,x1) x [y0,y1)
@@ -89,7 +91,7 @@ void Outline(Picture &p, uint8_t clear, uint8_t outline);
 void OutlineAll(Picture &p, uint8_t clear, uint8_t outline);
 // Removes isolated pixels (no 4-neighbour of any non-clear colour).
 void RemoveOrphans(Picture &p, uint8_t clear);
-void MirrorX(Picture &p);                         // in place, left <-> right
+void MirrorX(Picture &p);   // in place, left <-> right
 Picture Mirrored(const Picture &p);
 // Replaces every index v with map[v] (the palette is left alone).
 void Remap(Picture &p, const std::vector<uint8_t> &map);

@@ -4,19 +4,19 @@
 // ---- Bullets (cell 4 x 4 logical, CPC 2 x 4): frame = shot direction ------------
 
 // Direction of travel per frame on screen (logical x, rows), from the shot table.
-static const double kDir[16][2] = {{-4, 4}, {-4, 0}, {-4, -4}, {0, -4}, {4, -4}, {4, 0}, {4, 4}, {0, 4},
+static const double kDir[16][2] = {{-4, 4}, {-4, 0}, {-4, -4}, {0, -4},  {4, -4}, {4, 0},  {4, 4}, {0, 4},
                                    {-2, 3}, {-4, 1}, {-4, -1}, {-2, -3}, {2, -3}, {4, -1}, {4, 1}, {2, 3}};
 
 static void BulletModel(int f, bool) {
     double dx = kDir[f][0], dy = kDir[f][1];
     double d = Sqrt(dx * dx + dy * dy);
     double ux = dx / d, uy = dy / d;
-    if (dy == 0) {                       // level: a streak in rows 1-2
+    if (dy == 0) {   // level: a streak in rows 1-2
         PRect(0.0, 1.0, 4.0, 3.0, M_FIREY);
         PRect(ux < 0 ? 0.0 : 2.0, 1.0, ux < 0 ? 2.0 : 4.0, 3.0, M_WHITE);
         return;
     }
-    if (dx == 0) {                       // vertical: a 4-row streak
+    if (dx == 0) {   // vertical: a 4-row streak
         PRect(0.0, 0.0, 2.0, 4.0, M_FIREY);
         PRect(0.0, uy < 0 ? 0.0 : 2.0, 2.0, uy < 0 ? 2.0 : 4.0, M_WHITE);
         return;
@@ -98,10 +98,23 @@ static void PickupModel(int f, bool) {
 
 // ---- Sheets ---------------------------------------------------------------------------
 
-static const Look kEffectLook = {
-    {{-1, -1, -1}, {0, 0, 0}, {0, 1, 0}, {0, 1, 0}, {1, 2, 1}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0},
-     {2, 1, 1}, {1, 1, 1}, {2, 2, 2}, {2, 2, 0}, {2, 2, 2}, {2, 0, 0}, {2, 1, 0}, {2, 2, 0}},
-    {0, 3, 1, 1, 2, 3, 3, 3, 2, 1, 2, 2, 2, 1, 2, 2}};
+static const Look kEffectLook = {{{-1, -1, -1},
+                                  {0, 0, 0},
+                                  {0, 1, 0},
+                                  {0, 1, 0},
+                                  {1, 2, 1},
+                                  {0, 0, 0},
+                                  {0, 0, 0},
+                                  {0, 0, 0},
+                                  {2, 1, 1},
+                                  {1, 1, 1},
+                                  {2, 2, 2},
+                                  {2, 2, 0},
+                                  {2, 2, 2},
+                                  {2, 0, 0},
+                                  {2, 1, 0},
+                                  {2, 2, 0}},
+                                 {0, 3, 1, 1, 2, 3, 3, 3, 2, 1, 2, 2, 2, 1, 2, 2}};
 
 // The ZX pickups: white; cyan with white; each item in its own ink.
 static void EmitZxPickups(const std::vector<Picture> &frames) {
@@ -117,7 +130,10 @@ static void EmitZxPickups(const std::vector<Picture> &frames) {
                 for (int x = 0; x < cell.w; x++) {
                     uint8_t m = frames[f].at(x, y);
                     if (m == M_CLEAR) continue;
-                    if (m == M_OUT || m == M_DARK) { cell.at(x, y) = 1; continue; }
+                    if (m == M_OUT || m == M_DARK) {
+                        cell.at(x, y) = 1;
+                        continue;
+                    }
                     bool bright = m == M_LIGHT || m == M_WHITE || m == M_FIREY;
                     int i = s == 0 ? ZxWhite : s == 1 ? (bright ? ZxWhite : ZxCyan) : multi[f];
                     if (s == 2 && (m == M_FIREY || m == M_WHITE)) i = ZxWhite;

@@ -16,19 +16,19 @@ static const Pt kTip[3] = {{2.0, 19.8}, {0.6, 12.9}, {2.6, 4.4}};
 static const Pt kHand[4] = {{8.2, 14.6}, {8.5, 12.9}, {8.8, 10.6}, {24.6, 10.0}};
 
 static void Helmet(double cx, double cy) {
-    PEll(cx + 0.3, cy + 1.0, 5.0, 3.9, M_OUT);               // dark rim and neck gap
+    PEll(cx + 0.3, cy + 1.0, 5.0, 3.9, M_OUT);   // dark rim and neck gap
     PEll(cx, cy, 4.1, 3.7, M_LIGHT);
     PShade(cx + 3.0, cy + 0.8, 2.4, 3.6, M_LIGHT, M_MAIN);   // back of the helmet
     PShade(cx + 4.2, cy + 2.0, 1.6, 2.0, M_MAIN, M_DARK);
-    PShade(cx - 1.4, cy - 2.2, 1.4, 0.9, M_LIGHT, M_WHITE);  // shine
+    PShade(cx - 1.4, cy - 2.2, 1.4, 0.9, M_LIGHT, M_WHITE);   // shine
     if (heroFace) {
         PPaint(cx - 4.2, cy - 1.2, cx + 0.4, cy + 3.0, M_SKIN);
         PPaint(cx - 3.2, cy - 0.8, cx - 2.0, cy + 0.2, M_OUT);    // eye
         PPaint(cx - 4.2, cy + 1.8, cx - 1.8, cy + 2.6, M_ACCD);   // mouth
     } else {
-        PPaint(cx - 4.2, cy - 1.2, cx + 1.2, cy + 0.8, M_ACC);   // visor band
-        PPaint(cx - 4.2, cy - 1.2, cx - 2.6, cy - 0.2, M_ACCL);  // its glint
-        PPaint(cx - 3.8, cy + 1.6, cx + 0.4, cy + 3.4, M_MAIN);  // chin guard
+        PPaint(cx - 4.2, cy - 1.2, cx + 1.2, cy + 0.8, M_ACC);    // visor band
+        PPaint(cx - 4.2, cy - 1.2, cx - 2.6, cy - 0.2, M_ACCL);   // its glint
+        PPaint(cx - 3.8, cy + 1.6, cx + 0.4, cy + 3.4, M_MAIN);   // chin guard
     }
 }
 
@@ -37,7 +37,7 @@ static void Gun(Pt hand, Pt tip) {
     double d = Sqrt(dx * dx + dy * dy);
     double ux = dx / d, uy = dy / d;
     Pt back = {hand.x - ux * 2.5, hand.y - uy * 2.5};
-    PCap(back.x, back.y, hand.x + ux * 3, hand.y + uy * 3, 1.7, 1.5, M_METALD);  // body
+    PCap(back.x, back.y, hand.x + ux * 3, hand.y + uy * 3, 1.7, 1.5, M_METALD);   // body
     PCap(hand.x + ux * 2, hand.y + uy * 2, tip.x - ux * 1.0, tip.y - uy * 1.0, 1.15, M_METALD);
     PCap(hand.x - ux * 1, hand.y - uy * 1 - 0.6, hand.x + ux * 2.5, hand.y + uy * 2.5 - 0.6, 0.5, M_METAL);
     PDot(tip.x - ux * 0.8, tip.y - uy * 0.8, M_GLOW);
@@ -46,20 +46,28 @@ static void Gun(Pt hand, Pt tip) {
 // The big shoulder cannon: a heavy tube with a flared mouth at m, pointing
 // along u, len long, with a breech housing at the back, bands, a sight and a
 // grip under it. Returns where the grip hand goes.
-struct CannonPose { Pt m, u; double len; };
+struct CannonPose {
+    Pt m, u;
+    double len;
+};
+// clang-format off
 static const CannonPose kCannonAim[4] = {
     {{0.0, 18.0}, {-0.72, 0.69}, 17.5},     // down-diagonal, carried at the hip
     {{0.2, 12.2}, {-1.0, 0.0}, 30.0},       // level, on the shoulder
     {{1.4, 0.4}, {-0.72, -0.69}, 25.0},     // up-diagonal
     {{25.0, -6.6}, {0.0, -1.0}, 24.0},      // straight up, behind the helmet
 };
+// clang-format on
 static const CannonPose kCannonHit = {{5.0, -1.0}, {-0.9, -0.44}, 22.0};
 static const CannonPose kCannonSlung = {{35.0, 0.2}, {0.56, -0.83}, 22.0};
 
 static Pt CannonAt(double t, const CannonPose &c, double side) {
     // Point t along the tube from the mouth, side across it (positive: below).
     Pt n = {-c.u.y, c.u.x};
-    if (n.y < 0 || (n.y == 0 && n.x < 0)) { n.x = -n.x; n.y = -n.y; }
+    if (n.y < 0 || (n.y == 0 && n.x < 0)) {
+        n.x = -n.x;
+        n.y = -n.y;
+    }
     return {c.m.x - c.u.x * t + n.x * side, c.m.y - c.u.y * t + n.y * side};
 }
 
@@ -74,9 +82,9 @@ static Pt BigCannon(const CannonPose &c) {
     PCap(CannonAt(1.0, c, 0).x, CannonAt(1.0, c, 0).y, back.x, back.y, 2.6, 2.6, M_METALD);
     PCap(b0.x, b0.y, back.x, back.y, 3.5, 3.3, M_METALD);
     Pt h0 = CannonAt(c.len * 0.6, c, 2.4), h1 = CannonAt(c.len - 0.5, c, 2.2);
-    PCap(h0.x, h0.y, h1.x, h1.y, 1.0, M_DARK);                          // housing in shade
+    PCap(h0.x, h0.y, h1.x, h1.y, 1.0, M_DARK);   // housing in shade
     Pt e0 = CannonAt(c.len - 0.6, c, -2.4), e1 = CannonAt(c.len - 0.6, c, 2.4);
-    PCap(e0.x, e0.y, e1.x, e1.y, 1.0, M_DARK);                          // breech cap
+    PCap(e0.x, e0.y, e1.x, e1.y, 1.0, M_DARK);   // breech cap
     // Light along the top of the tube.
     Pt l0 = CannonAt(2.5, c, -1.5), l1 = CannonAt(c.len * 0.58, c, -1.5);
     PCap(l0.x, l0.y, l1.x, l1.y, 0.6, M_METAL);
@@ -121,19 +129,24 @@ static void UpperBody(int p, bool drawUpright) {
     if (heroCannon && (p == 4 || p == 5 || p == 7)) BigCannon(kCannonSlung);   // slung across the back
     // Far arm, behind everything.
     Pt farS = {23.5 + lean, 10.8};
-    if (p <= 2) Arm(farS, {kHand[p].x + 3.0, kHand[p].y + 0.8}, M_DARK, 0.3, 1);
-    else if (p == 3) Arm(farS, {26.0, 12.0}, M_DARK, 1, 0.4);
-    else if (p == 4) Arm(farS, {23.8, 19.6}, M_DARK, 1, 0);
-    else if (p == 5) Arm(farS, {25.5, 16.5}, M_DARK, 1, 0.5);
-    else Arm(farS, {30.0, 6.0}, M_DARK, 1, 1);
+    if (p <= 2)
+        Arm(farS, {kHand[p].x + 3.0, kHand[p].y + 0.8}, M_DARK, 0.3, 1);
+    else if (p == 3)
+        Arm(farS, {26.0, 12.0}, M_DARK, 1, 0.4);
+    else if (p == 4)
+        Arm(farS, {23.8, 19.6}, M_DARK, 1, 0);
+    else if (p == 5)
+        Arm(farS, {25.5, 16.5}, M_DARK, 1, 0.5);
+    else
+        Arm(farS, {30.0, 6.0}, M_DARK, 1, 1);
     // Far shoulder plate, chest, belt.
     PEll(23.8 + lean, 10.0, 4.0, 2.8, M_DARK);
     PCap(19.6 + lean * 0.8, 12.5, 20.0, 18.5, 5.7, 5.0, M_MAIN);
     PShade(25.8 + lean, 15.5, 3.2, 7.5, M_MAIN, M_DARK);
-    PShade(15.8 + lean, 13.0, 3.4, 2.6, M_MAIN, M_LIGHT);     // lit chest plate
-    PPaint(14.0, 16.4, 24.0, 17.2, M_DARK);                   // armour seam
-    PRect(14.4, 18.6, 25.6, 22.0, M_DARK);                    // belt
-    PRect(16.0, 19.2, 18.4, 21.4, M_METAL);                   // buckle
+    PShade(15.8 + lean, 13.0, 3.4, 2.6, M_MAIN, M_LIGHT);   // lit chest plate
+    PPaint(14.0, 16.4, 24.0, 17.2, M_DARK);                 // armour seam
+    PRect(14.4, 18.6, 25.6, 22.0, M_DARK);                  // belt
+    PRect(16.0, 19.2, 18.4, 21.4, M_METAL);                 // buckle
     Helmet(hx, hy);
     // Near arm with its weapon.
     Pt nearS = {17.2 + lean, 10.8};
@@ -162,7 +175,7 @@ static void UpperBody(int p, bool drawUpright) {
         Pt s = nearS, h = {3.2, 11.9};
         PLimb(s.x, s.y, 9.0, 11.6, 2.1, 1.9, M_MAIN);
         PLimb(9.0, 11.6, h.x, h.y, 1.9, 1.7, M_MAIN);
-        PEll(2.5, 11.9, 2.5, 2.35, M_DARK);                     // fist
+        PEll(2.5, 11.9, 2.5, 2.35, M_DARK);   // fist
         PShade(2.0, 11.0, 1.2, 0.9, M_DARK, M_LIGHT);
     } else if (p == 6) {
         Pt hand = {12.0, 5.5};
@@ -225,7 +238,7 @@ static void Pelvis(Pt hip) {
 // Ankle (x, lift) of one leg at walk frame k (0..7), facing left.
 static Pt WalkAnkle(int k) {
     if (k < 4) return {16.0 - 9.0 + 6.0 * k, 20.4};   // planted, sliding back 6 a frame
-    double t = (k - 3) / 5.0;                          // swing forward
+    double t = (k - 3) / 5.0;                         // swing forward
     static const double lift[4] = {2.6, 4.0, 3.8, 2.2};
     return {16.0 + 9.0 - 18.0 * t, 20.4 - lift[k - 4]};
 }
@@ -254,12 +267,25 @@ static void LegsModel(int frame, bool) {
         int k = (frame - 9) % 4;
         bool up = frame <= 12;
         Pt hi = {9.0, 13.0}, lo = {22.5, 20.4}, mid = {15.5, 15.5};
-        if (!up) { hi = {22.0, 12.8}; lo = {9.0, 20.4}; mid = {15.0, 16.0}; }
+        if (!up) {
+            hi = {22.0, 12.8};
+            lo = {9.0, 20.4};
+            mid = {15.0, 16.0};
+        }
         Pt plantedMid = {16.5, 18.6};
-        if (k == 0) { nearA = up ? hi : lo; farA = up ? lo : hi; }
-        else if (k == 1) { nearA = plantedMid; farA = mid; }
-        else if (k == 2) { nearA = up ? lo : hi; farA = up ? hi : lo; }
-        else { nearA = mid; farA = plantedMid; }
+        if (k == 0) {
+            nearA = up ? hi : lo;
+            farA = up ? lo : hi;
+        } else if (k == 1) {
+            nearA = plantedMid;
+            farA = mid;
+        } else if (k == 2) {
+            nearA = up ? lo : hi;
+            farA = up ? hi : lo;
+        } else {
+            nearA = mid;
+            farA = plantedMid;
+        }
     }
     Leg(hip, farA, false, 0.0);
     Pelvis(hip);
@@ -268,6 +294,7 @@ static void LegsModel(int frame, bool) {
 
 // ---- Sheets ---------------------------------------------------------------------
 
+// clang-format off
 static const Look kHeroLook[2] = {
     // Player 1: steel blue and cyan, red visor.
     {{{-1, -1, -1}, {0, 0, 0}, {0, 0, 1}, {0, 1, 2}, {1, 2, 2}, {1, 0, 0}, {2, 0, 0}, {2, 1, 1},
@@ -278,6 +305,7 @@ static const Look kHeroLook[2] = {
       {2, 1, 1}, {1, 1, 1}, {2, 2, 2}, {0, 2, 2}, {2, 2, 2}, {2, 0, 0}, {2, 1, 0}, {2, 2, 0}},
      {0, 3, 4, 1, 2, 3, 2, 2, 2, 1, 2, 2, 2, 1, 2, 2}},
 };
+// clang-format on
 
 static const SheetShape kTorsoShape = {20, 22, 46, 28, 4, 3};
 static const SheetShape kCannonShape = {26, 31, 56, 38, 2, 5};
@@ -290,8 +318,8 @@ static std::vector<FrameJob> TorsoJobs() {
     return jobs;
 }
 
-static void EmitHeroKind(ModelFn fn, const SheetShape &shape, const std::vector<FrameJob> &jobs,
-                         const char *cpc1, const char *cpc2, const char *zx1, const char *zx2) {
+static void EmitHeroKind(ModelFn fn, const SheetShape &shape, const std::vector<FrameJob> &jobs, const char *cpc1,
+                         const char *cpc2, const char *zx1, const char *zx2) {
     std::vector<Picture> cpc = RenderJobs(fn, jobs, shape, false);
     std::vector<Picture> zx = RenderJobs(fn, jobs, shape, true);
     EmitCpcSheet(cpc1, cpc, kHeroLook[0]);

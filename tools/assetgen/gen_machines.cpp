@@ -5,16 +5,16 @@
 // ---- Biker (cell 172 x 102 logical): a long low bike, the rider lying flat ----
 
 static void Wheel(double cx, double cy, int spokes) {
-    PEll(cx, cy, 10.6, 10.6, M_OUT);                    // tyre
-    PShade(cx - 3.0, cy - 6.5, 5.0, 3.0, M_OUT, M_DARK);  // light on the tread
-    PEll(cx, cy, 7.4, 7.4, M_METAL);                    // rim
+    PEll(cx, cy, 10.6, 10.6, M_OUT);                       // tyre
+    PShade(cx - 3.0, cy - 6.5, 5.0, 3.0, M_OUT, M_DARK);   // light on the tread
+    PEll(cx, cy, 7.4, 7.4, M_METAL);                       // rim
     PEll(cx, cy, 5.8, 5.8, M_METALD);
     for (int k = 0; k < 3; k++) {
         double a = (spokes * 0.5 + k) / 6.0;
         double dx = CosTurn(a) * 5.6, dy = SinTurn(a) * 5.6;
         PLine(cx - dx, cy - dy, cx + dx, cy + dy, M_OUT);
     }
-    PEll(cx, cy, 1.8, 1.8, M_WHITE);                    // hub
+    PEll(cx, cy, 1.8, 1.8, M_WHITE);   // hub
 }
 
 // The bike faces left: front wheel at x 50, rear at 122, ground on row 101.
@@ -28,7 +28,7 @@ static void BikeAndRider(int alt) {
     }
     // Swing arm and frame behind the wheels' hubs.
     PLimb(rx, wy, 100, 89, 2.0, 2.4, M_METALD);
-    PLimb(rx, wy, 112, 80, 1.4, 1.4, M_METALD);         // shock absorber
+    PLimb(rx, wy, 112, 80, 1.4, 1.4, M_METALD);   // shock absorber
     Wheel(rx, wy, alt);
     // Engine block between the wheels, with fins.
     PRect(74, 82, 101, 96, M_OUT);
@@ -49,32 +49,32 @@ static void BikeAndRider(int alt) {
     std::vector<Pt> tail = {{100, 76.5}, {124, 75.5}, {134, 77.5}, {128, 81.5}, {104, 82.0}};
     PPoly(tail, M_MAIN);
     PPaint(100, 80.0, 136, 83, M_DARK);
-    PRect(131.5, 77.0, 134.5, 79.0, M_ACC);             // tail light
+    PRect(131.5, 77.0, 134.5, 79.0, M_ACC);   // tail light
     // Tank.
     PPoly({{64, 75.5}, {94, 75.5}, {100, 81.0}, {72, 82.5}}, M_MAIN);
     PShade(78, 76.5, 10, 1.6, M_MAIN, M_LIGHT);
     // Nose fairing with the windscreen and the head lamp.
-    std::vector<Pt> nose = {{41.0, 83.0}, {44.0, 78.5}, {54.0, 74.5}, {66.0, 74.5}, {70.0, 80.0}, {64.0, 84.5},
-                            {46.0, 84.5}};
+    std::vector<Pt> nose = {{41.0, 83.0}, {44.0, 78.5}, {54.0, 74.5}, {66.0, 74.5},
+                            {70.0, 80.0}, {64.0, 84.5}, {46.0, 84.5}};
     PPoly(nose, M_MAIN);
     PPaint(40, 82.0, 70, 86, M_DARK);
     PShade(50, 76.0, 9.0, 1.5, M_MAIN, M_LIGHT);
     PPoly({{54.0, 74.5}, {60.0, 72.8}, {64.0, 72.8}, {64.0, 74.8}}, M_METAL);   // windscreen
-    PRect(42.4, 79.8, 45.4, 81.8, M_GLOW);             // head lamp
-    PRect(56, 79.5, 66, 80.5, M_ACC);                  // stripe on the fairing
+    PRect(42.4, 79.8, 45.4, 81.8, M_GLOW);                                      // head lamp
+    PRect(56, 79.5, 66, 80.5, M_ACC);                                           // stripe on the fairing
     // Rider in red leathers lying along the tank, helmet forward.
-    PLimb(104, 77.5, 97, 85.0, 2.7, 2.4, M_ACCD);       // thigh down to the knee
-    PLimb(97, 85.0, 105, 89.5, 2.3, 2.0, M_ACCD);       // shin back to the peg
-    PCap(104.5, 90.2, 109.5, 90.2, 1.6, M_OUT);         // boot on the peg
-    PLimb(76, 77.6, 106, 78.4, 3.4, 2.8, M_ACC);        // back, hunched low over the tank
-    PEll(106, 77.5, 3.6, 3.0, M_ACCD);                  // seat of the leathers
+    PLimb(104, 77.5, 97, 85.0, 2.7, 2.4, M_ACCD);   // thigh down to the knee
+    PLimb(97, 85.0, 105, 89.5, 2.3, 2.0, M_ACCD);   // shin back to the peg
+    PCap(104.5, 90.2, 109.5, 90.2, 1.6, M_OUT);     // boot on the peg
+    PLimb(76, 77.6, 106, 78.4, 3.4, 2.8, M_ACC);    // back, hunched low over the tank
+    PEll(106, 77.5, 3.6, 3.0, M_ACCD);              // seat of the leathers
     PShade(86, 73.8, 9, 1.2, M_ACC, M_ACCL);
-    PLimb(77, 78.5, 63, 79.5, 2.0, 1.7, M_ACC);         // arm to the bars
-    PEll(62.5, 79.6, 1.7, 1.6, M_OUT);                  // glove
+    PLimb(77, 78.5, 63, 79.5, 2.0, 1.7, M_ACC);   // arm to the bars
+    PEll(62.5, 79.6, 1.7, 1.6, M_OUT);            // glove
     PEll(70.0, 76.4, 4.6, 3.6, M_OUT);
-    PEll(70.0, 76.6, 3.9, 2.9, M_LIGHT);                // helmet
+    PEll(70.0, 76.6, 3.9, 2.9, M_LIGHT);   // helmet
     PShade(71.5, 78.5, 2.4, 1.4, M_LIGHT, M_MAIN);
-    PPaint(65.4, 76.0, 69.0, 78.0, M_OUT);              // visor
+    PPaint(65.4, 76.0, 69.0, 78.0, M_OUT);   // visor
     PPaint(66.0, 76.0, 67.4, 77.0, M_WHITE);
 }
 
@@ -118,8 +118,7 @@ static void Crash(int c) {
     // Wreck on the ground.
     PRect(cx - 26, 97, cx + 26, 101.5, M_OUT);
     PRect(cx - 24, 98, cx + 24, 101, M_METALD);
-    for (int k = 0; k < 8; k++)
-        PDot(cx - 50 + rng.range(0, 100), 101 - r * 1.6 + rng.range(0, int(r)), M_METAL);
+    for (int k = 0; k < 8; k++) PDot(cx - 50 + rng.range(0, 100), 101 - r * 1.6 + rng.range(0, int(r)), M_METAL);
 }
 
 static void BikerModel(int frame, bool right) {
@@ -146,7 +145,7 @@ static void BikerBodyModel(int, bool) {
     PCap(22.5, 10.6, 35.0, 10.0, 3.3, 3.6, M_ACC);
     PShade(29.0, 13.4, 8.0, 1.6, M_ACC, M_ACCD);
     PPaint(22.0, 9.8, 35.5, 10.8, M_WHITE);
-    PPaint(21.0, 6.0, 23.4, 14.0, M_OUT);                  // belt
+    PPaint(21.0, 6.0, 23.4, 14.0, M_OUT);   // belt
     // Near leg, knee raised.
     PCap(21.5, 10.8, 14.0, 6.0, 2.7, 2.4, M_ACC);
     PCap(14.0, 6.0, 8.6, 11.4, 2.4, 2.1, M_ACC);
@@ -156,8 +155,8 @@ static void BikerBodyModel(int, bool) {
     // Helmet, visor up to the sky.
     PEll(41.4, 9.6, 4.6, 4.0, M_LIGHT);
     PShade(43.4, 11.4, 3.0, 2.2, M_LIGHT, M_MAIN);
-    PShade(40.4, 6.6, 2.2, 1.2, M_LIGHT, M_WHITE);          // shine
-    PPaint(36.6, 7.8, 39.2, 11.6, M_OUT);                   // visor
+    PShade(40.4, 6.6, 2.2, 1.2, M_LIGHT, M_WHITE);   // shine
+    PPaint(36.6, 7.8, 39.2, 11.6, M_OUT);            // visor
     // Near arm limp along the side, gloved hand by the hip.
     PCap(33.6, 10.6, 25.6, 12.0, 1.8, 1.6, M_ACCD);
     PEll(24.4, 12.2, 1.5, 1.4, M_OUT);
@@ -186,11 +185,11 @@ static void SniperModel(int frame, bool) {
     static const Pt tips[3] = {{0.5, 16.5}, {19.0, 21.6}, {39.5, 16.5}};
     static const Pt hands[3] = {{11, 15}, {19.0, 16.0}, {29, 15}};
     double hx = frame == 0 ? 17.5 : frame == 2 ? 22.5 : 20;
-    PLimb(hx, 10.5, hx, 18.5, 5.2, 5.6, M_MAIN);          // shoulders
+    PLimb(hx, 10.5, hx, 18.5, 5.2, 5.6, M_MAIN);   // shoulders
     PShade(hx + 3, 15, 3, 5, M_MAIN, M_DARK);
     PEll(hx, 7.8, 3.9, 3.6, M_OUT);
     PEll(hx, 7.8, 3.2, 3.0, M_SKIN);
-    PShade(hx, 6.2, 3.4, 1.8, M_SKIN, M_DARK);            // cap
+    PShade(hx, 6.2, 3.4, 1.8, M_SKIN, M_DARK);   // cap
     PDot(hx - 1.2, 8.2, M_OUT);
     PDot(hx + 1.2, 8.2, M_OUT);
     Pt t = tips[frame], h = hands[frame];
@@ -228,21 +227,27 @@ static void HCap(double ax, double ay, double bx, double by, double ra, double r
     Pt a = BT(ax, ay), b = BT(bx, by);
     PCap(a.x, a.y, b.x, b.y, ra, rb, col);
 }
-static void HDot(double x, double y, uint8_t col) { Pt p = BT(x, y); PDot(p.x, p.y, col); }
-static void HEll(double x, double y, double rx, double ry, uint8_t col) { Pt p = BT(x, y); PEll(p.x, p.y, rx, ry, col); }
+static void HDot(double x, double y, uint8_t col) {
+    Pt p = BT(x, y);
+    PDot(p.x, p.y, col);
+}
+static void HEll(double x, double y, double rx, double ry, uint8_t col) {
+    Pt p = BT(x, y);
+    PEll(p.x, p.y, rx, ry, col);
+}
 
 static void BossFoot(double ax, bool nearLeg) {
     uint8_t col = nearLeg ? M_MAIN : M_METALD;
     PPoly({{ax - 9.5, 47.9}, {ax - 7.5, 43.6}, {ax + 3.5, 42.6}, {ax + 7.5, 45.0}, {ax + 7.5, 47.9}}, M_OUT);
     PPoly({{ax - 8.6, 47.0}, {ax - 6.8, 44.4}, {ax + 3.0, 43.5}, {ax + 6.6, 45.4}, {ax + 6.6, 47.0}}, col);
-    PRect(ax - 8.0, 46.0, ax + 6.6, 47.0, nearLeg ? M_DARK : M_OUT);             // sole
-    PPoly({{ax - 11.0, 47.9}, {ax - 8.0, 45.0}, {ax - 6.5, 47.9}}, M_METAL);      // toe claw
+    PRect(ax - 8.0, 46.0, ax + 6.6, 47.0, nearLeg ? M_DARK : M_OUT);           // sole
+    PPoly({{ax - 11.0, 47.9}, {ax - 8.0, 45.0}, {ax - 6.5, 47.9}}, M_METAL);   // toe claw
     if (nearLeg) PRect(ax - 5.0, 44.6, ax + 1.0, 45.4, M_LIGHT);
 }
 
 static void BossLeg(Pt hip, Pt ankle, bool nearLeg) {
     uint8_t col = nearLeg ? M_MAIN : M_METALD;
-    Pt knee = Bend(hip, ankle, 12.0, 12.5, 1, 0);    // the knee points backwards
+    Pt knee = Bend(hip, ankle, 12.0, 12.5, 1, 0);   // the knee points backwards
     // A thin strut for the shin with a piston in front, a heavy armoured thigh.
     PLimb(knee.x, knee.y, ankle.x, ankle.y, 2.2, 1.8, nearLeg ? M_DARK : M_METALD);
     PLimb(knee.x - 3.0, knee.y + 1.0, ankle.x - 2.4, ankle.y - 3.0, 1.0, 1.0, nearLeg ? M_METAL : M_DARK);
@@ -259,15 +264,22 @@ static void BossLeg(Pt hip, Pt ankle, bool nearLeg) {
 
 static void BossHull() {
     // Armour shell.
-    HPoly({{11.0, 4.0}, {19.0, 0.4}, {46.0, 0.4}, {53.6, 5.5}, {53.6, 16.5}, {48.0, 21.6}, {28.0, 22.4},
-           {20.0, 20.0}, {11.0, 12.0}},
+    HPoly({{11.0, 4.0},
+           {19.0, 0.4},
+           {46.0, 0.4},
+           {53.6, 5.5},
+           {53.6, 16.5},
+           {48.0, 21.6},
+           {28.0, 22.4},
+           {20.0, 20.0},
+           {11.0, 12.0}},
           M_MAIN);
-    HRect(18.0, 0.4, 47.0, 2.4, M_LIGHT);                       // lit top plate
+    HRect(18.0, 0.4, 47.0, 2.4, M_LIGHT);   // lit top plate
     HPoly({{20.0, 17.0}, {52.0, 15.0}, {53.6, 16.5}, {48.0, 21.6}, {28.0, 22.4}, {20.0, 20.0}}, M_DARK);
-    HCap(30.0, 3.6, 30.0, 20.5, 0.35, 0.35, M_OUT);             // plate seams
+    HCap(30.0, 3.6, 30.0, 20.5, 0.35, 0.35, M_OUT);   // plate seams
     HCap(42.0, 2.6, 42.0, 20.0, 0.35, 0.35, M_OUT);
     for (int k = 0; k < 3; k++) HRect(45.0, 7.0 + k * 2.6, 52.0, 8.0 + k * 2.6, M_OUT);   // rear vents
-    HRect(52.0, 8.0, 54.0, 13.0, M_METALD);                    // exhaust
+    HRect(52.0, 8.0, 54.0, 13.0, M_METALD);                                               // exhaust
     HDot(33.0, 4.5, M_LIGHT);
     HDot(39.0, 4.5, M_LIGHT);
     HDot(33.0, 13.5, M_LIGHT);
@@ -285,7 +297,7 @@ static void BossHull() {
     HRect(9.0, 5.0, 19.0, 6.2, M_METAL);
     HCap(5.0, 7.6, 10.0, 7.6, 2.0, 2.0, M_OUT);
     HCap(5.5, 7.6, 10.0, 7.6, 1.3, 1.3, M_METALD);
-    HRect(3.6, 5.0, 6.8, 10.4, M_OUT);                          // muzzle brake
+    HRect(3.6, 5.0, 6.8, 10.4, M_OUT);   // muzzle brake
     HRect(4.4, 5.8, 6.2, 9.6, M_METAL);
     // Armoured jaw under the gun: a heavy prow with teeth.
     HPoly({{1.0, 14.2}, {6.0, 12.0}, {26.0, 12.6}, {26.0, 19.8}, {8.0, 19.8}, {1.0, 17.6}}, M_OUT);
@@ -327,7 +339,7 @@ static void Burst(double x, double y, double r) {
 
 static void BossWreck(int smoke) {
     // The hull fallen on its face over the crushed legs: a heap at rows 26-47.
-    PPoly({{36.0, 47.9}, {40.0, 39.0}, {47.0, 36.0}, {52.0, 47.9}}, M_DARK);       // far foot and leg stump
+    PPoly({{36.0, 47.9}, {40.0, 39.0}, {47.0, 36.0}, {52.0, 47.9}}, M_DARK);   // far foot and leg stump
     PCap(46.0, 38.0, 51.0, 30.0, 2.6, 2.2, M_DARK);
     bossDx = -2;
     bossDy = 25.5;
@@ -338,7 +350,7 @@ static void BossWreck(int smoke) {
     PLimb(14.0, 44.0, 24.0, 36.0, 2.4, 2.0, M_MAIN);
     PPoly({{40.0, 47.9}, {43.0, 40.0}, {50.0, 42.0}, {50.0, 47.9}}, M_OUT);
     PPoly({{41.2, 47.4}, {43.6, 41.2}, {49.0, 42.8}, {49.0, 47.4}}, M_METALD);
-    PRect(2.0, 46.4, 52.0, 47.9, M_OUT);                         // debris along the ground
+    PRect(2.0, 46.4, 52.0, 47.9, M_OUT);   // debris along the ground
     PRect(4.0, 46.4, 12.0, 47.4, M_METALD);
     PRect(26.0, 46.4, 34.0, 47.4, M_DARK);
     if (smoke) {
@@ -365,7 +377,10 @@ static void BossModel(int frame, bool) {
     }
     // 5..9: the knees give way, the hull tips forward in flames; 10: the wreck.
     int c = frame - 5;
-    if (c == 5) { BossWreck(1); return; }
+    if (c == 5) {
+        BossWreck(1);
+        return;
+    }
     static const double sink[5] = {2, 5, 9, 14, 19}, tilt[5] = {-0.008, -0.016, -0.026, -0.036, -0.045};
     BossBody(0, sink[c], tilt[c], sink[c] * 0.35);
     Burst(30, 10 + sink[c], 3.0 + c * 1.2);
@@ -375,22 +390,74 @@ static void BossModel(int frame, bool) {
 
 // ---- Sheets ---------------------------------------------------------------------
 
-static const Look kBikerLook = {
-    {{-1, -1, -1}, {0, 0, 0}, {0, 0, 1}, {0, 0, 2}, {1, 1, 2}, {1, 0, 0}, {2, 0, 0}, {2, 1, 1},
-     {2, 1, 1}, {1, 1, 1}, {2, 2, 2}, {2, 2, 0}, {2, 2, 2}, {2, 0, 0}, {2, 1, 0}, {2, 2, 0}},
-    {0, 3, 4, 1, 2, 3, 1, 2, 2, 4, 2, 2, 2, 1, 2, 2}};
-static const Look kBikerBodyLook = {
-    {{-1, -1, -1}, {0, 0, 0}, {0, 0, 1}, {0, 0, 2}, {1, 1, 2}, {1, 0, 0}, {2, 0, 0}, {2, 1, 1},
-     {2, 1, 1}, {1, 1, 1}, {2, 2, 2}, {2, 2, 0}, {2, 2, 2}, {2, 0, 0}, {2, 1, 0}, {2, 2, 0}},
-    {0, 3, 4, 1, 2, 4, 1, 2, 2, 1, 2, 2, 2, 1, 2, 2}};
-static const Look kSniperLook = {
-    {{-1, -1, -1}, {0, 0, 0}, {0, 0, 1}, {1, 0, 0}, {2, 1, 1}, {0, 0, 1}, {0, 0, 2}, {1, 1, 1},
-     {2, 1, 1}, {1, 1, 1}, {2, 2, 2}, {2, 2, 0}, {2, 2, 2}, {2, 0, 0}, {2, 1, 0}, {2, 2, 0}},
-    {0, 3, 1, 1, 2, 3, 1, 1, 2, 1, 2, 2, 2, 1, 2, 2}};
-static const Look kBossLook = {
-    {{-1, -1, -1}, {0, 0, 0}, {0, 1, 1}, {1, 1, 1}, {2, 2, 2}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0},
-     {2, 1, 1}, {0, 0, 1}, {1, 2, 2}, {2, 0, 0}, {2, 2, 2}, {2, 0, 0}, {2, 1, 0}, {2, 2, 0}},
-    {0, 3, 1, 1, 2, 3, 3, 3, 2, 1, 2, 2, 2, 1, 2, 2}};
+static const Look kBikerLook = {{{-1, -1, -1},
+                                 {0, 0, 0},
+                                 {0, 0, 1},
+                                 {0, 0, 2},
+                                 {1, 1, 2},
+                                 {1, 0, 0},
+                                 {2, 0, 0},
+                                 {2, 1, 1},
+                                 {2, 1, 1},
+                                 {1, 1, 1},
+                                 {2, 2, 2},
+                                 {2, 2, 0},
+                                 {2, 2, 2},
+                                 {2, 0, 0},
+                                 {2, 1, 0},
+                                 {2, 2, 0}},
+                                {0, 3, 4, 1, 2, 3, 1, 2, 2, 4, 2, 2, 2, 1, 2, 2}};
+static const Look kBikerBodyLook = {{{-1, -1, -1},
+                                     {0, 0, 0},
+                                     {0, 0, 1},
+                                     {0, 0, 2},
+                                     {1, 1, 2},
+                                     {1, 0, 0},
+                                     {2, 0, 0},
+                                     {2, 1, 1},
+                                     {2, 1, 1},
+                                     {1, 1, 1},
+                                     {2, 2, 2},
+                                     {2, 2, 0},
+                                     {2, 2, 2},
+                                     {2, 0, 0},
+                                     {2, 1, 0},
+                                     {2, 2, 0}},
+                                    {0, 3, 4, 1, 2, 4, 1, 2, 2, 1, 2, 2, 2, 1, 2, 2}};
+static const Look kSniperLook = {{{-1, -1, -1},
+                                  {0, 0, 0},
+                                  {0, 0, 1},
+                                  {1, 0, 0},
+                                  {2, 1, 1},
+                                  {0, 0, 1},
+                                  {0, 0, 2},
+                                  {1, 1, 1},
+                                  {2, 1, 1},
+                                  {1, 1, 1},
+                                  {2, 2, 2},
+                                  {2, 2, 0},
+                                  {2, 2, 2},
+                                  {2, 0, 0},
+                                  {2, 1, 0},
+                                  {2, 2, 0}},
+                                 {0, 3, 1, 1, 2, 3, 1, 1, 2, 1, 2, 2, 2, 1, 2, 2}};
+static const Look kBossLook = {{{-1, -1, -1},
+                                {0, 0, 0},
+                                {0, 1, 1},
+                                {1, 1, 1},
+                                {2, 2, 2},
+                                {0, 0, 0},
+                                {0, 0, 0},
+                                {0, 0, 0},
+                                {2, 1, 1},
+                                {0, 0, 1},
+                                {1, 2, 2},
+                                {2, 0, 0},
+                                {2, 2, 2},
+                                {2, 0, 0},
+                                {2, 1, 0},
+                                {2, 2, 0}},
+                               {0, 3, 1, 1, 2, 3, 3, 3, 2, 1, 2, 2, 2, 1, 2, 2}};
 
 void GenerateMachines() {
     SheetShape biker = {86, 102, 172, 102, 0, 0};

@@ -9,8 +9,10 @@ void Box(Paint &p, double x0, double y0, double x1, double y1, uint8_t col) {
 }
 
 void Dither(Paint &p, double x0, double y0, double x1, double y1, uint8_t a, uint8_t b, int level) {
-    if (p.zx) FillRect(p.c, 2 * x0, y0, 2 * x1, y1, level >= 8 ? b : a);
-    else DitherRect(p.c, 2 * x0, y0, 2 * x1, y1, a, b, level);
+    if (p.zx)
+        FillRect(p.c, 2 * x0, y0, 2 * x1, y1, level >= 8 ? b : a);
+    else
+        DitherRect(p.c, 2 * x0, y0, 2 * x1, y1, a, b, level);
 }
 
 void Oval(Paint &p, double cx, double cy, double rx, double ry, uint8_t col) {
@@ -33,6 +35,7 @@ struct MicroGlyph {
     char ch;
     uint8_t rows[5];
 };
+// clang-format off
 static const MicroGlyph kMicro[] = {
     {'A', {2, 5, 7, 5, 5}}, {'B', {6, 5, 6, 5, 6}}, {'C', {3, 4, 4, 4, 3}}, {'D', {6, 5, 5, 5, 6}},
     {'E', {7, 4, 6, 4, 7}}, {'F', {7, 4, 6, 4, 4}}, {'G', {3, 4, 5, 5, 3}}, {'H', {5, 5, 7, 5, 5}},
@@ -45,6 +48,7 @@ static const MicroGlyph kMicro[] = {
     {'6', {3, 4, 7, 5, 7}}, {'7', {7, 1, 1, 2, 2}}, {'8', {7, 5, 7, 5, 7}}, {'9', {7, 5, 7, 1, 6}},
     {'-', {0, 0, 7, 0, 0}}, {'!', {2, 2, 2, 0, 2}}, {'$', {3, 6, 2, 3, 6}},
 };
+// clang-format on
 
 double MicroTextWidth(const char *text, double unit) {
     size_t n = std::strlen(text);
@@ -78,15 +82,15 @@ bool SkylineCanShow(const SkyCover &s, int x) {
 
 static uint8_t ToneLevel(ZxTone t, int x, int y) {
     switch (t) {
-    case TClear: return ZxClear;
-    case TBlack: return ZxDark;
-    case TDots: return Bayer4(x, y) < 2 ? ZxInkLevel : ZxDark;
-    case TSparse: return Bayer4(x, y) < 4 ? ZxInkLevel : ZxDark;
-    case THalf: return ((x + y) & 1) ? ZxInkLevel : ZxDark;
-    case TLines: return (y & 1) ? ZxDark : ZxInkLevel;
-    case TInk: return ZxInkLevel;
-    case TBright: return ZxBright;
-    case TGlow: return ((x + y) & 1) ? ZxBright : ZxInkLevel;
+        case TClear: return ZxClear;
+        case TBlack: return ZxDark;
+        case TDots: return Bayer4(x, y) < 2 ? ZxInkLevel : ZxDark;
+        case TSparse: return Bayer4(x, y) < 4 ? ZxInkLevel : ZxDark;
+        case THalf: return ((x + y) & 1) ? ZxInkLevel : ZxDark;
+        case TLines: return (y & 1) ? ZxDark : ZxInkLevel;
+        case TInk: return ZxInkLevel;
+        case TBright: return ZxBright;
+        case TGlow: return ((x + y) & 1) ? ZxBright : ZxInkLevel;
     }
     return ZxDark;
 }

@@ -5,17 +5,16 @@
 
 const std::vector<Rgb> &CityPalette() {
     static const std::vector<Rgb> pal = {
-        kMagenta,      Cpc(0, 0, 0), Cpc(0, 0, 1), Cpc(0, 0, 2), Cpc(1, 0, 2), Cpc(1, 0, 1),
-        Cpc(1, 1, 1),  Cpc(2, 2, 2), Cpc(2, 2, 0), Cpc(2, 2, 1), Cpc(2, 1, 0), Cpc(2, 0, 0),
-        Cpc(1, 0, 0),  Cpc(0, 1, 2), Cpc(0, 2, 2), Cpc(0, 1, 1),
+        kMagenta,     Cpc(0, 0, 0), Cpc(0, 0, 1), Cpc(0, 0, 2), Cpc(1, 0, 2), Cpc(1, 0, 1), Cpc(1, 1, 1), Cpc(2, 2, 2),
+        Cpc(2, 2, 0), Cpc(2, 2, 1), Cpc(2, 1, 0), Cpc(2, 0, 0), Cpc(1, 0, 0), Cpc(0, 1, 2), Cpc(0, 2, 2), Cpc(0, 1, 1),
     };
     return pal;
 }
 
 const std::vector<ZxTone> &CityTones() {
     static const std::vector<ZxTone> tones = {
-        TClear, TBlack, TBlack, TInk, TSparse, TBlack, TInk, TBright,
-        TBright, TGlow, TInk, TInk, TBlack, TInk, TBright, TDots,
+        TClear,  TBlack, TBlack, TInk, TSparse, TBlack, TInk,    TBright,
+        TBright, TGlow,  TInk,   TInk, TBlack,  TInk,   TBright, TDots,
     };
     return tones;
 }
@@ -38,6 +37,7 @@ struct Building {
 struct Style {
     uint8_t wall, mortar, trim, frame;
 };
+// clang-format off
 static const Style kStyles[] = {
     {kNavy, kBlue, kGrey, kGrey},          // blue brick
     {kPurple, kMauve, kMauve, kGrey},      // purple render
@@ -45,6 +45,7 @@ static const Style kStyles[] = {
     {kTeal, kNavy, kSkyBlue, kGrey},       // concrete
     {kGrey, kBlack, kWhite, kBlack},       // concrete blocks
 };
+// clang-format on
 
 struct City {
     const char *name;
@@ -65,7 +66,7 @@ static void Window(Paint &p, int x, int y, int lit, uint8_t frame) {
     Box(p, x, y, x + kWindowW, y + 1, kWhite);
     uint8_t glass = kBlack;
     Box(p, x + 2, y + 2, x + kWindowW - 2, y + kWindowH - 1, glass);
-    if (lit == 1) {          // warm light behind a curtain
+    if (lit == 1) {   // warm light behind a curtain
         Box(p, x + 2, y + 2, x + kWindowW - 2, y + kWindowH - 1, kPaleYellow);
         Box(p, x + 2, y + 2, x + 5, y + kWindowH - 1, kOrange);
         Box(p, x + kWindowW - 5, y + 2, x + kWindowW - 2, y + kWindowH - 1, kOrange);
@@ -73,7 +74,7 @@ static void Window(Paint &p, int x, int y, int lit, uint8_t frame) {
     } else if (lit == 2) {   // blinds
         Box(p, x + 2, y + 2, x + kWindowW - 2, y + kWindowH - 1, kYellow);
         for (int r = y + 3; r < y + kWindowH - 1; r += 3) Box(p, x + 2, r, x + kWindowW - 2, r + 1, kOrange);
-    } else {                 // dark glass with a cold reflection
+    } else {   // dark glass with a cold reflection
         Poly(p, {{double(x + 4), double(y + 2)}, {double(x + 8), double(y + 2)}, {double(x + 4), double(y + 10)}},
              kNavy);
         Seg(p, x + 13, y + 4, x + 16, y + 2.5, 0.6, kBlue);
@@ -132,73 +133,73 @@ static void GroundFloor(Paint &p, const Building &b, const Style &s, Rng &rng) {
     Box(p, x0, kGroundTop, x1, kGroundTop + 2, s.trim);
     int cx = (x0 + x1) / 2;
     switch (b.ground) {
-    case GShop: {
-        int bx0 = x0 + 3, bx1 = x1 - 3;
-        Box(p, bx0, 80, bx1, 88, kBlack);   // name board
-        Box(p, bx0, 80, bx1, 81, s.trim);
-        if (b.sign) MicroText(p, cx - MicroTextWidth(b.sign) / 2, 82, b.sign, kYellow);
-        Box(p, bx0, 88, bx1, 93, kRed);   // awning
-        for (int x = bx0; x < bx1; x += 6) Box(p, x, 88, x + 3, 93, kWhite);
-        Box(p, bx0, 93, bx1, 94, kMaroon);
-        Box(p, x0 + 5, 95, x1 - 5, 109, s.frame);
-        Box(p, x0 + 6, 96, x1 - 6, 108, kPaleYellow);
-        for (int y = 97; y < 107; y += 5) {   // goods on shelves
-            Box(p, x0 + 6, y + 3, x1 - 6, y + 4, kOrange);
-            for (int x = x0 + 8; x < x1 - 8; x += rng.range(3, 5))
-                Box(p, x, y, x + 2, y + 3, rng.chance(50) ? kRed : kSkyBlue);
+        case GShop: {
+            int bx0 = x0 + 3, bx1 = x1 - 3;
+            Box(p, bx0, 80, bx1, 88, kBlack);   // name board
+            Box(p, bx0, 80, bx1, 81, s.trim);
+            if (b.sign) MicroText(p, cx - MicroTextWidth(b.sign) / 2, 82, b.sign, kYellow);
+            Box(p, bx0, 88, bx1, 93, kRed);   // awning
+            for (int x = bx0; x < bx1; x += 6) Box(p, x, 88, x + 3, 93, kWhite);
+            Box(p, bx0, 93, bx1, 94, kMaroon);
+            Box(p, x0 + 5, 95, x1 - 5, 109, s.frame);
+            Box(p, x0 + 6, 96, x1 - 6, 108, kPaleYellow);
+            for (int y = 97; y < 107; y += 5) {   // goods on shelves
+                Box(p, x0 + 6, y + 3, x1 - 6, y + 4, kOrange);
+                for (int x = x0 + 8; x < x1 - 8; x += rng.range(3, 5))
+                    Box(p, x, y, x + 2, y + 3, rng.chance(50) ? kRed : kSkyBlue);
+            }
+            for (int x = x0 + 5 + 16; x < x1 - 10; x += 16) Box(p, x, 95, x + 1, 109, s.frame);
+            Box(p, x0 + 4, 109, x1 - 4, 112, kGrey);
+            break;
         }
-        for (int x = x0 + 5 + 16; x < x1 - 10; x += 16) Box(p, x, 95, x + 1, 109, s.frame);
-        Box(p, x0 + 4, 109, x1 - 4, 112, kGrey);
-        break;
-    }
-    case GDoor: {
-        Box(p, cx - 8, 80, cx + 8, 112, s.trim);
-        Box(p, cx - 7, 82, cx + 7, 112, kMaroon);
-        Box(p, cx - 7, 82, cx + 7, 83, kBlack);
-        Box(p, cx - 6, 84, cx - 1, 96, kBlack);
-        Box(p, cx + 1, 84, cx + 6, 96, kBlack);
-        Box(p, cx - 6, 99, cx - 1, 110, kBlack);
-        Box(p, cx + 1, 99, cx + 6, 110, kBlack);
-        Box(p, cx + 3, 97, cx + 5, 98, kYellow);
-        Box(p, cx - 9, 110, cx + 9, 112, kGrey);
-        Dot(p, cx - 10, 84, kYellow);   // lamp by the door
-        Dot(p, cx + 9, 84, kYellow);
-        // lit small windows either side
-        for (int x = x0 + 4; !b.sign && x + 10 < cx - 10; x += 14) {
-            Box(p, x, 86, x + 10, 100, s.frame);
-            Box(p, x + 1, 87, x + 9, 99, rng.chance(60) ? kPaleYellow : kBlack);
+        case GDoor: {
+            Box(p, cx - 8, 80, cx + 8, 112, s.trim);
+            Box(p, cx - 7, 82, cx + 7, 112, kMaroon);
+            Box(p, cx - 7, 82, cx + 7, 83, kBlack);
+            Box(p, cx - 6, 84, cx - 1, 96, kBlack);
+            Box(p, cx + 1, 84, cx + 6, 96, kBlack);
+            Box(p, cx - 6, 99, cx - 1, 110, kBlack);
+            Box(p, cx + 1, 99, cx + 6, 110, kBlack);
+            Box(p, cx + 3, 97, cx + 5, 98, kYellow);
+            Box(p, cx - 9, 110, cx + 9, 112, kGrey);
+            Dot(p, cx - 10, 84, kYellow);   // lamp by the door
+            Dot(p, cx + 9, 84, kYellow);
+            // lit small windows either side
+            for (int x = x0 + 4; !b.sign && x + 10 < cx - 10; x += 14) {
+                Box(p, x, 86, x + 10, 100, s.frame);
+                Box(p, x + 1, 87, x + 9, 99, rng.chance(60) ? kPaleYellow : kBlack);
+            }
+            for (int x = cx + 12; x + 10 <= x1 - 4; x += 14) {
+                Box(p, x, 86, x + 10, 100, s.frame);
+                Box(p, x + 1, 87, x + 9, 99, rng.chance(60) ? kPaleYellow : kBlack);
+            }
+            break;
         }
-        for (int x = cx + 12; x + 10 <= x1 - 4; x += 14) {
-            Box(p, x, 86, x + 10, 100, s.frame);
-            Box(p, x + 1, 87, x + 9, 99, rng.chance(60) ? kPaleYellow : kBlack);
+        case GShutter: {
+            Box(p, x0 + 4, 80, x1 - 4, 112, kGrey);
+            for (int y = 81; y < 112; y += 2) Box(p, x0 + 4, y, x1 - 4, y + 1, kBlack);
+            Box(p, x0 + 3, 79, x1 - 3, 81, s.trim);
+            // graffiti scrawl
+            double gx = x0 + 8 + rng.range(0, 6);
+            Seg(p, gx, 100, gx + 6, 92, 1.0, kCyan);
+            Seg(p, gx + 6, 92, gx + 10, 102, 1.0, kCyan);
+            Seg(p, gx + 12, 96, gx + 20, 96, 1.0, kMauve);
+            break;
         }
-        break;
-    }
-    case GShutter: {
-        Box(p, x0 + 4, 80, x1 - 4, 112, kGrey);
-        for (int y = 81; y < 112; y += 2) Box(p, x0 + 4, y, x1 - 4, y + 1, kBlack);
-        Box(p, x0 + 3, 79, x1 - 3, 81, s.trim);
-        // graffiti scrawl
-        double gx = x0 + 8 + rng.range(0, 6);
-        Seg(p, gx, 100, gx + 6, 92, 1.0, kCyan);
-        Seg(p, gx + 6, 92, gx + 10, 102, 1.0, kCyan);
-        Seg(p, gx + 12, 96, gx + 20, 96, 1.0, kMauve);
-        break;
-    }
-    case GBar: {
-        Box(p, x0 + 4, 84, x1 - 4, 110, kBlack);
-        Box(p, x0 + 6, 86, x1 - 20, 106, kPurple);
-        Dither(p, x0 + 6, 96, x1 - 20, 106, kPurple, kMauve, 6);
-        Box(p, x1 - 16, 84, x1 - 6, 112, kMaroon);   // door
-        Box(p, x1 - 15, 86, x1 - 7, 100, kBlack);
-        Box(p, x1 - 8, 102, x1 - 7, 104, kYellow);
-        // a glass and a bottle in neon
-        Seg(p, x0 + 12, 92, x0 + 12, 100, 0.7, kCyan);
-        Seg(p, x0 + 16, 90, x0 + 16, 100, 0.7, kCyan);
-        Box(p, x0 + 11, 100, x0 + 18, 101, kCyan);
-        break;
-    }
-    default: break;
+        case GBar: {
+            Box(p, x0 + 4, 84, x1 - 4, 110, kBlack);
+            Box(p, x0 + 6, 86, x1 - 20, 106, kPurple);
+            Dither(p, x0 + 6, 96, x1 - 20, 106, kPurple, kMauve, 6);
+            Box(p, x1 - 16, 84, x1 - 6, 112, kMaroon);   // door
+            Box(p, x1 - 15, 86, x1 - 7, 100, kBlack);
+            Box(p, x1 - 8, 102, x1 - 7, 104, kYellow);
+            // a glass and a bottle in neon
+            Seg(p, x0 + 12, 92, x0 + 12, 100, 0.7, kCyan);
+            Seg(p, x0 + 16, 90, x0 + 16, 100, 0.7, kCyan);
+            Box(p, x0 + 11, 100, x0 + 18, 101, kCyan);
+            break;
+        }
+        default: break;
     }
     if (b.sign && b.ground == GDoor) Sign(p, (x0 + cx - 8) / 2, 88, b.sign, kOrange, kRed, 1);   // by the door
     if (b.sign && (b.ground == GShutter || b.ground == GWall)) Sign(p, x0 + 16, 86, b.sign, kOrange, kRed, 1);
@@ -213,7 +214,8 @@ static bool IsSniperWindow(int x) {
 
 static void PaintBuilding(Paint &p, const Building &b, Rng &rng) {
     const Style &s = kStyles[b.style];
-    if (b.style == 0 || b.style == 2) BrickWall(p, s, b.x0, b.roof, b.x1, kPavementTop);
+    if (b.style == 0 || b.style == 2)
+        BrickWall(p, s, b.x0, b.roof, b.x1, kPavementTop);
     else {
         Box(p, b.x0, b.roof, b.x1, kPavementTop, s.wall);
         for (int x = b.x0 + 10; x < b.x1; x += 20) Box(p, x, b.roof + 3, x + 0.5, kGroundTop, s.mortar);
@@ -261,7 +263,10 @@ static void PaintBuilding(Paint &p, const Building &b, Rng &rng) {
         Box(p, tx + 10, b.roof - 6, tx + 11, b.roof, kGrey);
         Box(p, tx - 1, b.roof - 20, tx + 12, b.roof - 6, kMaroon);
         for (int y = b.roof - 18; y < b.roof - 6; y += 3) Box(p, tx - 1, y, tx + 12, y + 1, kBlack);
-        Poly(p, {{double(tx - 2), double(b.roof - 20)}, {tx + 5.5, double(b.roof - 25)}, {double(tx + 13), double(b.roof - 20)}},
+        Poly(p,
+             {{double(tx - 2), double(b.roof - 20)},
+              {tx + 5.5, double(b.roof - 25)},
+              {double(tx + 13), double(b.roof - 20)}},
              kGrey);
     }
     if (b.extras & XAntenna) {
@@ -312,10 +317,14 @@ static void Lamp(Paint &p, int x) {
 static void Pavement(Paint &p, int w) {
     Box(p, 0, kPavementTop - 1, w, kPavementTop, kBlack);
     Box(p, 0, kPavementTop, w, 128, p.zx ? kNavy : kGrey);
-    if (!p.zx) Dither(p, 0, kPavementTop + 6, w, 124, kGrey, kNavy, 4);
-    else Box(p, 0, kPavementTop, w, kPavementTop + 1, kGrey);
-    for (int x = 0; x < w; x += 24) Poly(p, {{double(x), double(kPavementTop)}, {x + 1.0, double(kPavementTop)},
-                                             {x - 3.0, 124.0}, {x - 4.0, 124.0}}, kNavy);
+    if (!p.zx)
+        Dither(p, 0, kPavementTop + 6, w, 124, kGrey, kNavy, 4);
+    else
+        Box(p, 0, kPavementTop, w, kPavementTop + 1, kGrey);
+    for (int x = 0; x < w; x += 24)
+        Poly(p,
+             {{double(x), double(kPavementTop)}, {x + 1.0, double(kPavementTop)}, {x - 3.0, 124.0}, {x - 4.0, 124.0}},
+             kNavy);
     Box(p, 0, 124, w, 125, kWhite);
     Box(p, 0, 125, w, 128, p.zx ? kNavy : kGrey);
     Box(p, 0, 127, w, 128, p.zx ? kGrey : kNavy);
@@ -346,7 +355,9 @@ static void PaintCity(Paint &p, const City &city, int w, int h) {
 
 // ---- level 1 ----------------------------------------------------------------
 
-static const int kSnipers1[] = {78, 142, 182, 222, 262, 662, 702, 870, 902, 934, 1094, 1126, 1158, 1310, 1342, 1374, 1534};
+static const int kSnipers1[] = {78,  142,  182,  222,  262,  662,  702,  870, 902,
+                                934, 1094, 1126, 1158, 1310, 1342, 1374, 1534};
+// clang-format off
 static const Building kLevel1[] = {
     {0, 62, 40, GShop, 32, 0, GShop, "24H", XPipe},
     {62, 116, 2, 2, 0, 78, GDoor, nullptr, XAntenna | XPipe},
@@ -363,6 +374,7 @@ static const Building kLevel1[] = {
     {1404, 1516, 24, 4, 34, 0, GShop, "DRUGS", XAntenna},
     {1516, 1560, 0, 1, 32, 1534, GWall, nullptr, 0},
 };
+// clang-format on
 
 static void Walkway(Paint &p) {
     const int x0 = 112, x1 = 416, top = 47;
@@ -387,8 +399,12 @@ static void Walkway(Paint &p) {
 }
 
 static void PaintLevel1(Paint &p) {
-    City city = {"data/graphics/levelone.png", kLevel1, int(sizeof kLevel1 / sizeof kLevel1[0]), kSnipers1,
-                 int(sizeof kSnipers1 / sizeof kSnipers1[0]), {{600, 110, 0, 80, 1432}}};
+    City city = {"data/graphics/levelone.png",
+                 kLevel1,
+                 int(sizeof kLevel1 / sizeof kLevel1[0]),
+                 kSnipers1,
+                 int(sizeof kSnipers1 / sizeof kSnipers1[0]),
+                 {{600, 110, 0, 80, 1432}}};
     PaintCity(p, city, 1560, 128);
     // the lot between the blocks: a wall with a billboard above it
     LowWall(p, 1186, 1300, 84);
@@ -401,6 +417,7 @@ static void PaintLevel1(Paint &p) {
 // ---- level 2 ----------------------------------------------------------------
 
 static const int kSnipers2[] = {62, 118, 174, 486, 518, 550, 590, 622, 654, 1014, 1046, 1078, 1142, 1174, 1206};
+// clang-format off
 static const Building kLevel2[] = {
     {0, 42, 30, 3, 32, 0, GWall, nullptr, XPipe},
     {42, 204, 0, 2, 56, 62, GShop, "PAWN", XAircon},
@@ -413,9 +430,13 @@ static const Building kLevel2[] = {
     {1128, 1242, 0, 0, 32, 1142, GShop, "GUNS", XAircon},
     {1476, 1520, 40, 4, 32, 0, GWall, nullptr, XAntenna},
 };
+// clang-format on
 
 static void PaintLevel2(Paint &p) {
-    City city = {"data/graphics/leveltwo.png", kLevel2, int(sizeof kLevel2 / sizeof kLevel2[0]), kSnipers2,
+    City city = {"data/graphics/leveltwo.png",
+                 kLevel2,
+                 int(sizeof kLevel2 / sizeof kLevel2[0]),
+                 kSnipers2,
                  int(sizeof kSnipers2 / sizeof kSnipers2[0]),
                  {{152, 168, 0, 80, 1536}, {628, 110, 0, 80, 1536}, {824, 110, 0, 80, 1536}}};
     PaintCity(p, city, 1664, 128);

@@ -4,23 +4,36 @@
 #include "scenery_paint.h"
 
 enum FactoryColour : uint8_t {
-    fClear, fBlack, fDarkGreen, fGreen, fTeal, fCyan, fGrey, fWhite,
-    fLime, fPaleGreen, fYellow, fOrange, fRed, fNavy, fSeaGreen, fOlive,
+    fClear,
+    fBlack,
+    fDarkGreen,
+    fGreen,
+    fTeal,
+    fCyan,
+    fGrey,
+    fWhite,
+    fLime,
+    fPaleGreen,
+    fYellow,
+    fOrange,
+    fRed,
+    fNavy,
+    fSeaGreen,
+    fOlive,
 };
 
 static const std::vector<Rgb> &FactoryPalette() {
     static const std::vector<Rgb> pal = {
-        kMagenta,     Cpc(0, 0, 0), Cpc(0, 1, 0), Cpc(0, 2, 0), Cpc(0, 1, 1), Cpc(0, 2, 2),
-        Cpc(1, 1, 1), Cpc(2, 2, 2), Cpc(1, 2, 0), Cpc(1, 2, 1), Cpc(2, 2, 0), Cpc(2, 1, 0),
-        Cpc(2, 0, 0), Cpc(0, 0, 1), Cpc(0, 2, 1), Cpc(1, 1, 0),
+        kMagenta,     Cpc(0, 0, 0), Cpc(0, 1, 0), Cpc(0, 2, 0), Cpc(0, 1, 1), Cpc(0, 2, 2), Cpc(1, 1, 1), Cpc(2, 2, 2),
+        Cpc(1, 2, 0), Cpc(1, 2, 1), Cpc(2, 2, 0), Cpc(2, 1, 0), Cpc(2, 0, 0), Cpc(0, 0, 1), Cpc(0, 2, 1), Cpc(1, 1, 0),
     };
     return pal;
 }
 
 static const std::vector<ZxTone> &FactoryTones() {
     static const std::vector<ZxTone> tones = {
-        TClear, TBlack, TBlack, TInk,   TDots, TBright, TInk, TBright,
-        TBright, TGlow, TBright, TInk, TInk, TBlack, TInk, TSparse,
+        TClear,  TBlack, TBlack,  TInk, TDots, TBright, TInk, TBright,
+        TBright, TGlow,  TBright, TInk, TInk,  TBlack,  TInk, TSparse,
     };
     return tones;
 }
@@ -32,10 +45,12 @@ const int kSlab = 8;   // a slab's rows below its surface
 struct Stair {
     int footX, footRow, topX, topRow;   // centres of the foot and the top
 };
+// clang-format off
 static const Stair kStairs[6] = {
     {120, 367, 160, 287}, {288, 367, 328, 287}, {288, 127, 328, 47},
     {238, 367, 198, 287}, {270, 287, 230, 207}, {110, 207, 70, 127},
 };
+// clang-format on
 struct Doorway {
     int x, y;
 };
@@ -87,8 +102,8 @@ static void Vat(Paint &p, int cx, int floor, int h) {
     int top = floor - h;
     Box(p, cx - 14, top + 6, cx + 14, floor, fTeal);
     Oval(p, cx, top + 6, 14, 5, fSeaGreen);
-    Box(p, cx - 12, top + 6, cx - 9, floor, fCyan);     // shine
-    Box(p, cx + 9, top + 6, cx + 14, floor, fNavy);     // shade
+    Box(p, cx - 12, top + 6, cx - 9, floor, fCyan);   // shine
+    Box(p, cx + 9, top + 6, cx + 14, floor, fNavy);   // shade
     // a gauge window with the bubbling brew
     Box(p, cx - 5, top + 12, cx + 5, floor - 8, fBlack);
     Box(p, cx - 4, top + 20, cx + 4, floor - 9, fLime);
@@ -125,8 +140,10 @@ static void Barrels(Paint &p, int x, int floor, int n) {
 static void Console(Paint &p, int x, int floor, Rng &rng) {
     Box(p, x, floor - 26, x + 24, floor, fGrey);
     Box(p, x + 2, floor - 24, x + 22, floor - 14, fBlack);
-    for (int k = 0; k < 6; k++) Box(p, x + 3 + k * 3, floor - 22 + (k % 2) * 3, x + 5 + k * 3, floor - 21 + (k % 2) * 3, fLime);
-    for (int k = 0; k < 5; k++) Box(p, x + 3 + k * 4, floor - 10, x + 5 + k * 4, floor - 8, rng.chance(50) ? fRed : fYellow);
+    for (int k = 0; k < 6; k++)
+        Box(p, x + 3 + k * 3, floor - 22 + (k % 2) * 3, x + 5 + k * 3, floor - 21 + (k % 2) * 3, fLime);
+    for (int k = 0; k < 5; k++)
+        Box(p, x + 3 + k * 4, floor - 10, x + 5 + k * 4, floor - 8, rng.chance(50) ? fRed : fYellow);
     Box(p, x, floor - 26, x + 24, floor - 25, fWhite);
 }
 
@@ -137,7 +154,8 @@ static void StairCase(Paint &p, const Stair &s) {
     Box(p, cx0 < cx1 ? cx0 : cx1, s.topRow + 1, cx0 < cx1 ? cx1 : cx0, s.topRow + kSlab, fBlack);
     // stringer: a band under the treads
     double fx = s.footX - dir * 4, tx = s.topX + dir * 2;
-    Poly(p, {{fx, double(s.footRow)}, {tx, double(s.topRow)}, {tx, s.topRow + 8.0}, {fx + dir * 6.0, double(s.footRow)}},
+    Poly(p,
+         {{fx, double(s.footRow)}, {tx, double(s.topRow)}, {tx, s.topRow + 8.0}, {fx + dir * 6.0, double(s.footRow)}},
          fTeal);
     Seg(p, fx + dir * 6.0, s.footRow - 0.5, tx, s.topRow + 8.0, 0.6, fBlack);
     // treads: ten steps of 4 columns by 8 rows
@@ -290,12 +308,12 @@ static void PaintLevel3Skyline(Paint &p) {
 }
 
 void PaintFactory() {
-    EmitScenery("data/graphics/levelthree.png", "data/graphicszx/levelthreezx.png", FactoryPalette(),
-                FactoryTones(), PaintLevel3);
+    EmitScenery("data/graphics/levelthree.png", "data/graphicszx/levelthreezx.png", FactoryPalette(), FactoryTones(),
+                PaintLevel3);
     EmitScenery("data/graphics/levelthree_front.png", "data/graphicszx/levelthree_frontzx.png", FactoryPalette(),
                 FactoryTones(), PaintLevel3Front);
-    EmitScenery("data/graphics/levelthree_skyline.png", "data/graphicszx/levelthree_skylinezx.png",
-                FactoryPalette(), FactoryTones(), PaintLevel3Skyline);
+    EmitScenery("data/graphics/levelthree_skyline.png", "data/graphicszx/levelthree_skylinezx.png", FactoryPalette(),
+                FactoryTones(), PaintLevel3Skyline);
 }
 
 // The closed door of the factory: a framed metal door with a panel light.

@@ -6,38 +6,57 @@
 #include "scenery_paint.h"
 
 enum JunkColour : uint8_t {
-    jClear, jBlack, jMaroon, jRed, jOrange, jOlive, jGrey, jWhite,
-    jYellow, jNavy, jPurple, jMauve, jBlue, jSalmon, jPaleYellow, jTeal,
+    jClear,
+    jBlack,
+    jMaroon,
+    jRed,
+    jOrange,
+    jOlive,
+    jGrey,
+    jWhite,
+    jYellow,
+    jNavy,
+    jPurple,
+    jMauve,
+    jBlue,
+    jSalmon,
+    jPaleYellow,
+    jTeal,
 };
 
 static const std::vector<Rgb> &JunkPalette() {
     static const std::vector<Rgb> pal = {
-        kMagenta,     Cpc(0, 0, 0), Cpc(1, 0, 0), Cpc(2, 0, 0), Cpc(2, 1, 0), Cpc(1, 1, 0),
-        Cpc(1, 1, 1), Cpc(2, 2, 2), Cpc(2, 2, 0), Cpc(0, 0, 1), Cpc(1, 0, 1), Cpc(1, 0, 2),
-        Cpc(0, 0, 2), Cpc(2, 1, 1), Cpc(2, 2, 1), Cpc(0, 1, 1),
+        kMagenta,     Cpc(0, 0, 0), Cpc(1, 0, 0), Cpc(2, 0, 0), Cpc(2, 1, 0), Cpc(1, 1, 0), Cpc(1, 1, 1), Cpc(2, 2, 2),
+        Cpc(2, 2, 0), Cpc(0, 0, 1), Cpc(1, 0, 1), Cpc(1, 0, 2), Cpc(0, 0, 2), Cpc(2, 1, 1), Cpc(2, 2, 1), Cpc(0, 1, 1),
     };
     return pal;
 }
 
 static const std::vector<ZxTone> &JunkTones() {
     static const std::vector<ZxTone> tones = {
-        TClear, TBlack, TBlack, TInk, TInk, TDots, TInk, TBright,
-        TBright, TBlack, TDots, TSparse, TSparse, THalf, TGlow, TDots,
+        TClear,  TBlack, TBlack, TInk,    TInk,    TDots, TInk,  TBright,
+        TBright, TBlack, TDots,  TSparse, TSparse, THalf, TGlow, TDots,
     };
     return tones;
 }
-
 
 static const int kLifts6[4][3] = {{26, 47, 127}, {170, 127, 207}, {258, 127, 207}, {418, 47, 127}};
 
 // A crushed car seen from the side, w wide, sitting on row `base`.
 static void Wreck(Paint &p, double x, int base, int w, uint8_t body, Rng &rng) {
     int h = 10 + rng.range(0, 3);
-    Poly(p, {{x, double(base)}, {x, base - h + 3.0}, {x + w * 0.25, base - h + 1.0}, {x + w * 0.35, double(base - h - 3)},
-             {x + w * 0.7, double(base - h - 3)}, {x + w * 0.8, base - h + 1.0}, {x + w, base - h + 2.0}, {x + w, double(base)}},
+    Poly(p,
+         {{x, double(base)},
+          {x, base - h + 3.0},
+          {x + w * 0.25, base - h + 1.0},
+          {x + w * 0.35, double(base - h - 3)},
+          {x + w * 0.7, double(base - h - 3)},
+          {x + w * 0.8, base - h + 1.0},
+          {x + w, base - h + 2.0},
+          {x + w, double(base)}},
          body);
     uint8_t hi = body == jMaroon ? jRed : body == jRed ? jSalmon : body == jTeal ? jGrey : jYellow;
-    Box(p, x + w * 0.36, base - h - 3, x + w * 0.69, base - h - 2, hi);       // roof line
+    Box(p, x + w * 0.36, base - h - 3, x + w * 0.69, base - h - 2, hi);   // roof line
     Box(p, x + 1, base - h + 2, x + w * 0.3, base - h + 3, hi);
     Box(p, x + w * 0.38, base - h - 2, x + w * 0.67, base - h + 1, jBlack);   // windows
     Box(p, x, base - h + 3, x + w, base - h + 4, jBlack);
@@ -119,14 +138,19 @@ static void PaintLevel6(Paint &p) {
         int x = rng.range(0, 640), y = rng.range(170, 198);
         Box(p, x, y, x + rng.range(2, 6), y + rng.range(1, 3), rng.chance(50) ? jRed : rng.chance(50) ? jGrey : jOlive);
     }
-    for (int x = 6; x < 596; x += rng.range(40, 70)) Wreck(p, x, 200, rng.range(26, 34), rng.chance(50) ? jMaroon : jTeal, rng);
+    for (int x = 6; x < 596; x += rng.range(40, 70))
+        Wreck(p, x, 200, rng.range(26, 34), rng.chance(50) ? jMaroon : jTeal, rng);
     Box(p, 0, 200, 648, 208, jOlive);
     Box(p, 0, 200, 648, 201, jSalmon);
     Dither(p, 0, 203, 648, 208, jOlive, jMaroon, 8);
     // floor 120 left: wrecks stacked three high on a deck
     for (int t = 0; t < 3; t++)
         for (int x = 4; x < 160; x += 38)
-            Wreck(p, x + t * 5 % 11, 176 - t * 14, 34, (x / 38 + t) % 3 == 0 ? jTeal : (x / 38 + t) % 3 == 1 ? jMaroon : jOlive, rng);
+            Wreck(p, x + t * 5 % 11, 176 - t * 14, 34,
+                  (x / 38 + t) % 3 == 0   ? jTeal
+                  : (x / 38 + t) % 3 == 1 ? jMaroon
+                                          : jOlive,
+                  rng);
     Deck(p, 0, 170, 127);
     for (int x : {6, 80, 160}) Trestle(p, x, 135, 200);
     // floor 120 right: containers under the deck
@@ -138,7 +162,11 @@ static void PaintLevel6(Paint &p) {
     // the wall of scrap between the lifts
     Box(p, 184, 55, 256, 200, jBlack);
     for (int t = 0; t < 11; t++)
-        Wreck(p, 184 + (t * 7) % 9, 200 - t * 13, 34 + (t % 2) * 3, t % 3 == 0 ? jMaroon : t % 3 == 1 ? jOlive : jTeal, rng);
+        Wreck(p, 184 + (t * 7) % 9, 200 - t * 13, 34 + (t % 2) * 3,
+              t % 3 == 0   ? jMaroon
+              : t % 3 == 1 ? jOlive
+                           : jTeal,
+              rng);
     for (int t = 0; t < 11; t++)
         Wreck(p, 220 - (t * 5) % 8, 195 - t * 13, 34, t % 4 == 1 ? jRed : t % 2 ? jTeal : jMaroon, rng);
     for (int y = 60; y < 200; y += 24) {   // tyres jammed in
@@ -239,8 +267,8 @@ static void PaintLift(Paint &p) {
 void PaintJunkyard() {
     EmitScenery("data/graphics/levelsix.png", "data/graphicszx/levelsixzx.png", JunkPalette(), JunkTones(),
                 PaintLevel6);
-    EmitScenery("data/graphics/levelsix_front.png", "data/graphicszx/levelsix_frontzx.png", JunkPalette(),
-                JunkTones(), PaintLevel6Front);
+    EmitScenery("data/graphics/levelsix_front.png", "data/graphicszx/levelsix_frontzx.png", JunkPalette(), JunkTones(),
+                PaintLevel6Front);
     EmitScenery("data/graphics/levelsix_skyline.png", "data/graphicszx/levelsix_skylinezx.png", JunkPalette(),
                 JunkTones(), PaintLevel6Skyline);
 }
@@ -249,6 +277,6 @@ void PaintFurnitureDoor();
 
 void PaintFurniture() {
     PaintFurnitureDoor();
-    EmitScenery("data/graphics/lift.png", "data/graphicszx/liftzx.png", JunkPalette(), JunkTones(), PaintLift,
-                true, -2);
+    EmitScenery("data/graphics/lift.png", "data/graphicszx/liftzx.png", JunkPalette(), JunkTones(), PaintLift, true,
+                -2);
 }

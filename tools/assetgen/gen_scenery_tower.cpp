@@ -4,23 +4,36 @@
 #include "scenery_paint.h"
 
 enum TowerColour : uint8_t {
-    tClear, tBlack, tNavy, tBlue, tSky, tCyan, tGrey, tWhite,
-    tLavender, tYellow, tPaleYellow, tRed, tMaroon, tTeal, tGreen, tDarkGreen,
+    tClear,
+    tBlack,
+    tNavy,
+    tBlue,
+    tSky,
+    tCyan,
+    tGrey,
+    tWhite,
+    tLavender,
+    tYellow,
+    tPaleYellow,
+    tRed,
+    tMaroon,
+    tTeal,
+    tGreen,
+    tDarkGreen,
 };
 
 static const std::vector<Rgb> &TowerPalette() {
     static const std::vector<Rgb> pal = {
-        kMagenta,     Cpc(0, 0, 0), Cpc(0, 0, 1), Cpc(0, 0, 2), Cpc(0, 1, 2), Cpc(0, 2, 2),
-        Cpc(1, 1, 1), Cpc(2, 2, 2), Cpc(1, 1, 2), Cpc(2, 2, 0), Cpc(2, 2, 1), Cpc(2, 0, 0),
-        Cpc(1, 0, 0), Cpc(0, 1, 1), Cpc(0, 2, 0), Cpc(0, 1, 0),
+        kMagenta,     Cpc(0, 0, 0), Cpc(0, 0, 1), Cpc(0, 0, 2), Cpc(0, 1, 2), Cpc(0, 2, 2), Cpc(1, 1, 1), Cpc(2, 2, 2),
+        Cpc(1, 1, 2), Cpc(2, 2, 0), Cpc(2, 2, 1), Cpc(2, 0, 0), Cpc(1, 0, 0), Cpc(0, 1, 1), Cpc(0, 2, 0), Cpc(0, 1, 0),
     };
     return pal;
 }
 
 static const std::vector<ZxTone> &TowerTones() {
     static const std::vector<ZxTone> tones = {
-        TClear, TBlack, TBlack, TDots, TInk, TBright, TInk, TBright,
-        TSparse, TBright, TGlow, TInk, TBlack, TDots, TInk, TBlack,
+        TClear,  TBlack,  TBlack, TDots, TInk,   TBright, TInk, TBright,
+        TSparse, TBright, TGlow,  TInk,  TBlack, TDots,   TInk, TBlack,
     };
     return tones;
 }
@@ -59,8 +72,10 @@ static void PaintLevel4(Paint &p) {
     for (int x = 56; x < 226; x++)
         for (int y = 63; y < 98; y++) {
             bool open = y >= 66 && y < 96 && SkylineCanShow(sky, x);
-            if (open) Box(p, x, y, x + 1, y + 1, tClear);
-            else Box(p, x, y, x + 1, y + 1, tBlack);
+            if (open)
+                Box(p, x, y, x + 1, y + 1, tClear);
+            else
+                Box(p, x, y, x + 1, y + 1, tBlack);
         }
     for (int x = 56; x < 228; x += 17) Box(p, x - 1, 61, x + 1, 100, tGrey);   // mullions
     Box(p, 54, 80, 228, 81, tGrey);
@@ -148,7 +163,8 @@ static void OfficeStorey(Paint &p, int top, int floor, Rng &rng) {
     for (int x = 14; x + 30 < 280; x += 50) {
         Box(p, x, top + 14, x + 30, top + 40, tGrey);
         Box(p, x + 1, top + 15, x + 29, top + 39, tBlack);
-        for (int k = 0; k < 14; k++) Dot(p, x + 2 + rng.range(0, 26), top + 22 + rng.range(0, 16), rng.chance(60) ? tYellow : tSky);
+        for (int k = 0; k < 14; k++)
+            Dot(p, x + 2 + rng.range(0, 26), top + 22 + rng.range(0, 16), rng.chance(60) ? tYellow : tSky);
         Box(p, x + 14.5, top + 15, x + 15.5, top + 39, tGrey);
     }
     // skirting
@@ -183,7 +199,7 @@ static void ShaftAt(Paint &p, const Shaft &s) {
     Box(p, x0 - 2, top, x0, s.lower, tGrey);
     Box(p, x1, top, x1 + 2, s.lower, tGrey);
     Box(p, x0 - 2, top, x0 - 1, s.lower, tWhite);
-    Box(p, s.x - 0.5, top, s.x, s.lower, tGrey);        // guide rails
+    Box(p, s.x - 0.5, top, s.x, s.lower, tGrey);   // guide rails
     Box(p, s.x + 12, top, s.x + 12.5, s.lower, tGrey);
     for (int y = top + 4; y < s.lower; y += 8) {
         Box(p, s.x - 1, y, s.x + 0.5, y + 1, tLavender);

@@ -66,8 +66,10 @@ int ZxCodeOfCpc(int cpcIndex) {
     // Bright magenta is the transparent key: a pink tint turns white, pure
     // magenta the normal one.
     if (ink == 3 && bright) {
-        if (g > 0) ink = 7;
-        else bright = false;
+        if (g > 0)
+            ink = 7;
+        else
+            bright = false;
     }
     return ink | (bright ? 8 : 0);
 }
@@ -154,6 +156,7 @@ struct GlyphEntry {
     Glyph g;
 };
 
+// clang-format off
 static const GlyphEntry kMicro[] = {
     {'0', {{"XXX", "X.X", "X.X", "X.X", "XXX"}}}, {'1', {{".X.", "XX.", ".X.", ".X.", "XXX"}}},
     {'2', {{"XX.", "..X", ".X.", "X..", "XXX"}}}, {'A', {{"XXX", "X.X", "XXX", "X.X", "X.X"}}},
@@ -167,7 +170,9 @@ static const GlyphEntry kMicro[] = {
     {'U', {{"X.X", "X.X", "X.X", "X.X", "XXX"}}}, {'V', {{"X.X", "X.X", "X.X", "X.X", ".X."}}},
     {'Y', {{"X.X", "X.X", ".X.", ".X.", ".X."}}},
 };
+// clang-format on
 
+// clang-format off
 static const GlyphEntry kZx5[] = {
     {'1', {{"..X..", ".XX..", "..X..", "..X..", ".XXX."}}}, {'2', {{"XXXX.", "....X", ".XXX.", "X....", "XXXXX"}}},
     {'E', {{"XXXXX", "X....", "XXXX.", "X....", "XXXXX"}}}, {'H', {{"X...X", "X...X", "XXXXX", "X...X", "X...X"}}},
@@ -175,7 +180,9 @@ static const GlyphEntry kZx5[] = {
     {'P', {{"XXXX.", "X...X", "XXXX.", "X....", "X...."}}}, {'T', {{"XXXXX", "..X..", "..X..", "..X..", "..X.."}}},
     {'U', {{"X...X", "X...X", "X...X", "X...X", ".XXX."}}},
 };
+// clang-format on
 
+// clang-format off
 static const GlyphEntry kZx7[] = {
     {'A', {{".XXX.", "XX.XX", "XX.XX", "XXXXX", "XX.XX", "XX.XX", "XX.XX"}}},
     {'D', {{"XXXX.", "XX.XX", "XX.XX", "XX.XX", "XX.XX", "XX.XX", "XXXX."}}},
@@ -189,6 +196,7 @@ static const GlyphEntry kZx7[] = {
     {'U', {{"XX.XX", "XX.XX", "XX.XX", "XX.XX", "XX.XX", "XX.XX", ".XXX."}}},
     {'V', {{"XX.XX", "XX.XX", "XX.XX", "XX.XX", "XX.XX", ".XXX.", "..X.."}}},
 };
+// clang-format on
 
 template <size_t N>
 static const Glyph *Find(const GlyphEntry (&set)[N], char ch) {

@@ -4,6 +4,7 @@
 
 // ---- The font: 44 glyphs of 7 x 7 in 8 x 7 cells, column 7 left empty ----------
 
+// clang-format off
 static const char *const kFont[44][7] = {
     {".XXXXX.", "XX...XX", "XX..XXX", "XX.X.XX", "XXX..XX", "XX...XX", ".XXXXX."},   // 0
     {"...XX..", "..XXX..", ".XXXX..", "...XX..", "...XX..", "...XX..", ".XXXXXX"},   // 1
@@ -50,6 +51,7 @@ static const char *const kFont[44][7] = {
     {".......", ".......", ".......", ".......", ".......", ".......", "XXXXXXX"},   // cursor
     {".......", ".......", ".......", ".......", ".......", ".......", "......."},   // blank
 };
+// clang-format on
 
 static void MakeFont() {
     Picture p(8, 44 * 7, {{0, 0, 0}, {255, 255, 255}}, 0);
@@ -66,6 +68,7 @@ struct ArtColour {
     char key;
     Rgb cpc, zx;
 };
+// clang-format off
 static const ArtColour kArtColours[] = {
     {'.', kMagenta, kMagenta},
     {'k', {0, 0, 0}, {0, 0, 0}},
@@ -80,6 +83,7 @@ static const ArtColour kArtColours[] = {
     {'d', {0, 0, 128}, {0, 0, 205}},
     {'m', {128, 0, 0}, {205, 0, 0}},
 };
+// clang-format on
 
 static Rgb ArtRgb(char key, bool zx) {
     for (const ArtColour &a : kArtColours)
@@ -98,6 +102,7 @@ static void PaintArt(Picture &p, const char *const *rows, int h, int x, int y, i
 
 // ---- Score digits ------------------------------------------------------------------
 
+// clang-format off
 static const char *const kCpcDigits[10][7] = {
     {"www", "w.w", "y.y", "y.y", "y.y", "o.o", "ooo"}, {".w.", "ww.", ".y.", ".y.", ".y.", ".o.", "ooo"},
     {"www", "..w", "..y", "yyy", "y..", "o..", "ooo"}, {"www", "..w", "..y", "yyy", "..y", "..o", "ooo"},
@@ -105,7 +110,9 @@ static const char *const kCpcDigits[10][7] = {
     {"www", "w..", "y..", "yyy", "y.y", "o.o", "ooo"}, {"www", "..w", "..y", ".y.", ".y.", ".o.", ".o."},
     {"www", "w.w", "y.y", "yyy", "y.y", "o.o", "ooo"}, {"www", "w.w", "y.y", "yyy", "..y", "..o", "ooo"},
 };
+// clang-format on
 
+// clang-format off
 static const char *const kZxDigits[10][7] = {
     {".XXXX.", "XX..XX", "XX.XXX", "XXXXXX", "XXX.XX", "XX..XX", ".XXXX."},
     {"..XX..", ".XXX..", "..XX..", "..XX..", "..XX..", "..XX..", ".XXXX."},
@@ -118,6 +125,7 @@ static const char *const kZxDigits[10][7] = {
     {".XXXX.", "XX..XX", "XX..XX", ".XXXX.", "XX..XX", "XX..XX", ".XXXX."},
     {".XXXX.", "XX..XX", "XX..XX", ".XXXXX", "....XX", "...XX.", ".XXX.."},
 };
+// clang-format on
 
 static void MakeDigits() {
     Picture cpc(30, 7, {kMagenta}, 0);
@@ -133,6 +141,7 @@ static void MakeDigits() {
 
 // ---- Weapon icons and the lives helmet (CPC pixels; the ZX look doubles them) ------
 
+// clang-format off
 static const char *const kWeapons[5][7] = {
     {"........", "..sss...", ".sssss..", "sksksks.", "sssssss.", ".ssssss.", "..ssss.."},   // fist
     {"........", "wwwwwww.", "gggggggw", "gkgg....", "gg.g....", "gg......", "........"},   // machine gun
@@ -140,11 +149,14 @@ static const char *const kWeapons[5][7] = {
     {"......yy", "...wwy..", "wwwwwwyy", "ggggg...", "gg.ww...", "gg...yy.", "........"},   // spread gun
     {"........", ".wwwwwww", "wggggggw", "wgkkgggw", ".wwwwww.", "..gg.g..", "........"},   // cannon
 };
+// clang-format on
 
+// clang-format off
 static const char *const kHelmet[2][7] = {
     {"..bbb...", ".bccb...", "bccccb..", "brrrrb..", "bbbbbb..", ".b..b...", "........"},
     {"..mmm...", ".mrrm...", "mrrrrm..", "myyyym..", "mmmmmm..", ".m..m...", "........"},
 };
+// clang-format on
 
 static void MakeWeapons() {
     Picture cpc(40, 7, {kMagenta}, 0), zx(80, 7, {kMagenta}, 0);
@@ -162,7 +174,7 @@ enum HudColour : uint8_t { HBlack, HPanel, HLine, HHigh, HBright, HLabel, HEdge,
 
 static std::vector<Rgb> HudPalette(bool zx) {
     if (zx)
-        return {{0, 0, 0},     {0, 0, 0},     {0, 0, 255},   {0, 0, 205},   {0, 255, 255},
+        return {{0, 0, 0},     {0, 0, 0},       {0, 0, 255},     {0, 0, 205}, {0, 255, 255},
                 {255, 255, 0}, {205, 205, 205}, {255, 255, 255}, {255, 0, 0}, {205, 0, 0}};
     return {{0, 0, 0},     {0, 0, 128},     {0, 0, 255},     {0, 128, 255}, {0, 255, 255},
             {255, 255, 0}, {128, 128, 128}, {255, 255, 255}, {255, 0, 0},   {128, 0, 0}};
@@ -175,8 +187,10 @@ static void Field(Canvas &c, int x0, int y0, int x1, int y1) {
 }
 
 static void Label(Canvas &c, bool zx, const std::string &text, int x, int y, uint8_t col) {
-    if (zx) DrawText(c, text, Zx5x5, 5, 5, 1, 3, x, y, 1, col);
-    else DrawText(c, text, Micro3x5, 3, 5, 1, 3, x, y, 2, col);
+    if (zx)
+        DrawText(c, text, Zx5x5, 5, 5, 1, 3, x, y, 1, col);
+    else
+        DrawText(c, text, Micro3x5, 3, 5, 1, 3, x, y, 2, col);
 }
 
 static int LabelWidth(bool zx, const std::string &text) {
@@ -212,18 +226,17 @@ static Picture TopBar(bool zx, bool twoPlayers) {
 }
 
 static void PlayerHalf(Canvas &c, int x, int player) {
-    Field(c, x, 2, x + 16, 9);             // weapon icon
-    Field(c, x + 18, 2, x + 32, 9);        // ammunition, two cells
+    Field(c, x, 2, x + 16, 9);        // weapon icon
+    Field(c, x + 18, 2, x + 32, 9);   // ammunition, two cells
     FillRect(c, x + 34, 3, x + 102, 8, HEdge);
     FillRect(c, x + 36, 4, x + 100, 7, HBlack);   // energy trough
-    Field(c, x + 112, 2, x + 118, 9);     // lives
+    Field(c, x + 112, 2, x + 118, 9);             // lives
     const char *const *art = kHelmet[player];
     for (int r = 0; r < 7; r++)
         for (int k = 0; art[r][k]; k++) {
             char key = art[r][k];
             if (key == '.') continue;
-            uint8_t col = key == 'b' ? HLine : key == 'c' ? HBright : key == 'r' ? HRed : key == 'm' ? HDark
-                                                                                       : HLabel;
+            uint8_t col = key == 'b' ? HLine : key == 'c' ? HBright : key == 'r' ? HRed : key == 'm' ? HDark : HLabel;
             FillRect(c, x + 102 + 2 * k, 2 + r, x + 104 + 2 * k, 3 + r, col);
         }
 }
@@ -233,7 +246,8 @@ static Picture BottomBar(bool zx, bool twoPlayers) {
     Canvas c = MakeCanvas(256 / sx, 9, sx, 0, 0, HudPalette(zx), HPanel);
     FillRect(c, 0, 0, 256, 1, HBright);
     PlayerHalf(c, 0, 0);
-    if (twoPlayers) PlayerHalf(c, 138, 1);
+    if (twoPlayers)
+        PlayerHalf(c, 138, 1);
     else
         for (int x = 142; x + 6 <= 254; x += 8) FillRect(c, x, 4, x + 4, 7, HLine);
     // The divider between the halves.
@@ -292,8 +306,7 @@ static void MakeTags() {
     EmitPicture("data/graphics/demo.png", Tag(false, 15, "DEMO", {255, 255, 0}, {255, 128, 0}, false));
     EmitPicture("data/graphicszx/demozx.png", Tag(true, 30, "DEMO", {255, 255, 0}, {205, 205, 0}, false));
     EmitPicture("data/graphics/gameover.png", Tag(false, 59, "GAME OVER", {255, 255, 255}, {255, 255, 0}, true));
-    EmitPicture("data/graphicszx/gameoverzx.png",
-                Tag(true, 118, "GAME OVER", {255, 255, 255}, {255, 255, 0}, true));
+    EmitPicture("data/graphicszx/gameoverzx.png", Tag(true, 118, "GAME OVER", {255, 255, 255}, {255, 255, 0}, true));
     Picture line(128, 2, {{0, 0, 0}, {255, 0, 0}}, 0);
     for (int x = 0; x < 128; x++) line.at(x, 1) = 1;
     EmitPicture("data/graphics/scanline.png", line);

@@ -205,7 +205,8 @@ void DrawHelmetHead(Canvas &c, double x, double y, double s, uint8_t visor, bool
         f.Ell(0, -16, 8.5, 9.2, a);
         f.FlatPoly({{-8, -18.6}, {8, -18.6}, {7.2, -13.6}, {-7.2, -13.6}}, visor);
         if (glow) {
-            for (int i = 0; i < 3; i++) f.FlatLine(-6 + i * 0.6, -17.6 + i * 1.5, 6 - i * 0.6, -17.6 + i * 1.5, 0.25, cYellow);
+            for (int i = 0; i < 3; i++)
+                f.FlatLine(-6 + i * 0.6, -17.6 + i * 1.5, 6 - i * 0.6, -17.6 + i * 1.5, 0.25, cYellow);
             f.FlatEll(-3, -16.6, 1.6, 1.0, cWhite);
         } else {
             f.FlatLine(-6, -17.6, -1.5, -17.6, 0.35, cWhite);

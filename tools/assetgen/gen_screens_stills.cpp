@@ -12,6 +12,7 @@
 // ---- The logo word -------------------------------------------------------------
 
 // Letters on a grid of blocks; the T is one block narrower so the word fits 80.
+// clang-format off
 static const char *const kLogoLetters[7][5] = {
     {".XXXX", "XX...", "XX...", "XX...", ".XXXX"},   // C
     {"XX.XX", "XX.XX", ".XXXX", "...XX", "XXXX."},   // Y
@@ -21,6 +22,7 @@ static const char *const kLogoLetters[7][5] = {
     {"XXXX.", "XX.XX", "XX.XX", "XX.XX", "XX.XX"},   // N
     {"XXXX", ".XX.", ".XX.", ".XX.", ".XX."},        // T
 };
+// clang-format on
 
 struct LogoColours {
     uint8_t light, face, low, dark, shadow;
@@ -141,8 +143,12 @@ static void ScrapHeap(Canvas &c, Rng &rng, double x, double base, double w, doub
         FillRect(c, px, py, px + rng.range(4, 12), py + rng.range(2, 4), rng.chance(50) ? cOrange : cGrey);
     }
     // a wrecked car shell on the heap
-    FillPolygon(c, {{x + w * 0.3, base - h * 0.55}, {x + w * 0.6, base - h * 0.7}, {x + w * 0.62, base - h * 0.45},
-                    {x + w * 0.32, base - h * 0.32}}, cOlive);
+    FillPolygon(c,
+                {{x + w * 0.3, base - h * 0.55},
+                 {x + w * 0.6, base - h * 0.7},
+                 {x + w * 0.62, base - h * 0.45},
+                 {x + w * 0.32, base - h * 0.32}},
+                cOlive);
 }
 
 static void Crane(Canvas &c, double x, double base, double h, uint8_t col) {
@@ -393,7 +399,8 @@ static void Still19(Canvas &c, Rng &rng) {   // the ZQD tower
     FillPolygon(c, {{94, 153}, {112, 14}, {130, 14}, {128, 153}}, cPurple);
     FillPolygon(c, {{130, 14}, {154, 14}, {172, 153}, {128, 153}}, cNavy);
     for (double y = 24; y < 150; y += 8)
-        for (double x = 0; x < 4; x++) FillRect(c, 112 + x * 10, y, 116 + x * 10, y + 3, rng.chance(40) ? cPale : cBlack);
+        for (double x = 0; x < 4; x++)
+            FillRect(c, 112 + x * 10, y, 116 + x * 10, y + 3, rng.chance(40) ? cPale : cBlack);
     FillRect(c, 108, 4, 158, 12, cGrey);
     FillRect(c, 131, 0, 134, 4, cGrey);
     FillCircle(c, 132.5, 2, 2, cRed);
@@ -524,13 +531,16 @@ static void Still30(Canvas &c, Rng &rng) {   // the cheering crowd
     Gradient(c, 0, 0, 266, 100, {cNavy, cBlue, cSky});
     Skyline(c, rng, 0, 266, 100, 20, 60, 12, 26, cNavy, cBlue, cPale, 10);
     FillRect(c, 0, 100, 266, 153, cGrey);
-    static const Tone jackets[5] = {{cBlack, cDRed, cRed}, {cBlack, cDGreen, cGreen}, {cBlack, cNavy, cBlue},
-                                    {cBlack, cOlive, cYellow}, {cBlack, cPurple, cMauve}};
+    static const Tone jackets[5] = {{cBlack, cDRed, cRed},
+                                    {cBlack, cDGreen, cGreen},
+                                    {cBlack, cNavy, cBlue},
+                                    {cBlack, cOlive, cYellow},
+                                    {cBlack, cPurple, cMauve}};
     for (int row = 0; row < 3; row++)
         for (int i = 0; i < 9; i++) {
             double x = 10 + i * 30 + (row % 2) * 15 + rng.range(-4, 4);
-            ThugLook t = {jackets[(i + row * 2) % 5], {cBlack, cNavy, cBlue}, i % 3 ? cPink : cOrange,
-                          rng.chance(70) ? 2 : 1};
+            ThugLook t = {
+                jackets[(i + row * 2) % 5], {cBlack, cNavy, cBlue}, i % 3 ? cPink : cOrange, rng.chance(70) ? 2 : 1};
             DrawThug(c, x, 120 + row * 18, 1.7 + row * 0.3, (i + row) % 2 ? 1 : -1, t);
         }
     for (int i = 0; i < 60; i++) {

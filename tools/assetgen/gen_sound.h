@@ -24,7 +24,7 @@ struct AyChip {
     int noisePeriod = 1;
     bool toneOn[3] = {false, false, false};
     bool noiseOn[3] = {false, false, false};
-    int volume[3] = {0, 0, 0};       // 0-15, or 16 for the envelope
+    int volume[3] = {0, 0, 0};   // 0-15, or 16 for the envelope
     int envPeriod = 1;
     int envShape = 0;
     // mixing weights into left and right, in sixteenths
@@ -65,28 +65,28 @@ int64_t NoteMilliHz(int note);
 struct Beeper {
     std::vector<int32_t> out;   // mono samples at 44100 Hz
     int bit = 0;
-    int tick = 0;               // ticks into the current sample
+    int tick = 0;   // ticks into the current sample
     int sum = 0;
     int amp = 12000;
-    bool idle = true;           // the speaker rests at the centre
+    bool idle = true;   // the speaker rests at the centre
 };
 const int kBeeperTicksPerSample = 5;
-void BeeperTick(Beeper &b, int bit);        // one tick with the given speaker state
-void BeeperRest(Beeper &b, int ticks);      // ticks with the speaker at rest
+void BeeperTick(Beeper &b, int bit);     // one tick with the given speaker state
+void BeeperRest(Beeper &b, int ticks);   // ticks with the speaker at rest
 
 // ---- the tracker ----
 // An instrument is a per-frame program (50 frames a second).
 struct Instrument {
-    const char *vol;        // levels 0-f, one a frame; the last one holds
-    int release;            // levels lost a frame once the note ends (0: cut at once)
-    const char *arp;        // semitone offsets 0-9, a-c, one a frame ("" for none)
-    bool arpLoops;          // chords loop their offsets; attacks hold the last one
+    const char *vol;                   // levels 0-f, one a frame; the last one holds
+    int release;                       // levels lost a frame once the note ends (0: cut at once)
+    const char *arp;                   // semitone offsets 0-9, a-c, one a frame ("" for none)
+    bool arpLoops;                     // chords loop their offsets; attacks hold the last one
     int vibDelay, vibDepth, vibRate;   // frames; 1/1024 of the period; frames a quarter swing
-    int noisePeriod;        // 0: no noise
-    int noiseFrames;        // frames of noise from the note's start (-1: all)
-    int toneFrames;         // frames of tone from the note's start (-1: all, 0: none)
-    int sweep;              // the period grows by sweep/64 of itself each frame
-    int buzz;               // 0, or the envelope shape that follows the note's pitch
+    int noisePeriod;                   // 0: no noise
+    int noiseFrames;                   // frames of noise from the note's start (-1: all)
+    int toneFrames;                    // frames of tone from the note's start (-1: all, 0: none)
+    int sweep;                         // the period grows by sweep/64 of itself each frame
+    int buzz;                          // 0, or the envelope shape that follows the note's pitch
 };
 
 // One pattern of a song: the lead line in a small MML (notes a-g with + or -,
@@ -104,18 +104,18 @@ struct PatternText {
 struct SongText {
     const char *name;
     std::vector<PatternText> patterns;
-    const char *order;      // pattern names, each with an optional +n or -n transposition
+    const char *order;   // pattern names, each with an optional +n or -n transposition
 };
 
 // How one look plays a song: instruments, figures, chip and mix.
 struct Arrangement {
     int clock;
-    bool stereo;            // false: the three voices weigh the same on both sides
-    int speedA, speedB;     // frames a row, alternating (a groove)
+    bool stereo;          // false: the three voices weigh the same on both sides
+    int speedA, speedB;   // frames a row, alternating (a groove)
     std::vector<Instrument> leads;
     Instrument bass, chordMajor, chordMinor, kick, snare, hat;
-    const char *bassFigure; // one character a row over a bar: R root, 3 third, 5 fifth, 7 seventh,
-                            // O octave, L fifth below, - hold, . silence
+    const char *bassFigure;   // one character a row over a bar: R root, 3 third, 5 fifth, 7 seventh,
+                              // O octave, L fifth below, - hold, . silence
     const char *chordFigure;
     int leadShift, bassOctave, chordOctave;   // octave offsets and bases
     int leadCh, bassCh, chordCh;              // chip channels; the drums take the chord channel

@@ -104,8 +104,10 @@ std::vector<int32_t> Shoot(int rate, int n) {
 std::vector<int32_t> Punch(int rate, int n) {
     return ChipEffect(rate, 2, n, 90, [](int i, AyChip &c) {
         Tone(c, 0, 347 + i * 12, 15 - i * 15 / 72);
-        if (i < 12) Noise(c, 1, 20, 13 - i);
-        else Silence(c, 1);
+        if (i < 12)
+            Noise(c, 1, 20, 13 - i);
+        else
+            Silence(c, 1);
         Tone(c, 2, 694 + i * 14, 12 - i * 12 / 60);
     });
 }
@@ -115,8 +117,10 @@ std::vector<int32_t> HitByBullet(int rate, int n) {
         int v = 15 - i * 15 / 80;
         Tone(c, 0, 53, v);
         Tone(c, 2, 50 + (i & 1), v - 1);
-        if (i < 12) Noise(c, 1, 2, 14 - i);
-        else Tone(c, 1, 212, v - 4);
+        if (i < 12)
+            Noise(c, 1, 2, 14 - i);
+        else
+            Tone(c, 1, 212, v - 4);
     });
 }
 
@@ -196,8 +200,10 @@ std::vector<int32_t> Pickup(int rate, int n) {
         int k = i / 11, f = i % 11;
         Tone(c, 0, NotePeriod(1000000, kNotes[k]), 15 - f / 2 - (k > 5 ? (k - 5) * 2 : 0));
         int e = (i - 4) / 11, g = (i - 4) % 11;
-        if (i >= 4) Tone(c, 2, NotePeriod(1000000, kNotes[e]) + 1, 10 - g / 2 - (e > 5 ? (e - 5) * 2 : 0));
-        else Silence(c, 2);
+        if (i >= 4)
+            Tone(c, 2, NotePeriod(1000000, kNotes[e]) + 1, 10 - g / 2 - (e > 5 ? (e - 5) * 2 : 0));
+        else
+            Silence(c, 2);
         Silence(c, 1);
     });
 }
@@ -288,16 +294,15 @@ std::vector<int32_t> PowerDownZx(int n) {
     int64_t phase = 0;
     int total = n * kBeeperTicksPerSample;
     static const int kHz[4] = {784, 587, 494, 392};   // G5 D5 B4 G4
-    int note = total * 3 / 20;                          // 0.1425 s each
+    int note = total * 3 / 20;                        // 0.1425 s each
     for (int k = 0; k < 4; k++)
         for (int s = 0; s < 10; s++) BeepTone(b, phase, kHz[k] + ((s & 1) ? 6 : -6), 8, note / 10);
     int done = 4 * (note / 10) * 10, rest = total - done, slice = rest / 80;
-    for (int s = 0; s < 80; s++)
-        BeepTone(b, phase, 392 - s * 4, 8 - s * 7 / 80, s == 79 ? rest - 79 * slice : slice);
+    for (int s = 0; s < 80; s++) BeepTone(b, phase, 392 - s * 4, 8 - s * 7 / 80, s == 79 ? rest - 79 * slice : slice);
     return b.out;
 }
 
-}  // namespace
+}   // namespace
 
 std::vector<int16_t> RenderEffect(const std::string &path) {
     const SoundRow *fileRow = FindSoundRow(path);

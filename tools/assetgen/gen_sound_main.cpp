@@ -13,11 +13,13 @@ struct TuneFile {
     int tune;
 };
 
+// clang-format off
 const TuneFile kTunes[] = {
     {"data/audio/music_title.ogg", TuneTitle},      {"data/audio/music_game.ogg", TuneGame},
     {"data/audio/music_scene.ogg", TuneScene},      {"data/audiozx/music_titlezx.ogg", TuneTitleZX},
     {"data/audiozx/music_gamezx.ogg", TuneGameZX},  {"data/audiozx/music_scenezx.ogg", TuneSceneZX},
 };
+// clang-format on
 
 bool IsVoice(const std::string &path) { return path.find("/voc_") != std::string::npos; }
 
@@ -36,7 +38,7 @@ void MakeOne(const std::string &path) {
     if (!s.empty()) EmitSound(path, s);
 }
 
-}  // namespace
+}   // namespace
 
 void GenerateSounds() {
     std::vector<std::thread> workers;

@@ -37,13 +37,13 @@ void ParseError(const char *song, const char *what, const char *at) {
 
 int Semitone(char c) {
     switch (c) {
-    case 'c': return 0;
-    case 'd': return 2;
-    case 'e': return 4;
-    case 'f': return 5;
-    case 'g': return 7;
-    case 'a': return 9;
-    case 'b': return 11;
+        case 'c': return 0;
+        case 'd': return 2;
+        case 'e': return 4;
+        case 'f': return 5;
+        case 'g': return 7;
+        case 'a': return 9;
+        case 'b': return 11;
     }
     return -1;
 }
@@ -85,13 +85,40 @@ void ParseLead(const char *song, const char *text, int transpose, Track &t) {
     const char *p = text;
     while (*p) {
         char c = *p;
-        if (c == ' ' || c == '|' || c == '\n' || c == '\t') { p++; continue; }
-        if (c == 'o') { p++; octave = ReadNumber(p, 4); continue; }
-        if (c == '<') { p++; octave--; continue; }
-        if (c == '>') { p++; octave++; continue; }
-        if (c == 'l') { p++; defRows = ReadLength(song, p, 4); continue; }
-        if (c == '@') { p++; inst = ReadNumber(p, 0); continue; }
-        if (c == 'v') { p++; atten = ReadNumber(p, 0); continue; }
+        if (c == ' ' || c == '|' || c == '\n' || c == '\t') {
+            p++;
+            continue;
+        }
+        if (c == 'o') {
+            p++;
+            octave = ReadNumber(p, 4);
+            continue;
+        }
+        if (c == '<') {
+            p++;
+            octave--;
+            continue;
+        }
+        if (c == '>') {
+            p++;
+            octave++;
+            continue;
+        }
+        if (c == 'l') {
+            p++;
+            defRows = ReadLength(song, p, 4);
+            continue;
+        }
+        if (c == '@') {
+            p++;
+            inst = ReadNumber(p, 0);
+            continue;
+        }
+        if (c == 'v') {
+            p++;
+            atten = ReadNumber(p, 0);
+            continue;
+        }
         if (c == 'r') {
             p++;
             Event e;
@@ -111,8 +138,13 @@ void ParseLead(const char *song, const char *text, int transpose, Track &t) {
             continue;
         }
         p++;
-        if (*p == '+' || *p == '#') { st++; p++; }
-        else if (*p == '-') { st--; p++; }
+        if (*p == '+' || *p == '#') {
+            st++;
+            p++;
+        } else if (*p == '-') {
+            st--;
+            p++;
+        }
         Event e;
         e.kind = EvNote;
         e.note = int16_t(octave * 12 + st + transpose);
@@ -132,17 +164,28 @@ std::vector<Chord> ParseChords(const char *song, const char *text) {
     std::vector<Chord> out;
     const char *p = text;
     while (*p) {
-        if (*p == ' ' || *p == '|') { p++; continue; }
+        if (*p == ' ' || *p == '|') {
+            p++;
+            continue;
+        }
         int st = Semitone(char(*p - 'A' + 'a'));
         if (st < 0) {
             ParseError(song, "bad chord", p);
             return out;
         }
         p++;
-        if (*p == '#') { st++; p++; }
-        else if (*p == 'b') { st--; p++; }
+        if (*p == '#') {
+            st++;
+            p++;
+        } else if (*p == 'b') {
+            st--;
+            p++;
+        }
         Chord ch{(st + 12) % 12, kRowsPerBar, false};
-        if (*p == 'm') { ch.minor = true; p++; }
+        if (*p == 'm') {
+            ch.minor = true;
+            p++;
+        }
         if (*p == ':') {
             p++;
             ch.rows = ReadNumber(p, kRowsPerBar);
@@ -154,12 +197,12 @@ std::vector<Chord> ParseChords(const char *song, const char *text) {
 
 int FigureInterval(char c, bool minor) {
     switch (c) {
-    case 'R': return 0;
-    case '3': return minor ? 3 : 4;
-    case '5': return 7;
-    case '7': return 10;
-    case 'O': return 12;
-    case 'L': return -5;
+        case 'R': return 0;
+        case '3': return minor ? 3 : 4;
+        case '5': return 7;
+        case '7': return 10;
+        case 'O': return 12;
+        case 'L': return -5;
     }
     return 0;
 }
@@ -192,9 +235,16 @@ void ExpandDrums(const char *drums, int rows, Track &t) {
     for (int r = 0; r < rows; r++) {
         char c = len ? drums[r % len] : '.';
         Event e;
-        if (c == 'k') { e.kind = EvNote; e.inst = 0; }
-        else if (c == 's') { e.kind = EvNote; e.inst = 1; }
-        else if (c == 'h') { e.kind = EvNote; e.inst = 2; }
+        if (c == 'k') {
+            e.kind = EvNote;
+            e.inst = 0;
+        } else if (c == 's') {
+            e.kind = EvNote;
+            e.inst = 1;
+        } else if (c == 'h') {
+            e.kind = EvNote;
+            e.inst = 2;
+        }
         t.rows.push_back(e);
     }
 }
@@ -342,8 +392,10 @@ void ApplyVoice(AyChip &c, int ch, const Voice &v) {
     if (v.noise) c.noisePeriod = v.noisePeriod;
     if (v.buzz) {
         c.volume[ch] = 16;
-        if (v.restart || c.envShape != v.buzz) AySetEnvelope(c, v.envPeriod, v.buzz);
-        else c.envPeriod = v.envPeriod;
+        if (v.restart || c.envShape != v.buzz)
+            AySetEnvelope(c, v.envPeriod, v.buzz);
+        else
+            c.envPeriod = v.envPeriod;
     } else {
         c.volume[ch] = v.level;
     }
@@ -354,7 +406,7 @@ const Instrument &LeadInst(const Arrangement &arr, int i) {
     return arr.leads[size_t(i) < arr.leads.size() ? size_t(i) : 0];
 }
 
-}  // namespace
+}   // namespace
 
 std::vector<int16_t> RenderSong(const SongText &song, const Arrangement &arr, int *seamError) {
     Sequence seq;
@@ -377,14 +429,20 @@ std::vector<int16_t> RenderSong(const SongText &song, const Arrangement &arr, in
         if (v == 2 * seq.rows) keepTo = mix.size();
         if (row == 0) AyResetNoise(chip);
         const Event &el = seq.lead.rows[size_t(row)];
-        if (el.kind == EvNote) StartNote(lead, el);
-        else if (el.kind == EvOff) Release(lead, LeadInst(arr, lead.inst));
+        if (el.kind == EvNote)
+            StartNote(lead, el);
+        else if (el.kind == EvOff)
+            Release(lead, LeadInst(arr, lead.inst));
         const Event &eb = seq.bass.rows[size_t(row)];
-        if (eb.kind == EvNote) StartNote(bass, eb);
-        else if (eb.kind == EvOff) Release(bass, arr.bass);
+        if (eb.kind == EvNote)
+            StartNote(bass, eb);
+        else if (eb.kind == EvOff)
+            Release(bass, arr.bass);
         const Event &ec = seq.chords.rows[size_t(row)];
-        if (ec.kind == EvNote) StartNote(chords, ec);
-        else if (ec.kind == EvOff) Release(chords, chords.inst ? arr.chordMinor : arr.chordMajor);
+        if (ec.kind == EvNote)
+            StartNote(chords, ec);
+        else if (ec.kind == EvOff)
+            Release(chords, chords.inst ? arr.chordMinor : arr.chordMajor);
         const Event &ed = seq.drums.rows[size_t(row)];
         if (ed.kind == EvNote) {
             Event e = ed;

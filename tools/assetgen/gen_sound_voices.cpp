@@ -19,6 +19,7 @@ struct VoiceLine {
     bool zx;
 };
 
+// clang-format off
 const VoiceLine kLines[] = {
     {"voc_cybrant_cpc.wav", "en-us+m3", 32, "Cybrant!", false},
     {"voc_prime.wav", "en-gb+m1", 38, "Officer, the streets are yours. Clean up this city.", false},
@@ -26,6 +27,7 @@ const VoiceLine kLines[] = {
     {"voc_vastik.wav", "en-gb+m3", 34, "Vastik!", false},
     {"voc_cybrant_zx.wav", "en-gb+m2", 40, "Cybrant!", true},
 };
+// clang-format on
 
 // Runs espeak-ng once with fixed arguments and returns its samples.
 std::vector<int32_t> Speak(const VoiceLine &line, int speed) {
@@ -214,7 +216,7 @@ std::vector<int32_t> StandInSpeech(int samples) {
     return v;
 }
 
-}  // namespace
+}   // namespace
 
 std::vector<int16_t> RenderVoice(const std::string &path) {
     const SoundRow *fileRow = FindSoundRow(path);

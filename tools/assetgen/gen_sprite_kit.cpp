@@ -32,11 +32,18 @@ void PEll(double cx, double cy, double rx, double ry, uint8_t col) {
 }
 void PRect(double x0, double y0, double x1, double y1, uint8_t col) {
     double a = FX(x0), b = FX(x1);
-    if (a > b) { double t = a; a = b; b = t; }
+    if (a > b) {
+        double t = a;
+        a = b;
+        b = t;
+    }
     FillRect(*penCanvas, a, y0 + penY, b, y1 + penY, col);
 }
 void PPoly(std::vector<Pt> pts, uint8_t col) {
-    for (Pt &p : pts) { p.x = FX(p.x); p.y += penY; }
+    for (Pt &p : pts) {
+        p.x = FX(p.x);
+        p.y += penY;
+    }
     FillPolygon(*penCanvas, pts, col);
 }
 void PLine(double x0, double y0, double x1, double y1, uint8_t col) {
@@ -49,7 +56,11 @@ void PShade(double cx, double cy, double rx, double ry, uint8_t only, uint8_t co
 void PPaint(double x0, double y0, double x1, double y1, uint8_t col) {
     Canvas &c = *penCanvas;
     double a = FX(x0), b = FX(x1);
-    if (a > b) { double t = a; a = b; b = t; }
+    if (a > b) {
+        double t = a;
+        a = b;
+        b = t;
+    }
     for (int j = 0; j < c.pic.h; j++) {
         double y = c.oy + j + 0.5 - penY;
         if (y < y0 || y >= y1) continue;
@@ -71,14 +82,22 @@ Pt Bend(Pt a, Pt e, double l1, double l2, double px, double py) {
     double d = Sqrt(dx * dx + dy * dy);
     if (d < 1e-6) return {a.x, a.y + l1};
     double reach = l1 + l2 - 0.01;
-    if (d > reach) { double k = reach / d; dx *= k; dy *= k; d = reach; }
+    if (d > reach) {
+        double k = reach / d;
+        dx *= k;
+        dy *= k;
+        d = reach;
+    }
     // Distance along a->e to the foot of the knee, and the knee's offset.
     double t = (l1 * l1 - l2 * l2 + d * d) / (2 * d);
     double h2 = l1 * l1 - t * t;
     double h = Sqrt(h2 > 0 ? h2 : 0);
     double ux = dx / d, uy = dy / d;
-    double nx = -uy, ny = ux;          // perpendicular
-    if (nx * px + ny * py < 0) { nx = -nx; ny = -ny; }
+    double nx = -uy, ny = ux;   // perpendicular
+    if (nx * px + ny * py < 0) {
+        nx = -nx;
+        ny = -ny;
+    }
     return {a.x + ux * t + nx * h, a.y + uy * t + ny * h};
 }
 

@@ -39,7 +39,10 @@ static void Pistol(Pt hand, Pt dir) {
 static void Saw(Pt hand, Pt dir, bool alt) {
     // Motor block at the hands, a long toothed bar ahead of it.
     Pt n = {-dir.y, dir.x};
-    if (n.y < 0) { n.x = -n.x; n.y = -n.y; }
+    if (n.y < 0) {
+        n.x = -n.x;
+        n.y = -n.y;
+    }
     PEll(hand.x, hand.y, 3.6, 3.0, M_METALD);
     PShade(hand.x - 0.6, hand.y - 1.0, 1.8, 1.2, M_METALD, M_ACC);
     Pt a = {hand.x + dir.x * 2.5, hand.y + dir.y * 2.5};
@@ -83,11 +86,11 @@ static void Head(Pt h, double facing) {
         PShade(h.x + 1.2 * -facing, h.y - 1.4, r + 0.8, r * 0.8, M_SKIN, M_DARK);
         PShade(h.x + 2.2 * -facing, h.y + 0.5, r * 0.7, r, M_SKIN, M_DARK);
     } else if (manKind == KChainsaw) {
-        PShade(h.x, h.y - 2.2, r + 1, 1.8, M_SKIN, M_ACCL);   // cap
+        PShade(h.x, h.y - 2.2, r + 1, 1.8, M_SKIN, M_ACCL);                // cap
         PShade(h.x + 1.5 * facing, h.y + 2.2, 2.0, 1.6, M_SKIN, M_ACCD);   // beard
     } else if (manKind == KJumper) {
-        PShade(h.x, h.y - 2.4, r + 1, 1.6, M_SKIN, M_ACCL);   // hair
-        PPaint(h.x - r, h.y - 1.2, h.x + r, h.y - 0.2, M_ACC);  // headband
+        PShade(h.x, h.y - 2.4, r + 1, 1.6, M_SKIN, M_ACCL);      // hair
+        PPaint(h.x - r, h.y - 1.2, h.x + r, h.y - 0.2, M_ACC);   // headband
     } else if (manKind == KRocket) {
         PShade(h.x + 0.6 * -facing, h.y - 0.8, r + 0.6, r, M_SKIN, M_METAL);   // helmet
         PShade(h.x + 0.6 * -facing, h.y - 2.0, r, 1.6, M_METAL, M_WHITE);
@@ -118,7 +121,8 @@ static void DrawMan(const ManPose &p) {
     Head(p.head, face);
     // Near arm and what it holds.
     if (p.prop == 1) Pistol(p.nearHand, p.propDir);
-    if (p.prop == 3) { /* tube is drawn over the shoulder below */ }
+    if (p.prop == 3) { /* tube is drawn over the shoulder below */
+    }
     Limb2(nearShoulder, p.nearHand, 6.8, 6.8, 0.3, 1, 2.2 + b * 0.3, 1.9, M_MAIN);
     PEll(p.nearHand.x, p.nearHand.y, 1.6, 1.5, M_SKIN);
     if (p.prop == 2) Saw(p.nearHand, p.propDir, false);
@@ -235,97 +239,97 @@ static void WalkerModel(int frame, bool) {
     } else {
         p = Standing();
         switch (manKind) {
-        case KGunman:
-            if (frame == 7) {          // standing shot, level
-                p.neck = {48, 12};
-                p.head = {47, 7.2};
-                p.nearHand = {36.5, 11.6};
-                p.farHand = {40, 13.5};
-                p.prop = 1;
-                p.propDir = {-1, -0.1};
-            } else if (frame == 8) {   // kneeling shot
-                p = Kneel();
-                p.nearHand = {36.5, 24.0};
-                p.prop = 1;
-                p.propDir = {-1, -0.08};
-            } else if (frame == 9) {   // aiming down-left
-                p.neck = {48, 12.5};
-                p.head = {46.5, 7.8};
-                p.nearHand = {36.5, 17.0};
-                p.farHand = {40, 18.0};
-                p.prop = 1;
-                p.propDir = {-0.71, 0.71};
-            } else if (frame == 10) {  // aiming up-left
-                p.neck = {50, 12};
-                p.head = {49.5, 7.2};
-                p.nearHand = {37.5, 10.0};
-                p.farHand = {41, 10.5};
-                p.prop = 1;
-                p.propDir = {-0.71, -0.71};
-            } else if (frame == 11) {  // straight down, over the edge
-                p.neck = {47, 13};
-                p.head = {45, 8.5};
-                p.nearHand = {51, 25.5};
-                p.farHand = {53.5, 25};
-                p.prop = 1;
-                p.propDir = {0, 1};
-            } else {                   // 15: falling, arms up
-                p.hip = {52, 28};
-                p.neck = {50, 14};
-                p.head = {49, 9.5};
-                p.nearFoot = {44, 41};
-                p.farFoot = {58, 39};
-                p.nearHand = {42, 4};
-                p.farHand = {58, 4.5};
-            }
-            break;
-        case KChainsaw:
-            if (frame == 7 || frame == 8) {   // cutting: the saw raised ahead
-                p.neck = {47, 12.5};
-                p.head = {45.5, 7.8};
-                p.hip = {51, 26.5};
-                p.nearFoot = {42, 43.4};
-                p.farFoot = {57, 43.4};
-                p.nearHand = {40, 17.5};
-                p.farHand = {43, 19};
-                p.prop = 2;
-                p.propDir = {-0.97, -0.25};
-                sawAlt = frame == 8;
-            } else {
+            case KGunman:
+                if (frame == 7) {   // standing shot, level
+                    p.neck = {48, 12};
+                    p.head = {47, 7.2};
+                    p.nearHand = {36.5, 11.6};
+                    p.farHand = {40, 13.5};
+                    p.prop = 1;
+                    p.propDir = {-1, -0.1};
+                } else if (frame == 8) {   // kneeling shot
+                    p = Kneel();
+                    p.nearHand = {36.5, 24.0};
+                    p.prop = 1;
+                    p.propDir = {-1, -0.08};
+                } else if (frame == 9) {   // aiming down-left
+                    p.neck = {48, 12.5};
+                    p.head = {46.5, 7.8};
+                    p.nearHand = {36.5, 17.0};
+                    p.farHand = {40, 18.0};
+                    p.prop = 1;
+                    p.propDir = {-0.71, 0.71};
+                } else if (frame == 10) {   // aiming up-left
+                    p.neck = {50, 12};
+                    p.head = {49.5, 7.2};
+                    p.nearHand = {37.5, 10.0};
+                    p.farHand = {41, 10.5};
+                    p.prop = 1;
+                    p.propDir = {-0.71, -0.71};
+                } else if (frame == 11) {   // straight down, over the edge
+                    p.neck = {47, 13};
+                    p.head = {45, 8.5};
+                    p.nearHand = {51, 25.5};
+                    p.farHand = {53.5, 25};
+                    p.prop = 1;
+                    p.propDir = {0, 1};
+                } else {   // 15: falling, arms up
+                    p.hip = {52, 28};
+                    p.neck = {50, 14};
+                    p.head = {49, 9.5};
+                    p.nearFoot = {44, 41};
+                    p.farFoot = {58, 39};
+                    p.nearHand = {42, 4};
+                    p.farHand = {58, 4.5};
+                }
+                break;
+            case KChainsaw:
+                if (frame == 7 || frame == 8) {   // cutting: the saw raised ahead
+                    p.neck = {47, 12.5};
+                    p.head = {45.5, 7.8};
+                    p.hip = {51, 26.5};
+                    p.nearFoot = {42, 43.4};
+                    p.farFoot = {57, 43.4};
+                    p.nearHand = {40, 17.5};
+                    p.farHand = {43, 19};
+                    p.prop = 2;
+                    p.propDir = {-0.97, -0.25};
+                    sawAlt = frame == 8;
+                } else {
+                    return WalkerModel(0, false);
+                }
+                break;
+            case KJumper:
+                if (frame == 7) {   // flying kick: the leading foot thrust ahead and down
+                    p.hip = {47, 27};
+                    p.neck = {57, 15};
+                    p.head = {60.5, 10.8};
+                    p.nearFoot = {28.5, 34.5};
+                    p.farFoot = {50, 43.2};
+                    p.nearHand = {66, 9};
+                    p.farHand = {64, 22};
+                    ManPose q = p;
+                    DrawMan(q);
+                    // Boot of the kicking leg, big and forward.
+                    PEll(24.5, 35.5, 4.6, 2.6, M_OUT);
+                    PEll(24.5, 35.5, 3.6, 1.8, M_METALD);
+                    return;
+                }
                 return WalkerModel(0, false);
-            }
-            break;
-        case KJumper:
-            if (frame == 7) {   // flying kick: the leading foot thrust ahead and down
-                p.hip = {47, 27};
-                p.neck = {57, 15};
-                p.head = {60.5, 10.8};
-                p.nearFoot = {28.5, 34.5};
-                p.farFoot = {50, 43.2};
-                p.nearHand = {66, 9};
-                p.farHand = {64, 22};
-                ManPose q = p;
-                DrawMan(q);
-                // Boot of the kicking leg, big and forward.
-                PEll(24.5, 35.5, 4.6, 2.6, M_OUT);
-                PEll(24.5, 35.5, 3.6, 1.8, M_METALD);
-                return;
-            }
-            return WalkerModel(0, false);
-        case KRocket:
-            if (frame == 7) {   // braced, firing
-                p.neck = {49, 12.5};
-                p.head = {48, 7.8};
-                p.nearFoot = {41, 43.4};
-                p.farFoot = {60, 43.4};
-                p.nearHand = {40, 19.5};
-                p.farHand = {33, 18.5};
-                p.prop = 3;
-                blast = true;
-            } else {
-                return WalkerModel(0, false);
-            }
-            break;
+            case KRocket:
+                if (frame == 7) {   // braced, firing
+                    p.neck = {49, 12.5};
+                    p.head = {48, 7.8};
+                    p.nearFoot = {41, 43.4};
+                    p.farFoot = {60, 43.4};
+                    p.nearHand = {40, 19.5};
+                    p.farHand = {33, 18.5};
+                    p.prop = 3;
+                    blast = true;
+                } else {
+                    return WalkerModel(0, false);
+                }
+                break;
         }
     }
     if (manKind == KRocket && p.prop == 3) {
@@ -361,10 +365,10 @@ static void LyingMan() {
     PCap(4.6, 12.0, 3.8, 7.6, 1.8, 1.6, M_OUT);
     // Torso: hips to shoulders, the chest a little higher.
     PCap(20.5, 9.6, 32.0, 9.0, 3.2 + b * 0.5, 3.5 + b * 0.5, M_MAIN);
-    PShade(26.5, 12.4, 8.0, 1.6, M_MAIN, M_DARK);        // the side in shade
-    PShade(28.5, 6.2, 4.5, 1.2, M_MAIN, M_LIGHT);        // lit chest
-    PPaint(19.0, 5.0, 21.4, 13.0, M_ACCD);               // belt
-    PPaint(19.0, 7.6, 21.4, 9.0, M_METAL);               // buckle
+    PShade(26.5, 12.4, 8.0, 1.6, M_MAIN, M_DARK);   // the side in shade
+    PShade(28.5, 6.2, 4.5, 1.2, M_MAIN, M_LIGHT);   // lit chest
+    PPaint(19.0, 5.0, 21.4, 13.0, M_ACCD);          // belt
+    PPaint(19.0, 7.6, 21.4, 9.0, M_METAL);          // buckle
     // Near leg: the knee raised, the boot planted sole to the left.
     PCap(19.5, 9.8, 12.6, 5.0, 2.6 + b * 0.3, 2.3, M_ACC);
     PCap(12.6, 5.0, 7.6, 10.4, 2.3, 2.0, M_ACC);
@@ -373,21 +377,21 @@ static void LyingMan() {
     PCap(7.6, 11.2, 7.0, 8.4, 1.6, 1.4, M_OUT);
     // Head: crown at the right, face up, the back of the head on the ground.
     double hx = 37.4, hy = 8.8, r = manKind == KChainsaw ? 3.8 : 3.5;
-    if (manKind == KGunman) PEll(hx + 1.4, hy + 1.0, r + 1.4, r + 0.6, M_MAIN);   // the hood, pushed back
-    if (manKind == KRocket) PEll(hx + 1.0, hy + 0.4, r + 0.9, r + 0.5, M_METAL);  // helmet
+    if (manKind == KGunman) PEll(hx + 1.4, hy + 1.0, r + 1.4, r + 0.6, M_MAIN);    // the hood, pushed back
+    if (manKind == KRocket) PEll(hx + 1.0, hy + 0.4, r + 0.9, r + 0.5, M_METAL);   // helmet
     PEll(hx, hy, r, r, M_SKIN);
-    PEll(hx - 1.0, hy - r, 1.1, 1.0, M_SKIN);                // nose
+    PEll(hx - 1.0, hy - r, 1.1, 1.0, M_SKIN);   // nose
     uint8_t hair = manKind == KChainsaw ? M_DARK : manKind == KJumper ? M_ACCL : 0;
     if (hair) PShade(hx + r + 0.2, hy + 0.6, 2.2, r + 0.6, M_SKIN, hair);   // hair at the crown
     if (manKind == KChainsaw) {
-        PShade(hx - 2.8, hy - 0.6, 1.6, 2.2, M_SKIN, M_DARK);  // beard at the chin
+        PShade(hx - 2.8, hy - 0.6, 1.6, 2.2, M_SKIN, M_DARK);   // beard at the chin
     } else if (manKind == KJumper) {
-        PShade(hx + 1.6, hy, 0.9, r + 1, M_SKIN, M_ACC);       // headband
+        PShade(hx + 1.6, hy, 0.9, r + 1, M_SKIN, M_ACC);   // headband
         PShade(hx + 1.6, hy, 0.9, r + 1, M_ACCL, M_ACC);
     } else if (manKind == KRocket) {
         PShade(hx + 2.6, hy - 1.8, 1.4, 1.2, M_METAL, M_WHITE);
     }
-    PDot(hx + 0.6, hy - 1.4, M_OUT);                         // closed eye
+    PDot(hx + 0.6, hy - 1.4, M_OUT);   // closed eye
     // Near arm limp along the side, the hand by the hip.
     PCap(31.4, 9.6, 23.6, 11.0, 1.7, 1.5, M_DARK);
     PEll(22.4, 11.2, 1.4, 1.3, M_SKIN);
@@ -402,6 +406,7 @@ static void BodyModel(int, bool) {
 
 // ---- Sheets -------------------------------------------------------------------------
 
+// clang-format off
 static const Look kWalkerLooks[4] = {
     // Gunman: olive hooded jacket, dark blue trousers.
     {{{-1, -1, -1}, {0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {2, 2, 1}, {0, 0, 1}, {0, 0, 2}, {1, 0, 0},
@@ -420,6 +425,7 @@ static const Look kWalkerLooks[4] = {
       {2, 1, 1}, {1, 1, 1}, {2, 2, 2}, {2, 2, 0}, {2, 2, 2}, {2, 0, 0}, {2, 1, 0}, {2, 2, 0}},
      {0, 3, 4, 1, 2, 4, 1, 2, 2, 1, 2, 2, 2, 1, 2, 2}},
 };
+// clang-format on
 
 static const SheetShape kWalkerShape = {50, 50, 100, 50, 0, 0, 46};
 static const SheetShape kChainsawShape = {50, 50, 100, 52, 0, 2, 46};
@@ -437,13 +443,18 @@ void GenerateWalkers() {
         EmitZxSheet(zx[k], RenderJobs(WalkerModel, jobs, shape, true), kWalkerLooks[k]);
     }
     // Bodies: frame 0 lies facing left (head to the right), frame 1 the mirror.
-    struct BodySheet { const char *cpc, *zx; int kind, cellW; };
+    struct BodySheet {
+        const char *cpc, *zx;
+        int kind, cellW;
+    };
+    // clang-format off
     static const BodySheet bodies[4] = {
         {"data/graphics/body_walkerwindow.png", "data/graphicszx/body_walkerwindowzx.png", KGunman, 23},
         {"data/graphics/body_rocket.png", "data/graphicszx/body_rocketzx.png", KRocket, 23},
         {"data/graphics/body_chainsaw.png", "data/graphicszx/body_chainsawzx.png", KChainsaw, 24},
         {"data/graphics/body_jumper.png", "data/graphicszx/body_jumperzx.png", KJumper, 23},
     };
+    // clang-format on
     for (const BodySheet &b : bodies) {
         manKind = b.kind;
         bodyShiftX = b.cellW - 23;

@@ -5,12 +5,12 @@
 // made yet gets a plain stand-in, unless --strict is given.
 #include "assetgen.h"
 
-#include <sys/stat.h>
 #include <cstdio>
 #include <cstring>
 #include <map>
 #include <mutex>
 #include <set>
+#include <sys/stat.h>
 #include <thread>
 
 // Modules not linked in yet make nothing.
@@ -97,7 +97,10 @@ static void WritePreview(const std::string &path, const Picture &pic, const Pict
     Picture big(pic.w * sx + 1, pic.h * sy + 1, pic.palette, 0);
     std::vector<Rgb> pal = pic.palette;
     int grid = -1, key = -1;
-    if (pal.size() < 16) { grid = int(pal.size()); pal.push_back({0, 128, 128}); }
+    if (pal.size() < 16) {
+        grid = int(pal.size());
+        pal.push_back({0, 128, 128});
+    }
     for (size_t i = 0; i < pic.palette.size(); i++)
         if (pic.palette[i] == kMagenta) key = int(i);
     if (key >= 0) pal[key] = {40, 40, 48};
@@ -106,8 +109,10 @@ static void WritePreview(const std::string &path, const Picture &pic, const Pict
         for (int x = 0; x < big.w; x++) {
             int px = x / sx, py = y / sy;
             bool onGrid = grid >= 0 && (x % (s.cellW * sx) == 0 || y % (s.cellH * sy) == 0);
-            if (onGrid) big.at(x, y) = uint8_t(grid);
-            else if (px < pic.w && py < pic.h) big.at(x, y) = pic.at(px, py);
+            if (onGrid)
+                big.at(x, y) = uint8_t(grid);
+            else if (px < pic.w && py < pic.h)
+                big.at(x, y) = pic.at(px, py);
         }
     std::string name = path.substr(5);
     for (char &c : name)
@@ -119,10 +124,14 @@ int main(int argc, char **argv) {
     std::string tables = ".";
     bool strict = false;
     for (int i = 1; i < argc; i++) {
-        if (!std::strcmp(argv[i], "--tables") && i + 1 < argc) tables = argv[++i];
-        else if (!std::strcmp(argv[i], "--out") && i + 1 < argc) outDir = argv[++i];
-        else if (!std::strcmp(argv[i], "--preview") && i + 1 < argc) previewDir = argv[++i];
-        else if (!std::strcmp(argv[i], "--strict")) strict = true;
+        if (!std::strcmp(argv[i], "--tables") && i + 1 < argc)
+            tables = argv[++i];
+        else if (!std::strcmp(argv[i], "--out") && i + 1 < argc)
+            outDir = argv[++i];
+        else if (!std::strcmp(argv[i], "--preview") && i + 1 < argc)
+            previewDir = argv[++i];
+        else if (!std::strcmp(argv[i], "--strict"))
+            strict = true;
         else {
             std::fprintf(stderr, "usage: assetgen --tables DIR --out DIR [--preview DIR] [--strict]\n");
             return 2;
@@ -146,13 +155,21 @@ int main(int argc, char **argv) {
     int standIns = 0;
     for (const PictureRow &s : PictureTable())
         if (!emitted.count(s.path)) {
-            if (strict) Fail(s.path, "not made");
-            else { EmitPicture(s.path, StandInPicture(s)); standIns++; }
+            if (strict)
+                Fail(s.path, "not made");
+            else {
+                EmitPicture(s.path, StandInPicture(s));
+                standIns++;
+            }
         }
     for (const SoundRow &s : SoundTable())
         if (!emitted.count(s.path)) {
-            if (strict) Fail(s.path, "not made");
-            else { EmitSound(s.path, StandInSound(s)); standIns++; }
+            if (strict)
+                Fail(s.path, "not made");
+            else {
+                EmitSound(s.path, StandInSound(s));
+                standIns++;
+            }
         }
     if (standIns) std::fprintf(stderr, "assetgen: %d files are plain stand-ins\n", standIns);
     if (!previewDir.empty())

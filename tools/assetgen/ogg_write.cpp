@@ -3,8 +3,8 @@
 // bytes, and the last granule position is the exact sample count (gapless loops).
 #include "assetgen.h"
 
-#include <vorbis/vorbisenc.h>
 #include <cstdio>
+#include <vorbis/vorbisenc.h>
 
 static bool WritePages(FILE *fp, ogg_stream_state *os, bool flush) {
     ogg_page og;
@@ -50,8 +50,7 @@ bool WriteOggVorbis(const std::string &file, const std::vector<int16_t> &samples
         if (n > 0) {
             float **buf = vorbis_analysis_buffer(&vd, int(n));
             for (long i = 0; i < n; i++)
-                for (int c = 0; c < channels; c++)
-                    buf[c][i] = samples[size_t(pos + i) * channels + c] / 32768.0f;
+                for (int c = 0; c < channels; c++) buf[c][i] = samples[size_t(pos + i) * channels + c] / 32768.0f;
             vorbis_analysis_wrote(&vd, int(n));
             pos += n;
         } else {

@@ -1,8 +1,8 @@
 // 4-bit palette PNG files with fixed encoder settings (byte-identical reruns).
 #include "assetgen.h"
 
-#include <png.h>
 #include <cstdio>
+#include <png.h>
 
 bool WritePng4(const std::string &file, const Picture &pic) {
     if (pic.palette.empty() || pic.palette.size() > 16) return false;
@@ -18,8 +18,8 @@ bool WritePng4(const std::string &file, const Picture &pic) {
     png_init_io(png, fp);
     png_set_compression_level(png, 9);
     png_set_filter(png, 0, PNG_FILTER_NONE);
-    png_set_IHDR(png, info, pic.w, pic.h, 4, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(png, info, pic.w, pic.h, 4, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
     png_color pal[16];
     for (size_t i = 0; i < pic.palette.size(); i++) {
         pal[i].red = pic.palette[i].r;

@@ -15,15 +15,15 @@
 
 // How a colour of a scenery palette shows in the ZX look.
 enum ZxTone : uint8_t {
-    TClear,      // transparent
-    TBlack,      // opaque black
-    TDots,       // an ink dot in eight
-    TSparse,     // an ink dot in four
-    THalf,       // ink checker
-    TLines,      // ink on even rows
-    TInk,        // solid ink
-    TBright,     // solid bright ink
-    TGlow,       // checker of ink and bright
+    TClear,    // transparent
+    TBlack,    // opaque black
+    TDots,     // an ink dot in eight
+    TSparse,   // an ink dot in four
+    THalf,     // ink checker
+    TLines,    // ink on even rows
+    TInk,      // solid ink
+    TBright,   // solid bright ink
+    TGlow,     // checker of ink and bright
 };
 
 struct Paint {
@@ -63,16 +63,30 @@ bool SkylineCanShow(const SkyCover &s, int x);
 
 // The shared city palette (levels 1 and 2 and their skylines).
 enum CityColour : uint8_t {
-    kClear, kBlack, kNavy, kBlue, kMauve, kPurple, kGrey, kWhite,
-    kYellow, kPaleYellow, kOrange, kRed, kMaroon, kSkyBlue, kCyan, kTeal,
+    kClear,
+    kBlack,
+    kNavy,
+    kBlue,
+    kMauve,
+    kPurple,
+    kGrey,
+    kWhite,
+    kYellow,
+    kPaleYellow,
+    kOrange,
+    kRed,
+    kMaroon,
+    kSkyBlue,
+    kCyan,
+    kTeal,
 };
 const std::vector<Rgb> &CityPalette();
 const std::vector<ZxTone> &CityTones();
 
-void PaintCityLevels();    // levels 1 and 2
-void PaintCitySkylines();  // skyline slots 11 to 13
-void PaintFactory();       // level 3 backdrop, foreground and skyline
-void PaintLobby();         // level 4 backdrop, foreground and skyline
-void PaintTower();         // level 5 backdrop and foreground
-void PaintJunkyard();      // level 6 backdrop, foreground and skyline
-void PaintFurniture();     // the door and the lift
+void PaintCityLevels();     // levels 1 and 2
+void PaintCitySkylines();   // skyline slots 11 to 13
+void PaintFactory();        // level 3 backdrop, foreground and skyline
+void PaintLobby();          // level 4 backdrop, foreground and skyline
+void PaintTower();          // level 5 backdrop and foreground
+void PaintJunkyard();       // level 6 backdrop, foreground and skyline
+void PaintFurniture();      // the door and the lift

@@ -7,12 +7,33 @@
 
 // Colours of the model (CPC index 9r + 3g + b).
 enum : uint8_t {
-    cBlack = K(0, 0, 0), cNavy = K(0, 0, 1), cBlue = K(0, 0, 2), cMauve = K(1, 0, 2), cPurple = K(1, 0, 1),
-    cGrey = K(1, 1, 1), cWhite = K(2, 2, 2), cYellow = K(2, 2, 0), cPale = K(2, 2, 1), cOrange = K(2, 1, 0),
-    cRed = K(2, 0, 0), cDRed = K(1, 0, 0), cCyan = K(0, 2, 2), cSky = K(0, 1, 2), cPaleBlue = K(1, 1, 2),
-    cDGreen = K(0, 1, 0), cGreen = K(0, 2, 0), cLime = K(1, 2, 0), cTeal = K(0, 1, 1), cPink = K(2, 1, 1),
-    cOlive = K(1, 1, 0), cPaleCyan = K(1, 2, 2), cMint = K(1, 2, 1), cRose = K(2, 0, 1), cPeach = K(2, 2, 1),
-    cSea = K(0, 2, 1), cViolet = K(1, 0, 2)
+    cBlack = K(0, 0, 0),
+    cNavy = K(0, 0, 1),
+    cBlue = K(0, 0, 2),
+    cMauve = K(1, 0, 2),
+    cPurple = K(1, 0, 1),
+    cGrey = K(1, 1, 1),
+    cWhite = K(2, 2, 2),
+    cYellow = K(2, 2, 0),
+    cPale = K(2, 2, 1),
+    cOrange = K(2, 1, 0),
+    cRed = K(2, 0, 0),
+    cDRed = K(1, 0, 0),
+    cCyan = K(0, 2, 2),
+    cSky = K(0, 1, 2),
+    cPaleBlue = K(1, 1, 2),
+    cDGreen = K(0, 1, 0),
+    cGreen = K(0, 2, 0),
+    cLime = K(1, 2, 0),
+    cTeal = K(0, 1, 1),
+    cPink = K(2, 1, 1),
+    cOlive = K(1, 1, 0),
+    cPaleCyan = K(1, 2, 2),
+    cMint = K(1, 2, 1),
+    cRose = K(2, 0, 1),
+    cPeach = K(2, 2, 1),
+    cSea = K(0, 2, 1),
+    cViolet = K(1, 0, 2)
 };
 
 // Three tones of one material, lit from the top left.
@@ -66,8 +87,8 @@ void Rain(Canvas &c, Rng &rng, int count, double x0, double y0, double x1, doubl
 struct HeroLook {
     Tone armour, trim;
     uint8_t visor;
-    int arm;           // 0 gun down, 1 gun raised by the head, 2 gun aimed to the side
-    bool helmet;       // false: the face shows
+    int arm;       // 0 gun down, 1 gun raised by the head, 2 gun aimed to the side
+    bool helmet;   // false: the face shows
 };
 HeroLook HeroP1();
 // The armoured officer, front view, feet at (x, y), about 44 units tall.

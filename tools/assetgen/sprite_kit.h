@@ -14,17 +14,17 @@
 // colours (kCpc27 values) and to ZX levels.
 enum Material : uint8_t {
     M_CLEAR = 0,
-    M_OUT,      // outline and black detail
-    M_DARK,     // shade of the main colour
+    M_OUT,    // outline and black detail
+    M_DARK,   // shade of the main colour
     M_MAIN,
     M_LIGHT,
-    M_ACCD,     // accent, dark
-    M_ACC,      // accent (visor, headband, jacket trim)
+    M_ACCD,   // accent, dark
+    M_ACC,    // accent (visor, headband, jacket trim)
     M_ACCL,
     M_SKIN,
     M_METALD,   // guns, machinery
     M_METAL,
-    M_GLOW,     // lamps, muzzle glow
+    M_GLOW,   // lamps, muzzle glow
     M_WHITE,
     M_FIRER,
     M_FIREO,
@@ -47,7 +47,7 @@ extern thread_local double penX, penY;
 // penFlip mirrors the model's x about penFlipW (before penX is added).
 extern thread_local bool penFlip;
 extern thread_local double penFlipW;
-extern thread_local bool penZX;    // sampling for the ZX look (finer, other walk timings)
+extern thread_local bool penZX;   // sampling for the ZX look (finer, other walk timings)
 
 void PCap(double ax, double ay, double bx, double by, double ra, double rb, uint8_t col);
 inline void PCap(double ax, double ay, double bx, double by, double r, uint8_t col) { PCap(ax, ay, bx, by, r, r, col); }
@@ -74,11 +74,11 @@ double Sqrt(double v);
 typedef void (*ModelFn)(int frame, bool right);
 
 struct SheetShape {
-    int cellW, cellH;        // CPC cell
-    int zxW, zxH;            // ZX cell
-    int zxOffX, zxOffY;      // where logical (0,0) lies in the ZX cell
-    int groundRow = 0;       // if above 0: rows from this logical row down stay clear
-                             // (no outline under the soles)
+    int cellW, cellH;     // CPC cell
+    int zxW, zxH;         // ZX cell
+    int zxOffX, zxOffY;   // where logical (0,0) lies in the ZX cell
+    int groundRow = 0;    // if above 0: rows from this logical row down stay clear
+                          // (no outline under the soles)
 };
 
 // One frame on one grid, as material indices with the outline pass done.
@@ -88,8 +88,8 @@ Picture RenderFrame(ModelFn fn, int frame, bool right, bool mirror, const SheetS
 // Frame lists: each entry says which model frame to draw and how.
 struct FrameJob {
     int frame;
-    bool right;     // passed to the model
-    bool mirror;    // sample mirrored
+    bool right;    // passed to the model
+    bool mirror;   // sample mirrored
 };
 
 // Renders and emits a CPC sheet (one set) and its ZX sheet (sets in the

@@ -36,8 +36,11 @@ static std::vector<std::string> SplitInks(const std::string &text) {
     std::vector<std::string> out;
     std::string cur;
     for (char c : text) {
-        if (c == ',' || c == ';') { out.push_back(cur); cur.clear(); }
-        else cur += c;
+        if (c == ',' || c == ';') {
+            out.push_back(cur);
+            cur.clear();
+        } else
+            cur += c;
     }
     out.push_back(cur);
     return out;

@@ -29,8 +29,10 @@ bool WriteWav(const std::string &file, const std::vector<int16_t> &samples, int 
     b.insert(b.end(), {'d', 'a', 't', 'a'});
     Put32(b, dataSize);
     for (int16_t s : samples) {
-        if (bits == 8) b.push_back(uint8_t((s >> 8) + 128));
-        else Put16(b, uint16_t(s));
+        if (bits == 8)
+            b.push_back(uint8_t((s >> 8) + 128));
+        else
+            Put16(b, uint16_t(s));
     }
     FILE *fp = std::fopen(file.c_str(), "wb");
     if (!fp) return false;
