@@ -94,6 +94,9 @@ static void BM_LevelStart(benchmark::State &state) {
         LoadAllAssets();
         state.counters["load_ms"] = ThreadMs() - t0;
         CreateGameTables();
+        double r0 = ThreadMs();
+        PrepareImageTextures();   // as on the black screen between the title and a game
+        state.counters["ready_ms"] = ThreadMs() - r0;
         zxBackdrop = zxSprites = zxHud = look;
         zxVariant = 0;
         double worstFirst = 0.0, worstRatio = 0.0, steadyOfWorst = 0.0, worstWipe = 0.0;
