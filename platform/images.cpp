@@ -52,6 +52,7 @@ static void KeepPixels(size_t i, std::unique_ptr<uint32_t[]> pixels, int pitch, 
 static void BuildMasks(int i) {
     int w = imgFrameW[size_t(i)], h = imgFrameH[size_t(i)], n = imgFrames[size_t(i)];
     int stride = (w + 63) / 64 + 1;
+    int words = (w + 63) / 64;
     imgMaskStride[size_t(i)] = stride;
     std::vector<uint64_t> &mask = imgMask[size_t(i)];
     std::vector<int> &box = imgBox[size_t(i)];
@@ -64,14 +65,22 @@ static void BuildMasks(int i) {
         for (int y = 0; y < h; y++) {
             const uint32_t *row = framePx + size_t(y) * pitch;
             uint64_t *bits = &mask[(size_t(f) * size_t(h) + size_t(y)) * size_t(stride)];
-            for (int x = 0; x < w; x++) {
-                if ((row[x] >> 24) < 128) continue;
-                bits[x >> 6] |= uint64_t(1) << (x & 63);
-                x0 = std::min(x0, x);
-                x1 = std::max(x1, x + 1);
-                y0 = std::min(y0, y);
-                y1 = std::max(y1, y + 1);
+            // A pixel counts from an alpha of 128: the top bit of the word.
+            for (int k = 0; k < words; k++) {
+                int from = k * 64, to = std::min(w, from + 64);
+                uint64_t word = 0;
+                for (int x = from; x < to; x++) word |= uint64_t(row[x] >> 31) << (x - from);
+                bits[k] = word;
             }
+            int first = 0;
+            while (first < words && bits[first] == 0) first++;
+            if (first == words) continue;
+            int last = words - 1;
+            while (bits[last] == 0) last--;
+            x0 = std::min(x0, first * 64 + __builtin_ctzll(bits[first]));
+            x1 = std::max(x1, last * 64 + 64 - __builtin_clzll(bits[last]));
+            y0 = std::min(y0, y);
+            y1 = std::max(y1, y + 1);
         }
         if (x1 <= x0) x0 = y0 = x1 = y1 = 0;
         box[size_t(f) * 4 + 0] = x0;
@@ -190,7 +199,10 @@ struct PictureRows : PngRowSink {
             std::memcpy(out, row, size_t(width) * 4);
             return;
         }
-        for (int x = 0; x < width; x++) out[x] = row[x] == key ? (row[x] & 0x00FFFFFFu) : row[x];
+        for (int x = 0; x < width; x++) {
+            uint32_t v = row[x];
+            out[x] = v & (v == key ? 0x00FFFFFFu : 0xFFFFFFFFu);
+        }
     }
 };
 }   // namespace

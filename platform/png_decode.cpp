@@ -4,6 +4,7 @@
 #include "platform/platform_internal.h"
 
 #include <csetjmp>
+#include <cstring>
 #include <png.h>
 
 struct PngSource {
@@ -24,7 +25,7 @@ struct PngRowBuffers {
 static void ReadFromMemory(png_structp png, png_bytep out, png_size_t count) {
     PngSource *src = static_cast<PngSource *>(png_get_io_ptr(png));
     if (count > src->size - src->pos) png_error(png, "truncated");
-    SDL_memcpy(out, src->data + src->pos, count);
+    std::memcpy(out, src->data + src->pos, count);
     src->pos += count;
 }
 
@@ -32,9 +33,12 @@ static void IgnoreWarning(png_structp, png_const_charp) {}
 
 static void HandRowOn(PngRowBuffers *b, int y, const unsigned char *p) {
     uint32_t *out = b->row.data();
-    int ch = b->channels;
-    for (int x = 0; x < b->width; x++, p += ch)
-        out[x] = 0xFF000000u | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | uint32_t(p[2]);
+    if (SDL_BYTEORDER == SDL_LIL_ENDIAN) {
+        std::memcpy(out, p, size_t(b->width) * 4);
+    } else {
+        for (int x = 0; x < b->width; x++, p += 4)
+            out[x] = 0xFF000000u | uint32_t(p[2]) << 16 | uint32_t(p[1]) << 8 | uint32_t(p[0]);
+    }
     b->sink->Row(y, out);
 }
 
@@ -79,11 +83,15 @@ static bool ReadRows(PngSource *src, PngRowBuffers *b) {
     if (depth == 16) png_set_strip_16(png);
     if (type == PNG_COLOR_TYPE_GRAY || type == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(png);
     if ((type & PNG_COLOR_MASK_ALPHA) || png_get_valid(png, info, PNG_INFO_tRNS)) png_set_strip_alpha(png);
+    // Blue, green, red and an opaque fourth byte: in memory that is the
+    // 0xFFRRGGBB of a little-endian word, so rows need no converting.
+    png_set_bgr(png);
+    png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
     int passes = png_set_interlace_handling(png);
     png_read_update_info(png, info);
     int ch = png_get_channels(png, info);
     size_t rowBytes = png_get_rowbytes(png, info);
-    if ((ch != 3 && ch != 4) || rowBytes < size_t(w) * size_t(ch)) png_error(png, "layout");
+    if (ch != 4 || rowBytes < size_t(w) * 4) png_error(png, "layout");
     if (!StartRows(b, int(w), int(h), ch, rowBytes, passes > 1)) png_error(png, "refused");
     if (passes > 1) {
         png_read_image(png, b->rows.data());
