@@ -49,15 +49,40 @@ static void KeepPixels(size_t i, std::unique_ptr<uint32_t[]> pixels, int pitch, 
     imgPixFirst[i] = first;
 }
 
+// Widens a frame's opaque box by one mask row of `words` words.
+static void GrowBox(const uint64_t *bits, int words, int y, int &x0, int &y0, int &x1, int &y1) {
+    int first = 0;
+    while (first < words && bits[first] == 0) first++;
+    if (first == words) return;
+    int last = words - 1;
+    while (bits[last] == 0) last--;
+    x0 = std::min(x0, first * 64 + __builtin_ctzll(bits[first]));
+    x1 = std::max(x1, last * 64 + 64 - __builtin_clzll(bits[last]));
+    y0 = std::min(y0, y);
+    y1 = std::max(y1, y + 1);
+}
+
+static void StoreBox(std::vector<int> &box, int f, int x0, int y0, int x1, int y1) {
+    if (x1 <= x0) x0 = y0 = x1 = y1 = 0;
+    box[size_t(f) * 4 + 0] = x0;
+    box[size_t(f) * 4 + 1] = y0;
+    box[size_t(f) * 4 + 2] = x1;
+    box[size_t(f) * 4 + 3] = y1;
+}
+
+static void StartMasks(int i) {
+    int w = imgFrameW[size_t(i)], h = imgFrameH[size_t(i)], n = imgFrames[size_t(i)];
+    imgMaskStride[size_t(i)] = (w + 63) / 64 + 1;
+    imgMask[size_t(i)].assign(size_t(n) * size_t(h) * size_t(imgMaskStride[size_t(i)]), 0);
+    imgBox[size_t(i)].assign(size_t(n) * 4, 0);
+}
+
+// The masks of a slot's frames from its pixels.
 static void BuildMasks(int i) {
     int w = imgFrameW[size_t(i)], h = imgFrameH[size_t(i)], n = imgFrames[size_t(i)];
-    int stride = (w + 63) / 64 + 1;
-    int words = (w + 63) / 64;
-    imgMaskStride[size_t(i)] = stride;
+    StartMasks(i);
+    int stride = imgMaskStride[size_t(i)], words = (w + 63) / 64;
     std::vector<uint64_t> &mask = imgMask[size_t(i)];
-    std::vector<int> &box = imgBox[size_t(i)];
-    mask.assign(size_t(n) * size_t(h) * size_t(stride), 0);
-    box.assign(size_t(n) * 4, 0);
     size_t pitch = size_t(imgPixPitch[size_t(i)]);
     for (int f = 0; f < n; f++) {
         int x0 = w, y0 = h, x1 = 0, y1 = 0;
@@ -72,21 +97,37 @@ static void BuildMasks(int i) {
                 for (int x = from; x < to; x++) word |= uint64_t(row[x] >> 31) << (x - from);
                 bits[k] = word;
             }
-            int first = 0;
-            while (first < words && bits[first] == 0) first++;
-            if (first == words) continue;
-            int last = words - 1;
-            while (bits[last] == 0) last--;
-            x0 = std::min(x0, first * 64 + __builtin_ctzll(bits[first]));
-            x1 = std::max(x1, last * 64 + 64 - __builtin_clzll(bits[last]));
-            y0 = std::min(y0, y);
-            y1 = std::max(y1, y + 1);
+            GrowBox(bits, words, y, x0, y0, x1, y1);
         }
-        if (x1 <= x0) x0 = y0 = x1 = y1 = 0;
-        box[size_t(f) * 4 + 0] = x0;
-        box[size_t(f) * 4 + 1] = y0;
-        box[size_t(f) * 4 + 2] = x1;
-        box[size_t(f) * 4 + 3] = y1;
+        StoreBox(imgBox[size_t(i)], f, x0, y0, x1, y1);
+    }
+}
+
+// The masks of a slot's frames cut from the opacity bits of the whole
+// picture's rows (`rowWords` words a row, one spare word of 0 at its end).
+static void BuildMasksFromRowBits(int i, const std::vector<uint64_t> &pictureBits, int rowWords, int cols, int first) {
+    int w = imgFrameW[size_t(i)], h = imgFrameH[size_t(i)], n = imgFrames[size_t(i)];
+    StartMasks(i);
+    int stride = imgMaskStride[size_t(i)], words = (w + 63) / 64;
+    std::vector<uint64_t> &mask = imgMask[size_t(i)];
+    for (int f = 0; f < n; f++) {
+        int cell = first + f;
+        int cx = (cell % cols) * w, cy = (cell / cols) * h;
+        int x0 = w, y0 = h, x1 = 0, y1 = 0;
+        for (int y = 0; y < h; y++) {
+            const uint64_t *src = &pictureBits[size_t(cy + y) * size_t(rowWords)];
+            uint64_t *bits = &mask[(size_t(f) * size_t(h) + size_t(y)) * size_t(stride)];
+            for (int k = 0; k < words; k++) {
+                int at = cx + k * 64, word = at >> 6, shift = at & 63;
+                uint64_t v = src[word] >> shift;
+                if (shift) v |= src[word + 1] << (64 - shift);
+                int left = w - k * 64;
+                if (left < 64) v &= (uint64_t(1) << left) - 1;
+                bits[k] = v;
+            }
+            GrowBox(bits, words, y, x0, y0, x1, y1);
+        }
+        StoreBox(imgBox[size_t(i)], f, x0, y0, x1, y1);
     }
 }
 
@@ -166,6 +207,9 @@ struct PictureRows : PngRowSink {
     bool masked;
     uint32_t key;
     bool useScratch = false;
+    bool bitsOnly = false;        // keep only each row's opacity bits, no pixels
+    std::vector<uint64_t> bits;   // with bitsOnly: rowWords a row
+    int rowWords = 0;
     int width = 0, height = 0;
     std::unique_ptr<uint32_t[]> pixels;
     uint32_t *base = nullptr;
@@ -179,6 +223,11 @@ struct PictureRows : PngRowSink {
         if (int64_t(w / cellWidth) * int64_t(h / cellHeight) < int64_t(first) + int64_t(count)) return false;
         width = w;
         height = h;
+        if (bitsOnly) {
+            rowWords = (w + 63) / 64 + 1;
+            bits.assign(size_t(rowWords) * size_t(h), 0);
+            return true;
+        }
         size_t need = size_t(w) * size_t(h);   // every pixel is written by Row
         if (!useScratch) {
             pixels.reset(new uint32_t[need]);
@@ -194,6 +243,20 @@ struct PictureRows : PngRowSink {
         return true;
     }
     void Row(int y, const uint32_t *row) override {
+        if (bitsOnly) {
+            uint64_t *out = &bits[size_t(y) * size_t(rowWords)];
+            for (int k = 0; k * 64 < width; k++) {
+                int from = k * 64, to = std::min(width, from + 64);
+                uint64_t word = 0;
+                if (!masked) {
+                    word = to - from == 64 ? ~uint64_t(0) : (uint64_t(1) << (to - from)) - 1;
+                } else {
+                    for (int x = from; x < to; x++) word |= uint64_t(row[x] != key) << (x - from);
+                }
+                out[k] = word;
+            }
+            return;
+        }
         uint32_t *out = base + size_t(y) * size_t(width);
         if (!masked) {
             std::memcpy(out, row, size_t(width) * 4);
@@ -233,21 +296,22 @@ static TImage LoadFromPng(const std::string &name, int cellWidth, int cellHeight
     const unsigned char *storeData = nullptr;
     uint32_t storeSize = 0;
     bool stored = FindEmbeddedFile(name, &storeData, &storeSize) != 0;
-    rows.useScratch = stored || gRenderer != nullptr;
+    rows.useScratch = gRenderer != nullptr;
+    rows.bitsOnly = stored;
     if (!DecodePicture(name, rows)) return 0;
     size_t i = size_t(NewImageSlot(rows.cellWidth, rows.cellHeight, count, gDefaultImageFlags, false));
-    // The scratch buffer is only lent to the slot until its textures are made.
-    KeepPixels(i, rows.useScratch ? std::unique_ptr<uint32_t[]>(rows.base) : std::move(rows.pixels), rows.width,
-               rows.width / rows.cellWidth, first);
-    BuildMasks(int(i));
     imgSource[i] = name;
     imgSourceFirst[i] = first;
     imgSourceFlags[i] = gDefaultImageFlags;
     imgSourceKey[i] = rows.key;
     if (stored) {
-        DropPixels(i);
+        BuildMasksFromRowBits(int(i), rows.bits, rows.rowWords, rows.width / rows.cellWidth, first);
         return TImage(i);
     }
+    // The scratch buffer is only lent to the slot until its textures are made.
+    KeepPixels(i, rows.useScratch ? std::unique_ptr<uint32_t[]>(rows.base) : std::move(rows.pixels), rows.width,
+               rows.width / rows.cellWidth, first);
+    BuildMasks(int(i));
     // With a display open the textures are made now; the buffer goes once
     // they hold the picture.
     EnsureImageTextures(TImage(i));

@@ -452,3 +452,61 @@ TEST(PlatformPng, InterlacedPicturesMatchPlainOnesAndCutFilesGiveNoImage) {
     }
     std::remove(dir.c_str());
 }
+
+// A picture of the embedded store is never held as pixels: its masks are cut
+// from the opacity of its rows as they are read. They must be the masks a
+// picture from a file gets from its pixels, for cells at any offset of the
+// 64-pixel mask words, masked or not.
+TEST(PlatformPng, EmbeddedPicturesHaveTheMasksOfTheirPixels) {
+    std::string dir = MakeTempFolder();
+    std::string path = dir + "/spots.png";
+    // 150 by 21: clear spots on a pseudo-random pattern, whole clear columns and rows at cell edges.
+    ASSERT_TRUE(WritePng(path, {150, 21, PNG_COLOR_TYPE_RGB, 8, {}, {}}, [](int x, int y, int ch) {
+        bool clear = ((x * 7 + y * 13) % 5 == 0) || x == 63 || x == 64 || x == 127 || y == 6 || x >= 140;
+        if (clear) return ch == 1 ? 0 : 255;
+        return (x * 31 + y * 17 + ch * 5) % 200;
+    }));
+    FILE *fp = std::fopen(path.c_str(), "rb");
+    ASSERT_NE(fp, nullptr);
+    static std::vector<unsigned char> bytes(65536);
+    size_t n = std::fread(bytes.data(), 1, bytes.size(), fp);
+    std::fclose(fp);
+    ASSERT_EQ(RegisterEmbeddedFile("test/png/spots.png", bytes.data(), uint32_t(n)), 1);
+    SetTransparentColour(255, 0, 255);
+    struct Case {
+        int cellW, cellH, first, count, flags;
+    } cases[] = {
+        {0, 0, 0, 1, MaskedImageFlag},     // the whole picture
+        {13, 7, 3, 30, MaskedImageFlag},   // cells across the mask words' edges
+        {70, 10, 1, 3, MaskedImageFlag},   // cells wider than a word
+        {13, 7, 0, 11, 0},                 // not masked: every pixel counts
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.cellW << "x" << c.cellH << " from " << c.first);
+        SetDefaultImageFlags(c.flags);
+        TImage fromFile = c.cellW ? LoadImageStrip(path, c.cellW, c.cellH, c.first, c.count) : LoadPicture(path);
+        TImage stored = c.cellW ? LoadImageStrip("incbin::test/png/spots.png", c.cellW, c.cellH, c.first, c.count)
+                                : LoadPicture("incbin::test/png/spots.png");
+        ASSERT_NE(fromFile, 0);
+        ASSERT_NE(stored, 0);
+        ASSERT_EQ(ImageFrameCount(stored), ImageFrameCount(fromFile));
+        int differ = 0, opaque = 0;
+        for (int f = 0; f < ImageFrameCount(stored); f++)
+            for (int y = 0; y < ImageFrameHeight(stored); y++)
+                for (int x = 0; x < ImageFrameWidth(stored); x++) {
+                    int want = ImagePixelOpaque(fromFile, f, x, y);
+                    opaque += want;
+                    differ += ImagePixelOpaque(stored, f, x, y) != want;
+                }
+        EXPECT_EQ(differ, 0);
+        EXPECT_GT(opaque, 0);
+        // A frame meets itself exactly where it has an opaque pixel; its box must not hide one.
+        for (int f = 0; f < ImageFrameCount(stored); f++)
+            EXPECT_EQ(FramesOverlap(stored, 0, 0, f, fromFile, 0, 0, f),
+                      FramesOverlap(fromFile, 0, 0, f, fromFile, 0, 0, f))
+                << f;
+    }
+    SetDefaultImageFlags(MaskedImageFlag);
+    std::remove(path.c_str());
+    std::remove(dir.c_str());
+}
