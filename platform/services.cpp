@@ -57,14 +57,22 @@ void StartPlatformServices() {
         std::fflush(stderr);
         dup2(fileno(held), 2);
     }
-    gVideoReady = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    if (!gVideoReady) gVideoError = SDL_GetError();
-    // With no real display SDL falls back to drivers that show nothing; they
-    // count only when asked for by name (SDL_VIDEODRIVER).
-    if (gVideoReady && DisplayIsStandIn(SDL_GetCurrentVideoDriver(), SDL_getenv("SDL_VIDEODRIVER"))) {
-        gVideoError = std::string("no display found (DISPLAY or WAYLAND_DISPLAY unset or not answering)");
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        gVideoReady = false;
+    // An X server named by DISPLAY that does not answer at once (a machine
+    // under load, a session still starting) is asked again a few times over
+    // about a second before the game gives up on it.
+    const char *display = SDL_getenv("DISPLAY");
+    for (int attempt = 0;; attempt++) {
+        gVideoReady = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        if (!gVideoReady) gVideoError = SDL_GetError();
+        // With no real display SDL falls back to drivers that show nothing;
+        // they count only when asked for by name (SDL_VIDEODRIVER).
+        if (gVideoReady && DisplayIsStandIn(SDL_GetCurrentVideoDriver(), SDL_getenv("SDL_VIDEODRIVER"))) {
+            gVideoError = std::string("no display found (DISPLAY or WAYLAND_DISPLAY unset or not answering)");
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            gVideoReady = false;
+        }
+        if (gVideoReady || !display || !*display || SDL_getenv("SDL_VIDEODRIVER") || attempt == 4) break;
+        SDL_Delay(250);
     }
     if (savedError >= 0) {
         std::fflush(stderr);

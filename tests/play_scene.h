@@ -15,6 +15,17 @@ struct PlayScene {
     int paused, demo, livesOfPlayer2;
 };
 
+// Nothing on the play field: every shot, flash, enemy, remains, pickup and
+// lift slot free.
+inline void EmptyPlayField() {
+    for (int i = 0; i < kShotSlots; i++) shotKind[i] = kFreeShot;
+    for (int i = 0; i < kFlashSlots; i++) flashAge[i] = kFreeFlash;
+    for (int i = 0; i < kEnemySlots; i++) enemyType[i] = kFreeEnemy, enemyState[i] = -1;
+    for (int i = 0; i < kRemainsSlots; i++) remainsKind[i] = kFreeRemains;
+    for (int i = 0; i < kPickupSlots; i++) pickupKind[i] = kFreePickup;
+    for (int i = 0; i < kLiftSlots; i++) liftX[i] = kNoLift;
+}
+
 inline void PlaceScene(const PlayScene &sc) {
     const int level = sc.level;
     const LevelSetup &s = kLevelSetup[level];

@@ -14,6 +14,7 @@
 #include "shell/catalogue.h"
 #include "shell/game_flow.h"
 #include "shell/settings.h"
+#include "play_scene.h"
 
 namespace {
 
@@ -128,12 +129,7 @@ protected:
         clockTick = 0;
         blinkCycle = 0;
         controlScheme[0] = KeysQaop;
-        for (int i = 0; i < kShotSlots; i++) shotKind[i] = kFreeShot;
-        for (int i = 0; i < kFlashSlots; i++) flashAge[i] = kFreeFlash;
-        for (int i = 0; i < kEnemySlots; i++) enemyType[i] = kFreeEnemy, enemyState[i] = -1;
-        for (int i = 0; i < kRemainsSlots; i++) remainsKind[i] = kFreeRemains;
-        for (int i = 0; i < kPickupSlots; i++) pickupKind[i] = kFreePickup;
-        for (int i = 0; i < kLiftSlots; i++) liftX[i] = kNoLift;
+        EmptyPlayField();
         for (int p = 0; p < 2; p++) {
             heroState[p] = OutOfPlay;
             heroLives[p] = 3;

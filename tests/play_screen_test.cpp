@@ -11,6 +11,7 @@
 #include "shell/game_flow.h"
 #include "shell/random.h"
 #include "shell/settings.h"
+#include "play_scene.h"
 
 TEST(PlayScreenFrameSets, ByVariantAndLevel) {
     struct Case {
@@ -46,12 +47,7 @@ protected:
         scrollX = scrollY = 0;
         gamePaused = 0;
         controlScheme[0] = KeysQaop;
-        for (int i = 0; i < kShotSlots; i++) shotKind[i] = kFreeShot;
-        for (int i = 0; i < kFlashSlots; i++) flashAge[i] = kFreeFlash;
-        for (int i = 0; i < kEnemySlots; i++) enemyType[i] = kFreeEnemy, enemyState[i] = -1;
-        for (int i = 0; i < kRemainsSlots; i++) remainsKind[i] = kFreeRemains;
-        for (int i = 0; i < kPickupSlots; i++) pickupKind[i] = kFreePickup;
-        for (int i = 0; i < kLiftSlots; i++) liftX[i] = kNoLift;
+        EmptyPlayField();
         heroState[0] = heroState[1] = OutOfPlay;
         imgLevel[0] = SolidStrip(256, 128, {0xffffff});
         imgHudTop[0] = SolidStrip(128, 16, {0x808080});

@@ -48,7 +48,10 @@ wait_for_window() {
     kill -0 $game 2>/dev/null || break
     sleep 0.1
   done
-  echo "no window titled Cybrant Classic"; cat "$home/out.log" "$home/err.log" 2>/dev/null; exit 1
+  echo "no window titled Cybrant Classic"; cat "$home/out.log" "$home/err.log" 2>/dev/null
+  "$close_window" find __none__ >/dev/null 2>&1
+  if [ $? -eq 3 ]; then echo "(the X server on $DISPLAY no longer answers)"; else echo "(the X server on $DISPLAY still answers)"; fi
+  exit 1
 }
 
 # start_game ANSWER PROGRAM: the game in the background as $game, answering
