@@ -269,16 +269,28 @@ TEST(PlatformPng, StripsTakeCellsRowByRowAndBadInputGivesNoImage) {
     std::remove(dir.c_str());
 }
 
+// Registers the first `keep` parts in 3 of a file's bytes (all of them with
+// 3) as an embedded file; the bytes stay for the run, as the store keeps
+// pointers to them. Returns the store's answer, 0 when the file is unreadable.
+static int RegisterFileAsEmbedded(const std::string &path, const std::string &name, int keep = 3) {
+    static std::vector<std::vector<unsigned char>> kept;
+    FILE *fp = std::fopen(path.c_str(), "rb");
+    if (!fp) return 0;
+    std::vector<unsigned char> bytes;
+    unsigned char buf[4096];
+    size_t got;
+    while ((got = std::fread(buf, 1, sizeof buf, fp)) > 0) bytes.insert(bytes.end(), buf, buf + got);
+    std::fclose(fp);
+    bytes.resize(bytes.size() * size_t(keep) / 3);
+    kept.push_back(std::move(bytes));
+    return RegisterEmbeddedFile(name.c_str(), kept.back().data(), uint32_t(kept.back().size()));
+}
+
 TEST(PlatformPng, EmbeddedPicturesLoadThroughIncbinNames) {
     std::string dir = MakeTempFolder();
     std::string path = dir + "/emb.png";
     ASSERT_TRUE(WritePng(path, {5, 3, PNG_COLOR_TYPE_RGB, 8, {}, {}}, [](int, int, int) { return 90; }));
-    FILE *fp = std::fopen(path.c_str(), "rb");
-    ASSERT_NE(fp, nullptr);
-    static std::vector<unsigned char> bytes(4096);
-    size_t n = std::fread(bytes.data(), 1, bytes.size(), fp);
-    std::fclose(fp);
-    ASSERT_EQ(RegisterEmbeddedFile("test/png/emb.png", bytes.data(), uint32_t(n)), 1);
+    ASSERT_EQ(RegisterFileAsEmbedded(path, "test/png/emb.png"), 1);
     TImage img = LoadImageStrip("INCBIN::test/png/emb.png", 5, 3, 0, 1);
     ASSERT_NE(img, 0);
     EXPECT_EQ(ImageFrameWidth(img), 5);
@@ -437,16 +449,9 @@ TEST(PlatformPng, InterlacedPicturesMatchPlainOnesAndCutFilesGiveNoImage) {
     EXPECT_GT(opaque, 100);
     EXPECT_EQ(mismatches, 0);
 
-    static std::vector<unsigned char> kept[2];   // the store keeps pointers to them
     for (const std::string &path : {plain, laced}) {
-        FILE *fp = std::fopen(path.c_str(), "rb");
-        ASSERT_NE(fp, nullptr);
-        std::vector<unsigned char> &bytes = kept[path == plain ? 0 : 1];
-        bytes.assign(8192, 0);
-        size_t n = std::fread(bytes.data(), 1, bytes.size(), fp);
-        std::fclose(fp);
-        std::string name = "test/png/cut_" + std::to_string(n) + (path == plain ? "p" : "i") + ".png";
-        RegisterEmbeddedFile(name.c_str(), bytes.data(), uint32_t(n * 2 / 3));
+        std::string name = std::string("test/png/cut_") + (path == plain ? "p" : "i") + ".png";
+        ASSERT_EQ(RegisterFileAsEmbedded(path, name, 2), 1);
         EXPECT_EQ(LoadImageStrip("incbin::" + name, 10, 8, 0, 12), 0) << path;
         std::remove(path.c_str());
     }
@@ -466,12 +471,7 @@ TEST(PlatformPng, EmbeddedPicturesHaveTheMasksOfTheirPixels) {
         if (clear) return ch == 1 ? 0 : 255;
         return (x * 31 + y * 17 + ch * 5) % 200;
     }));
-    FILE *fp = std::fopen(path.c_str(), "rb");
-    ASSERT_NE(fp, nullptr);
-    static std::vector<unsigned char> bytes(65536);
-    size_t n = std::fread(bytes.data(), 1, bytes.size(), fp);
-    std::fclose(fp);
-    ASSERT_EQ(RegisterEmbeddedFile("test/png/spots.png", bytes.data(), uint32_t(n)), 1);
+    ASSERT_EQ(RegisterFileAsEmbedded(path, "test/png/spots.png"), 1);
     SetTransparentColour(255, 0, 255);
     struct Case {
         int cellW, cellH, first, count, flags;
