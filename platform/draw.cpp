@@ -140,19 +140,23 @@ void DrawStripFrame(TImage image, int x, int y, int frame) {
     int kx = WholeScale(gScaleX), ky = WholeScale(gScaleY);
     for (const ImageTile &t : *tiles) {
         if (t.frame != frame) continue;
-        if (!kx || !ky) {
-            // A fractional scale (the game uses none): one copy, cut by the renderer.
+        // A wide picture's texture pixel is half a picture pixel across: at
+        // twice the height's scale it is copied at its own size.
+        int tkx = kx % t.across == 0 ? kx / t.across : 0;
+        if (!tkx || !ky) {
+            // A fractional scale (the game uses none), or a wide picture at an
+            // odd scale across: one copy, cut by the renderer.
             SDL_SetTextureColorMod(t.texture, Uint8(gDrawR), Uint8(gDrawG), Uint8(gDrawB));
             SDL_SetTextureAlphaMod(t.texture, 255);
             SDL_SetTextureBlendMode(t.texture, blend);
-            SDL_Rect src = {t.tx, t.ty, t.w, t.h};
+            SDL_Rect src = {t.tx, t.ty, t.w * t.across, t.h};
             SDL_FRect dst = {float(x) + float(t.fx) * gScaleX, float(y) + float(t.fy) * gScaleY, float(t.w) * gScaleX,
                              float(t.h) * gScaleY};
             SDL_RenderCopyF(gRenderer, t.texture, &src, &dst);
             continue;
         }
         CopyRun cols[3], rows[3];
-        int nc = CutCopyAxis(t.tx, t.w, x + t.fx * kx, kx, left, right, cols);
+        int nc = CutCopyAxis(t.tx, t.w * t.across, x + t.fx * kx, tkx, left, right, cols);
         if (nc == 0) continue;
         int nr = CutCopyAxis(t.ty, t.h, y + t.fy * ky, ky, top, bottom, rows);
         if (nr == 0) continue;

@@ -407,12 +407,26 @@ static SDL_Texture *MakeTexture(int w, int h, bool target) {
     return t;
 }
 
+// Pictures of WideImageFlag hold each pixel twice side by side in their
+// textures; any other, once.
+static int TexelsAcross(size_t i) { return (imgFlags[i] & WideImageFlag) && !imgTarget[i] ? 2 : 1; }
+
 // Fills a texture rectangle from a frame's pixels.
 static void UploadPiece(SDL_Texture *t, int i, const ImageTile &tile) {
     size_t pitch = size_t(imgPixPitch[size_t(i)]);
-    const uint32_t *frame = FramePixels(size_t(i), tile.frame);
-    SDL_Rect r = {tile.tx, tile.ty, tile.w, tile.h};
-    SDL_UpdateTexture(t, &r, frame + size_t(tile.fy) * pitch + size_t(tile.fx), int(pitch * 4));
+    const uint32_t *piece = FramePixels(size_t(i), tile.frame) + size_t(tile.fy) * pitch + size_t(tile.fx);
+    SDL_Rect r = {tile.tx, tile.ty, tile.w * tile.across, tile.h};
+    if (tile.across == 1) {
+        SDL_UpdateTexture(t, &r, piece, int(pitch * 4));
+        return;
+    }
+    std::vector<uint32_t> wide(size_t(r.w) * size_t(r.h));
+    for (int y = 0; y < tile.h; y++) {
+        const uint32_t *from = piece + size_t(y) * pitch;
+        uint32_t *to = wide.data() + size_t(y) * size_t(r.w);
+        for (int x = 0; x < tile.w; x++) to[2 * x] = to[2 * x + 1] = from[x];
+    }
+    SDL_UpdateTexture(t, &r, wide.data(), r.w * 4);
 }
 
 static void DropTextures(int i) {
@@ -454,19 +468,21 @@ void EnsureImageTextures(TImage image) {
 }
 
 static void MakeTiles(int i, int w, int h, int n, int maxW, int maxH, bool target, std::vector<ImageTile> &tiles) {
-    if (w <= maxW && h <= maxH) {
+    int across = TexelsAcross(size_t(i));
+    int tw = w * across;   // a frame's width in the texture
+    if (tw <= maxW && h <= maxH) {
         // Frames side by side in pages of at most the texture size.
-        int cols = std::max(1, std::min(n, maxW / w));
+        int cols = std::max(1, std::min(n, maxW / tw));
         int rowsPerPage = std::max(1, maxH / h);
         int perPage = cols * rowsPerPage;
         for (int page = 0; page * perPage < n; page++) {
             int inPage = std::min(perPage, n - page * perPage);
             int rows = (inPage + cols - 1) / cols;
             int pageCols = std::min(cols, inPage);
-            SDL_Texture *t = MakeTexture(pageCols * w, rows * h, target);
+            SDL_Texture *t = MakeTexture(pageCols * tw, rows * h, target);
             if (!t) continue;
             for (int k = 0; k < inPage; k++) {
-                ImageTile tile = {t, page * perPage + k, 0, 0, w, h, (k % cols) * w, (k / cols) * h};
+                ImageTile tile = {t, page * perPage + k, 0, 0, w, h, (k % cols) * tw, (k / cols) * h, across};
                 UploadPiece(t, int(i), tile);
                 tiles.push_back(tile);
             }
@@ -474,13 +490,14 @@ static void MakeTiles(int i, int w, int h, int n, int maxW, int maxH, bool targe
         return;
     }
     // A frame larger than a texture: cut it into tiles of its own.
+    int stepX = std::max(1, maxW / across);
     for (int f = 0; f < n; f++) {
         for (int fy = 0; fy < h; fy += maxH) {
-            for (int fx = 0; fx < w; fx += maxW) {
-                int tw = std::min(maxW, w - fx), th = std::min(maxH, h - fy);
-                SDL_Texture *t = MakeTexture(tw, th, target);
+            for (int fx = 0; fx < w; fx += stepX) {
+                int pw = std::min(stepX, w - fx), ph = std::min(maxH, h - fy);
+                SDL_Texture *t = MakeTexture(pw * across, ph, target);
                 if (!t) continue;
-                ImageTile tile = {t, f, fx, fy, tw, th, 0, 0};
+                ImageTile tile = {t, f, fx, fy, pw, ph, 0, 0, across};
                 UploadPiece(t, int(i), tile);
                 tiles.push_back(tile);
             }

@@ -60,7 +60,12 @@ void SetTransparentColour(int r, int g, int b);
 
 // ---------------------------------------------------------------- images
 
-enum { MaskedImageFlag = 1, DynamicImageFlag = 2 };
+// WideImageFlag: a picture drawn at twice the scale across as down (the CPC
+// look's wide pixels). Its textures hold each pixel twice side by side, so
+// that such a draw is a copy at the textures' own size across, which the
+// software renderer does many times faster than a scaled one. It draws the
+// same pixels at any scale; images of CreateBlankImage ignore it.
+enum { MaskedImageFlag = 1, DynamicImageFlag = 2, WideImageFlag = 4 };
 
 void SetDefaultImageFlags(int flags);
 // Names are "incbin::name" (the embedded store) or plain file paths. Images

@@ -84,6 +84,7 @@ struct ImageTile {
     int frame;
     int fx, fy, w, h;   // the piece within the frame
     int tx, ty;         // its place in the texture
+    int across;         // texture pixels to a picture pixel across: 1, or 2 for WideImageFlag
 };
 void EnsureImageTextures(TImage image);
 const std::vector<ImageTile> *ImageTiles(TImage image);

@@ -63,15 +63,18 @@ struct PictureLoad {
     int cellWidth, cellHeight, frames;
 };
 
-static void LoadPictures(const PictureLoad *list, int count) {
+static void LoadPictures(const PictureLoad *list, int count, int flags) {
+    SetDefaultImageFlags(flags);
     for (int i = 0; i < count; i++) {
         const PictureLoad &p = list[i];
         std::string name = std::string("incbin::data/") + p.file;
         *p.slot = p.frames ? LoadImageStrip(name, p.cellWidth, p.cellHeight, 0, p.frames) : LoadPicture(name);
     }
+    SetDefaultImageFlags(MaskedImageFlag);
 }
 
-// The CPC pictures, in their loading order.
+// The CPC pictures of play, in their loading order: all drawn with pixels
+// twice as wide as high.
 // clang-format off
 static const PictureLoad kCpcPictures[] = {
     {&imgLevel[0], "graphics/levelone.png", 0, 0, 0},
@@ -129,10 +132,14 @@ static const PictureLoad kCpcPictures[] = {
     {&imgGameOver, "graphics/gameover.png", 0, 0, 0},
     {&imgScoreDigits, "graphics/score.png", 3, 7, 10},
     {&imgScanline, "graphics/scanline.png", 128, 1, 2},
+};
+// clang-format on
+
+// The title menu's logos, drawn at the 320x200 screen's own scale.
+static const PictureLoad kLogos[] = {
     {&imgLogo, "graphics/titlelogored.png", 0, 0, 0},
     {&imgLogoZX, "graphicszx/titlelogozx.png", 0, 0, 0},
 };
-// clang-format on
 
 // The ZX pictures, in their loading order.
 // clang-format off
@@ -230,8 +237,9 @@ void LoadFirstAssets() {
 }
 
 void LoadCataloguePictures() {
-    LoadPictures(kCpcPictures, int(sizeof kCpcPictures / sizeof kCpcPictures[0]));
-    LoadPictures(kZxPictures, int(sizeof kZxPictures / sizeof kZxPictures[0]));
+    LoadPictures(kCpcPictures, int(sizeof kCpcPictures / sizeof kCpcPictures[0]), MaskedImageFlag | WideImageFlag);
+    LoadPictures(kLogos, 2, MaskedImageFlag);
+    LoadPictures(kZxPictures, int(sizeof kZxPictures / sizeof kZxPictures[0]), MaskedImageFlag);
     for (int i = 0; i < 36; i++) {
         imgStills[i] = LoadPicture("incbin::data/stills/" + IntToText(i) + ".png");
         imgStillsZX[i] = LoadPicture("incbin::data/stillszx/" + IntToText(i) + ".png");
