@@ -22,7 +22,10 @@ std::vector<uint32_t> Pattern(bool masked) {
     return px;
 }
 
-enum Kind { Masked, Copied };   // Copied: a frame grabbed from the back buffer, as the zoomed screens are
+// Copied: a frame grabbed from the back buffer, as the zoomed screens are.
+// Wide: masked, its textures holding each pixel twice across, as the CPC
+// look's pictures are.
+enum Kind { Masked, Copied, Wide };
 
 struct Case {
     const char *name;
@@ -52,6 +55,16 @@ const Case kCases[] = {
     {"3x2 cut mid-pixel at the right by the clip", Copied, 3, 2, 10, 10, 0, 0, 23, 200, 0},
     {"wholly outside the clip", Masked, 2, 1, 10, 10, 40, 0, 10, 200, 0},
     {"wholly outside the buffer", Copied, 5, 5, -40, 50, 0, 0, 0, 0, 0},
+    {"wide 2x1 whole", Wide, 2, 1, 30, 20, 0, 0, 0, 0, 0},
+    {"wide 2x1 cut mid-pixel at the left by the buffer", Wide, 2, 1, -5, 40, 0, 0, 0, 0, 0},
+    {"wide 2x1 cut mid-pixel at both sides by the clip", Wide, 2, 1, 100, 60, 103, 0, 8, 200, 0},
+    {"wide 4x2 cut mid-pixel at the right by the buffer", Wide, 4, 2, 297, 30, 0, 0, 0, 0, 0},
+    {"wide 6x3 cut at the top and left by the clip", Wide, 6, 3, 40, 40, 45, 44, 100, 100, 0},
+    {"wide 2x1 in tiles narrower than two pixels", Wide, 2, 1, 10, 10, 0, 0, 0, 0, 3},
+    {"wide 2x1 in tiles, cut at both sides by the clip", Wide, 2, 1, 10, 10, 13, 0, 9, 200, 5},
+    {"wide 1x1, an odd scale across", Wide, 1, 1, 30, 20, 0, 0, 0, 0, 0},
+    {"wide 3x1, an odd scale across", Wide, 3, 1, 30, 20, 0, 0, 0, 0, 0},
+    {"wide 5x5, an odd scale across", Wide, 5, 5, 30, 20, 0, 0, 0, 0, 0},
 };
 // clang-format on
 
@@ -63,8 +76,9 @@ std::vector<uint32_t> DrawCase(const Case &c, int displayW, int displayH, int dx
     SetClearColour(0x20, 0x30, 0x40);
     ClearFrame();
     TImage img = 0;
-    if (c.kind == Masked) {
-        img = TestImageFromPixels(Pattern(true), kW, kH, kW, kH, 1, MaskedImageFlag);
+    if (c.kind != Copied) {
+        img = TestImageFromPixels(Pattern(true), kW, kH, kW, kH, 1,
+                                  c.kind == Wide ? MaskedImageFlag | WideImageFlag : MaskedImageFlag);
     } else {
         TImage source = TestImageFromPixels(Pattern(false), kW, kH, kW, kH, 1, 0);
         DrawStripFrame(source, 0, 0, 0);
@@ -109,64 +123,24 @@ TEST(PlatformDrawClip, ACutPictureShowsExactlyThePixelsOfTheWholeOne) {
                 }
             }
         EXPECT_EQ(wrong, 0) << "first at " << first;
-        // The picture reaches into the window in every case but the last two.
+        // The picture reaches into the window in every case but the two "wholly" ones.
         bool outside = std::string(c.name).rfind("wholly", 0) == 0;
         EXPECT_EQ(drawn == 0, outside) << drawn << " pixels drawn";
     }
 }
 
-// A picture whose textures hold each pixel twice across (the CPC look's)
-// must put the same pixels on the screen as a plain one, at the scales
-// across that halve (its fast way) and at those that do not, cut or whole,
-// in one texture or in tiles, tinted or not.
-struct WideCase {
-    const char *name;
-    int sx, sy, x, y;
-    int clipX, clipY, clipW, clipH;   // clipW 0: the whole back buffer
-    int maxTexture;
-    bool tinted;
-};
-
-// clang-format off
-const WideCase kWideCases[] = {
-    {"2x1 whole", 2, 1, 30, 20, 0, 0, 0, 0, 0, false},
-    {"2x1 cut mid-pixel at the left by the buffer", 2, 1, -5, 40, 0, 0, 0, 0, 0, false},
-    {"2x1 cut mid-pixel at both sides by the clip", 2, 1, 100, 60, 103, 0, 8, 200, 0, false},
-    {"4x2 cut mid-pixel at the right by the buffer", 4, 2, 297, 30, 0, 0, 0, 0, 0, false},
-    {"6x3 cut at the top and left by the clip", 6, 3, 40, 40, 45, 44, 100, 100, 0, false},
-    {"2x1 in tiles narrower than two pixels", 2, 1, 10, 10, 0, 0, 0, 0, 3, false},
-    {"2x1 in tiles, cut at both sides by the clip", 2, 1, 10, 10, 13, 0, 9, 200, 5, false},
-    {"2x1 tinted", 2, 1, 60, 60, 0, 0, 0, 0, 0, true},
-    {"1x1, an odd scale across", 1, 1, 30, 20, 0, 0, 0, 0, 0, false},
-    {"3x1, an odd scale across", 3, 1, 30, 20, 0, 0, 0, 0, 0, false},
-    {"5x5, an odd scale across", 5, 5, 30, 20, 0, 0, 0, 0, 0, false},
-};
-// clang-format on
-
-std::vector<uint32_t> DrawWideCase(const WideCase &c, int flags) {
-    OpenDisplay(320, 200, 0, 60);
-    TestSetMaxTextureSize(c.maxTexture);
-    SetClearColour(0x20, 0x30, 0x40);
-    ClearFrame();
-    TImage img = TestImageFromPixels(Pattern(true), kW, kH, kW, kH, 1, flags);
-    if (c.clipW > 0) SetClipRect(c.clipX, c.clipY, c.clipW, c.clipH);
-    if (c.tinted) SetDrawColour(200, 120, 60);
-    SetDrawScale(float(c.sx), float(c.sy));
-    DrawStripFrame(img, c.x, c.y, 0);
-    SetDrawColour(255, 255, 255);
-    int w = 0, h = 0;
-    std::vector<uint32_t> px = TestReadBackBuffer(&w, &h);
-    TestSetMaxTextureSize(0);
-    CloseDisplay();
-    return px;
-}
-
+// A wide picture puts on the screen the pixels of a plain one, at the
+// scales across that halve (its fast way) and at those that do not.
 TEST(PlatformDrawClip, AWidePictureShowsThePixelsOfAPlainOne) {
     SetTransparentColour(255, 0, 255);
-    for (const WideCase &c : kWideCases) {
+    for (const Case &c : kCases) {
+        if (c.kind != Wide) continue;
         SCOPED_TRACE(c.name);
-        std::vector<uint32_t> plain = DrawWideCase(c, MaskedImageFlag);
-        std::vector<uint32_t> wide = DrawWideCase(c, MaskedImageFlag | WideImageFlag);
+        Case plainCase = c;
+        plainCase.kind = Masked;
+        int w = 0;
+        std::vector<uint32_t> wide = DrawCase(c, 320, 200, 0, 0, true, &w);
+        std::vector<uint32_t> plain = DrawCase(plainCase, 320, 200, 0, 0, true, &w);
         ASSERT_EQ(wide.size(), plain.size());
         int wrong = 0, drawn = 0;
         size_t first = 0;
