@@ -5,6 +5,7 @@
 
 #include "play/play_tables.h"
 #include "shell/game_flow.h"
+#include "shell/look.h"
 #include "shell/settings.h"
 
 struct PlayScene {
@@ -24,6 +25,24 @@ inline void EmptyPlayField() {
     for (int i = 0; i < kRemainsSlots; i++) remainsKind[i] = kFreeRemains;
     for (int i = 0; i < kPickupSlots; i++) pickupKind[i] = kFreePickup;
     for (int i = 0; i < kLiftSlots; i++) liftX[i] = kNoLift;
+}
+
+// Level 1 in the CPC look for one player, scrolled to 0, unpaused, no hero
+// in play and nothing on the field.
+inline void EmptyCpcScreen() {
+    levelIndex = 0;
+    lastPlayer = 0;
+    zxBackdrop = zxSprites = zxHud = 0;
+    zxVariant = 0;
+    zxTint = kTintWhite;
+    scrollX = scrollY = 0;
+    levelSection = 0;
+    gamePaused = 0;
+    clockTick = 0;
+    blinkCycle = 0;
+    controlScheme[0] = KeysQaop;
+    EmptyPlayField();
+    heroState[0] = heroState[1] = OutOfPlay;
 }
 
 inline void PlaceScene(const PlayScene &sc) {

@@ -118,20 +118,8 @@ protected:
     // the digits and energy points painted, every look CPC.
     void EmptyScreen() {
         for (TImage *s : slots) *s = 0;
-        levelIndex = 0;
-        lastPlayer = 0;
-        zxBackdrop = zxSprites = zxHud = 0;
-        zxVariant = 0;
-        zxTint = 6;
-        scrollX = scrollY = 0;
-        levelSection = 0;
-        gamePaused = 0;
-        clockTick = 0;
-        blinkCycle = 0;
-        controlScheme[0] = KeysQaop;
-        EmptyPlayField();
+        EmptyCpcScreen();
         for (int p = 0; p < 2; p++) {
-            heroState[p] = OutOfPlay;
             heroLives[p] = 3;
             heroWeapon[p] = 0;
             heroEnergy[p] = 0;

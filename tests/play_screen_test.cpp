@@ -39,16 +39,7 @@ protected:
     void SetUp() override {
         OpenTestDisplay(256, 160);
         zoom = 1;
-        levelIndex = 0;
-        lastPlayer = 0;
-        zxBackdrop = zxSprites = zxHud = 0;
-        zxVariant = 0;
-        zxTint = 6;
-        scrollX = scrollY = 0;
-        gamePaused = 0;
-        controlScheme[0] = KeysQaop;
-        EmptyPlayField();
-        heroState[0] = heroState[1] = OutOfPlay;
+        EmptyCpcScreen();
         imgLevel[0] = SolidStrip(256, 128, {0xffffff});
         imgHudTop[0] = SolidStrip(128, 16, {0x808080});
         imgHudBottom[0] = SolidStrip(128, 9, {0x808080});
