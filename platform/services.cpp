@@ -50,7 +50,7 @@ void StartPlatformServices() {
     // The libraries tried on the way to a display say on standard error why
     // each failed (the Wayland one that XDG_RUNTIME_DIR is not set, say). That
     // is held back: when no display comes up, the game's own line says why,
-    // alone; when one does, what was said is passed on.
+    // alone; when one does, what was said on the way to it is passed on.
     FILE *held = std::tmpfile();
     int savedError = held ? dup(2) : -1;
     if (savedError >= 0) {
@@ -73,6 +73,12 @@ void StartPlatformServices() {
         }
         if (gVideoReady || !display || !*display || SDL_getenv("SDL_VIDEODRIVER") || attempt == 4) break;
         SDL_Delay(250);
+        // What the failed attempt's libraries said is no news once a later
+        // one finds the display.
+        if (savedError >= 0) {
+            std::fflush(stderr);
+            if (ftruncate(fileno(held), 0) == 0) lseek(fileno(held), 0, SEEK_SET);
+        }
     }
     if (savedError >= 0) {
         std::fflush(stderr);
