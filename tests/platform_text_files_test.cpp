@@ -8,6 +8,7 @@
 
 #include <csignal>
 #include <dirent.h>
+#include <fcntl.h>
 #include <functional>
 #include <grp.h>
 #include <sys/socket.h>
@@ -226,20 +227,32 @@ TEST_F(PlatformFiles, AWrittenFileReplacesTheOldOneOnlyWhole) {
     EXPECT_TRUE(S_ISLNK(st.st_mode));
 }
 
-// Runs `body` in a child process as an ordinary user, for whom a folder's
-// permission bits hold (root writes anywhere); gives the child's exit code, or
-// -1 when it did not end normally.
-static int AsOrdinaryUser(const std::function<int()> &body) {
+// Two ordinary users for the tests that run as root (no account is needed for a
+// user id), and a group the first may be put in.
+enum : uid_t { Player = 65534, Other = 65533 };
+enum : gid_t { SharedGroup = 65532 };
+
+// Runs `body` in a child process as user `uid` (its own id as its group, plus
+// `group` when that is given), for whom permission bits hold (root writes
+// anywhere); uid 0 stays root. Gives the child's exit code, or -1 when it did
+// not end normally.
+static int AsUser(uid_t uid, const std::function<int()> &body, gid_t group = 0) {
     std::fflush(nullptr);
     pid_t child = fork();
     if (child == 0) {
-        if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)) _exit(90);
+        if (geteuid() == 0 && uid != 0) {
+            gid_t groups[1] = {group};
+            if (setgroups(group ? 1 : 0, groups) != 0 || setgid(uid) != 0 || setuid(uid) != 0) _exit(90);
+        }
         _exit(body());
     }
     int status = 0;
     if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
     return WEXITSTATUS(status);
 }
+
+// Runs `body` as an ordinary user (the test's own user when that is not root).
+static int AsOrdinaryUser(const std::function<int()> &body) { return AsUser(Player, body); }
 
 // The user AsOrdinaryUser runs as owns the file (when the tests run as root).
 static void GiveToOrdinaryUser(const std::string &path) {
@@ -334,6 +347,192 @@ TEST_F(PlatformFiles, AWritableFileInAFolderThatIsNotIsRewrittenInPlaceWhole) {
     EXPECT_EQ(ReadRaw("shut/kept.txt"), "800x600\r\n");
 }
 
+// How a save as `uid` ended: saved whole, refused at a link of another user's,
+// refused for want of permission, or failed some other way.
+enum SaveResult { Saved = 0, RefusedLink = 1, RefusedAccess = 2, Failed = 3 };
+static int SaveAs(uid_t uid, const std::string &path, const std::string &line, gid_t group = 0) {
+    return AsUser(
+        uid,
+        [&] {
+            TStream s = OpenForWriting(path);
+            if (s) {
+                WriteTextLine(s, line);
+                return CloseFileStream(s) == 1 ? int(Saved) : int(Failed);
+            }
+            if (LastFileProblem() == "a link made by another user is not followed") return int(RefusedLink);
+            return LastFileProblem() == std::strerror(EACCES) ? int(RefusedAccess) : int(Failed);
+        },
+        group);
+}
+
+static std::string LinkText(const std::string &path) {
+    char text[4096];
+    ssize_t n = readlink(path.c_str(), text, sizeof text - 1);
+    return n < 0 ? std::string() : std::string(text, size_t(n));
+}
+
+// config.txt as a link is followed only when it is the player's own or that of
+// the folder's owner. In a folder open to all (sticky, like /tmp) anyone may
+// make config.txt a link to a file the player may write; such a link is not
+// followed, the save is refused and nothing changes. A link that names nothing
+// is replaced by a plain file where it may be followed, and nothing is made
+// where it points.
+TEST_F(PlatformFiles, ALinkNamedConfigIsFollowedOnlyWhenItsOwnerMayAimTheSave) {
+    if (geteuid() != 0) GTEST_SKIP() << "acting as several users needs root";
+    ASSERT_EQ(chmod(folder.c_str(), 0755), 0);
+    enum Aim { AtFile, AtNothing, AtOthersLink };
+    struct Case {
+        const char *what;
+        uid_t player, linkOwner, folderOwner;
+        mode_t folderMode;
+        Aim aim;
+        SaveResult result;
+        // clang-format off
+    } cases[] = {
+        {"root; another user's link to root's file elsewhere", 0, Player, 0, 01777, AtFile, RefusedLink},
+        {"a player; another player's link to the first one's file", Player, Other, 0, 01777, AtFile, RefusedLink},
+        {"a player's own link in a folder open to all", Player, Player, 0, 01777, AtFile, Saved},
+        {"root's own link", 0, 0, 0, 0755, AtFile, Saved},
+        {"a player; the link of the folder's owner", Player, 0, 0, 0755, AtFile, Saved},
+        {"a player; a link of another user's folder", Player, Other, Other, 0777, AtFile, Saved},
+        {"root's own link that names nothing", 0, 0, 0, 0755, AtNothing, Saved},
+        {"a player's own link that names nothing", Player, Player, 0, 01777, AtNothing, Saved},
+        {"root; another user's link that names nothing", 0, Player, 0, 01777, AtNothing, RefusedLink},
+        {"a player's own link to another user's link", Player, Player, 0, 01777, AtOthersLink, RefusedLink},
+    };
+    // clang-format on
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string base = folder + "/case" + std::to_string(n++);
+        std::string shared = base + "/shared", home = base + "/home", file = home + "/file.txt";
+        std::string named = shared + "/config.txt", nowhere = home + "/nowhere.txt";
+        ASSERT_EQ(mkdir(base.c_str(), 0755), 0);
+        ASSERT_EQ(mkdir(shared.c_str(), 0755), 0);
+        ASSERT_EQ(chown(shared.c_str(), c.folderOwner, c.folderOwner), 0);
+        ASSERT_EQ(chmod(shared.c_str(), c.folderMode), 0);
+        ASSERT_EQ(mkdir(home.c_str(), 0755), 0);
+        WriteRaw(file.substr(folder.size() + 1), "precious\r\n");
+        ASSERT_EQ(chown(home.c_str(), c.player, c.player), 0);
+        ASSERT_EQ(chown(file.c_str(), c.player, c.player), 0);
+        // The links are made by their owners, relative to where they lie.
+        std::string aim = c.aim == AtNothing ? "../home/nowhere.txt" : c.aim == AtFile ? "../home/file.txt" : "relay";
+        if (c.aim == AtOthersLink) {
+            ASSERT_EQ(AsUser(Other, [&] { return symlink("../home/file.txt", (shared + "/relay").c_str()); }), 0);
+        }
+        ASSERT_EQ(AsUser(c.linkOwner, [&] { return symlink(aim.c_str(), named.c_str()); }), 0);
+        if (c.result == RefusedLink && c.aim == AtFile) {
+            EXPECT_EQ(AsUser(c.linkOwner, [&] { return open(file.c_str(), O_WRONLY) < 0 && errno == EACCES ? 0 : 1; }),
+                      0)
+                << "the file is the player's alone";
+        }
+        std::vector<std::string> sharedBefore = FolderEntries(shared);
+
+        EXPECT_EQ(SaveAs(c.player, named, "new"), c.result);
+        struct stat st;
+        ASSERT_EQ(lstat(named.c_str(), &st), 0);
+        EXPECT_EQ(S_ISLNK(st.st_mode), !(c.aim == AtNothing && c.result == Saved)) << "the link stays";
+        EXPECT_EQ(access(nowhere.c_str(), F_OK), -1) << "nothing is made where a link points at nothing";
+        EXPECT_EQ(ReadRaw(file.substr(folder.size() + 1)),
+                  c.result == Saved && c.aim == AtFile ? "new\r\n" : "precious\r\n");
+        EXPECT_EQ(FolderEntries(home).size(), 1u) << "nothing left beside the file";
+        EXPECT_EQ(FolderEntries(shared), sharedBefore);
+        if (S_ISLNK(st.st_mode)) {
+            EXPECT_EQ(LinkText(named), aim);
+        } else {
+            EXPECT_EQ(ReadRaw(named.substr(folder.size() + 1)), "new\r\n");
+        }
+    }
+}
+
+// A save keeps the file's owner, group and mode: a run as root does not take a
+// player's file over, nor does a player take over a file of another that the
+// group may write (it is rewritten in place). A file its owner may not write
+// stays as it is, even for root, who may write any file.
+TEST_F(PlatformFiles, ASaveKeepsTheFilesOwnerAndLeavesAReadOnlyFileAlone) {
+    if (geteuid() != 0) GTEST_SKIP() << "acting as several users needs root";
+    ASSERT_EQ(chmod(folder.c_str(), 0755), 0);
+    struct Case {
+        const char *what;
+        uid_t player;
+        gid_t playerGroup;
+        uid_t fileOwner;
+        gid_t fileGroup;
+        mode_t fileMode;
+        uid_t folderOwner;
+        mode_t folderMode;
+        SaveResult result;
+        // clang-format off
+    } cases[] = {
+        {"root; a player's file in root's folder", 0, 0, Player, Player, 0640, 0, 0755, Saved},
+        {"root; a file of root's in a group", 0, 0, 0, SharedGroup, 0664, 0, 0755, Saved},
+        {"root; a file kept read-only", 0, 0, 0, 0, 0444, 0, 0755, RefusedAccess},
+        {"root; a player's file kept read-only", 0, 0, Player, Player, 0444, 0, 0755, RefusedAccess},
+        {"a player; another's file the group may write", Player, SharedGroup, Other, SharedGroup, 0660, Other, 0775,
+         Saved},
+        {"a player; a group's file its owner may not write", Player, SharedGroup, Other, SharedGroup, 0464, Other,
+         0775, RefusedAccess},
+    };
+    // clang-format on
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string place = folder + "/place" + std::to_string(n++), file = place + "/config.txt";
+        ASSERT_EQ(mkdir(place.c_str(), 0755), 0);
+        WriteRaw(file.substr(folder.size() + 1), "800x600\r\n");
+        ASSERT_EQ(chown(file.c_str(), c.fileOwner, c.fileGroup), 0);
+        ASSERT_EQ(chmod(file.c_str(), c.fileMode), 0);
+        ASSERT_EQ(chown(place.c_str(), c.folderOwner, SharedGroup), 0);
+        ASSERT_EQ(chmod(place.c_str(), c.folderMode), 0);
+
+        EXPECT_EQ(SaveAs(c.player, file, "640x480", c.playerGroup), c.result);
+        EXPECT_EQ(ReadRaw(file.substr(folder.size() + 1)), c.result == Saved ? "640x480\r\n" : "800x600\r\n");
+        struct stat st;
+        ASSERT_EQ(stat(file.c_str(), &st), 0);
+        EXPECT_EQ(st.st_uid, c.fileOwner);
+        EXPECT_EQ(st.st_gid, c.fileGroup);
+        EXPECT_EQ(st.st_mode & 07777, c.fileMode);
+        EXPECT_EQ(FolderEntries(place), std::vector<std::string>{"config.txt"}) << "nothing left beside it";
+    }
+}
+
+// Names of the unfinished file made in advance by another user, in a folder
+// open to all: the save passes over them and leaves them as they are, and so
+// does start-up's tidying.
+TEST_F(PlatformFiles, TemporaryNamesTakenInAdvanceDoNotStopTheSave) {
+    if (geteuid() != 0) GTEST_SKIP() << "acting as several users needs root";
+    ASSERT_EQ(chmod(folder.c_str(), 01777), 0);
+    WriteRaw("config.txt", "800x600\r\n");
+    const std::string head = folder + "/config.txt.new" + std::to_string(getpid()) + "-";
+    enum { Taken = 5000 };
+    ASSERT_EQ(AsUser(Player,
+                     [&] {
+                         for (int n = 0; n < Taken; n++) {
+                             int fd = open((head + std::to_string(n)).c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+                             if (fd < 0 || write(fd, "theirs", 6) != 6) return 1;
+                             close(fd);
+                         }
+                         return 0;
+                     }),
+              0);
+
+    TStream s = OpenForWriting("config.txt");
+    ASSERT_NE(s, 0) << LastFileProblem();
+    WriteTextLine(s, "640x480");
+    EXPECT_EQ(CloseFileStream(s), 1);
+    EXPECT_EQ(ReadRaw("config.txt"), "640x480\r\n");
+    EXPECT_EQ(RemoveLeftoverWrites("config.txt"), 0);
+    EXPECT_EQ(FolderEntries(folder).size(), size_t(Taken) + 1);
+    int intact = 0;
+    for (int n = 0; n < Taken; n++) {
+        struct stat st;
+        std::string name = head.substr(folder.size() + 1) + std::to_string(n);
+        if (lstat((folder + "/" + name).c_str(), &st) == 0 && st.st_uid == Player && ReadRaw(name) == "theirs")
+            intact++;
+    }
+    EXPECT_EQ(intact, int(Taken));
+}
+
 // A pid that no running process has (a child that has ended and been reaped).
 static pid_t EndedProcessId() {
     pid_t child = fork();
@@ -354,7 +553,7 @@ TEST_F(PlatformFiles, OnlyTheLeftoversOfKilledWritesOfThatFileAreRemoved) {
 
     const std::string dead = std::to_string(EndedProcessId()), self = std::to_string(getpid());
     const std::string running = std::to_string(getppid());
-    enum Kind { File, Folder, Link };
+    enum Kind { File, Folder, Link, OthersFile };
     struct Case {
         std::string name;
         Kind kind;
@@ -387,11 +586,13 @@ TEST_F(PlatformFiles, OnlyTheLeftoversOfKilledWritesOfThatFileAreRemoved) {
         {"zx.txt.new" + dead + "-1", File, false},
         {"config.txt.new" + dead + "-2", Folder, false},
         {"config.txt.new" + dead + "-3", Link, false},
+        {"config.txt.new" + dead + "-8", OthersFile, geteuid() != 0},   // another user's (when run as root)
     };
     // clang-format on
     for (const Case &c : cases) {
         std::string path = folder + "/" + c.name;
-        if (c.kind == File) WriteRaw(c.name, "x");
+        if (c.kind == File || c.kind == OthersFile) WriteRaw(c.name, "x");
+        if (c.kind == OthersFile) GiveToOrdinaryUser(path);
         if (c.kind == Folder) {
             ASSERT_EQ(mkdir(path.c_str(), 0755), 0);
         }
@@ -403,7 +604,9 @@ TEST_F(PlatformFiles, OnlyTheLeftoversOfKilledWritesOfThatFileAreRemoved) {
     ASSERT_NE(writing, 0);
     WriteTextLine(writing, "640x480");
 
-    EXPECT_EQ(RemoveLeftoverWrites("config.txt"), 4);
+    int removable = 1;   // the killed write's file
+    for (const Case &c : cases) removable += c.removed;
+    EXPECT_EQ(RemoveLeftoverWrites("config.txt"), removable);
     struct stat st;
     for (const Case &c : cases) EXPECT_EQ(lstat((folder + "/" + c.name).c_str(), &st) != 0, c.removed) << c.name;
     for (const std::string &name : killed)

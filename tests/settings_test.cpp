@@ -229,15 +229,17 @@ TEST_F(SettingsFile, AFullScreenOfAnotherSizeThanAskedIsTakenAsTheDisplay) {
 
 // Each way the settings cannot be saved: the game goes on, and the quit says so, once.
 TEST_F(SettingsFile, SettingsThatCannotBeSavedAreReportedAtTheQuit) {
-    enum Setup { MissingFolder, FolderOfThatName, ReadOnlyFolder, Fifo };
+    enum Setup { MissingFolder, FolderOfThatName, ReadOnlyFolder, Fifo, OthersLink };
     struct Case {
         Setup setup;
         const char *name;
     } cases[] = {{MissingFolder, "missing folder"},
                  {FolderOfThatName, "folder named config.txt"},
                  {ReadOnlyFolder, "read-only folder"},
-                 {Fifo, "FIFO named config.txt"}};
+                 {Fifo, "FIFO named config.txt"},
+                 {OthersLink, "another user's link named config.txt, in a folder open to all"}};
     for (const Case &c : cases) {
+        if (c.setup == OthersLink && geteuid() != 0) continue;   // acting as another user needs root
         fs::permissions(home, fs::perms::owner_all);
         fs::remove_all(home);
         fs::create_directories(home);
@@ -251,6 +253,21 @@ TEST_F(SettingsFile, SettingsThatCannotBeSavedAreReportedAtTheQuit) {
         }
         if (c.setup == Fifo) {
             ASSERT_EQ(mkfifo((home / "config.txt").c_str(), 0644), 0);
+        }
+        if (c.setup == OthersLink) {   // made by the other user, to a file of ours they may not write
+            fs::create_directories(home / "kept");
+            Write("kept/file.txt", "precious\r\n");
+            fs::permissions(home, fs::perms::all | fs::perms::sticky_bit);
+            std::fflush(nullptr);
+            pid_t child = fork();
+            if (child == 0) {
+                bool made = setgid(65534) == 0 && setuid(65534) == 0 &&
+                            symlink("kept/file.txt", (home / "config.txt").c_str()) == 0;
+                std::_Exit(made ? 0 : 1);
+            }
+            int status = -1;
+            ASSERT_EQ(waitpid(child, &status, 0), child);
+            ASSERT_EQ(status, 0);
         }
         setenv("CYBRANT_HOME", folder.c_str(), 1);
         TestSetDialogAnswer(0);
@@ -271,6 +288,10 @@ TEST_F(SettingsFile, SettingsThatCannotBeSavedAreReportedAtTheQuit) {
         }
         if (c.setup == ReadOnlyFolder) {
             EXPECT_EQ(Read("config.txt").substr(0, 9), "800x600\r\n");
+        }
+        if (c.setup == OthersLink) {
+            EXPECT_TRUE(fs::is_symlink(home / "config.txt")) << "the link is left as it was";
+            EXPECT_EQ(Read("kept/file.txt"), "precious\r\n");
         }
         CloseDisplay();
     }
@@ -301,6 +322,36 @@ TEST_F(SettingsFile, AWritableFileInAFolderThePlayerCannotWriteIsSavedAtTheQuit)
                            "640x480\r\n800x600\r\n1280x1024\r\n1280x1024\r\n" + kHelp;
     EXPECT_EQ(Read("config.txt"), expected);
     EXPECT_EQ(std::distance(fs::directory_iterator(home), fs::directory_iterator()), 1);
+}
+
+// The player's settings file in a folder only root may write (a game installed
+// for all): a run as root saves it and it stays the player's, so the player's
+// own next quit still saves it.
+TEST_F(SettingsFile, ARunAsRootLeavesThePlayersFileThePlayers) {
+    if (geteuid() != 0) GTEST_SKIP() << "acting as another user needs root";
+    Write("config.txt", "800x600\r\n640x480\r\nCPC\r\n");
+    ASSERT_EQ(chown((home / "config.txt").c_str(), 65534, 65534), 0);
+    ASSERT_EQ(chmod((home / "config.txt").c_str(), 0644), 0);
+    ASSERT_EQ(chmod(home.c_str(), 0755), 0);
+    TestSetDialogAnswer(0);
+    SetupDisplay();
+    lookZX = 1;
+    EXPECT_EXIT(QuitGame(), ::testing::ExitedWithCode(0), "^$");
+    EXPECT_EQ(Read("config.txt").substr(0, 22), "800x600\r\n640x480\r\nZX\r\n");
+    struct stat st;
+    ASSERT_EQ(stat((home / "config.txt").c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 65534u);
+    EXPECT_EQ(st.st_gid, 65534u);
+    EXPECT_EQ(st.st_mode & 07777, 0644u);
+
+    lookZX = 0;
+    EXPECT_EXIT(
+        {
+            if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0) std::_Exit(9);
+            QuitGame();
+        },
+        ::testing::ExitedWithCode(0), "^$");
+    EXPECT_EQ(Read("config.txt").substr(0, 23), "800x600\r\n640x480\r\nCPC\r\n");
 }
 
 // A quit killed while saving leaves its unfinished file beside config.txt; the
