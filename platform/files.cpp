@@ -422,6 +422,10 @@ int RemoveLeftoverWrites(const std::string &path) {
     std::string folder = slash == std::string::npos ? "." : target.substr(0, slash + 1);
     std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
     if (base.empty()) return 0;
+    // Ours are our own files, or the settings file owner's: a save gives its
+    // unfinished file the owner of the file it replaces.
+    struct stat file;
+    uid_t keeper = stat(target.c_str(), &file) == 0 ? file.st_uid : geteuid();
     DIR *dir = opendir(folder.c_str());
     if (!dir) return 0;
     int removed = 0;
@@ -437,7 +441,7 @@ int RemoveLeftoverWrites(const std::string &path) {
         if (writer != getpid() && !(kill(writer, 0) != 0 && errno == ESRCH)) continue;
         struct stat st;
         if (lstat(full.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;   // never a link or a folder
-        if (st.st_uid != geteuid()) continue;                                  // another user's, whatever its name
+        if (st.st_uid != geteuid() && st.st_uid != keeper) continue;           // another user's, whatever its name
         if (unlink(full.c_str()) == 0) removed++;
     }
     closedir(dir);

@@ -623,6 +623,28 @@ TEST_F(PlatformFiles, OnlyTheLeftoversOfKilledWritesOfThatFileAreRemoved) {
     EXPECT_EQ(RemoveLeftoverWrites("linked.txt"), 1);
     EXPECT_EQ(FolderEntries(folder + "/real"), std::vector<std::string>{"settings.txt"});
     EXPECT_EQ(RemoveLeftoverWrites("incbin::config.txt"), 0);
+
+    // A run as root killed while saving a player's file leaves its unfinished
+    // file with the player as owner: that still goes, another user's does not.
+    ASSERT_EQ(mkdir((folder + "/players").c_str(), 0755), 0);
+    const std::string players = folder + "/players/config.txt";
+    WriteRaw("players/config.txt", "800x600\r\n");
+    GiveToOrdinaryUser(players);
+    WriteRaw("players/config.txt.new" + dead + "-9", "x");
+    if (geteuid() == 0) {
+        ASSERT_EQ(chown((players + ".new" + dead + "-9").c_str(), 65533, 65533), 0);
+    }
+    EXPECT_EXIT(
+        {
+            TStream s = OpenForWriting(players);
+            WriteTextLine(s, "1024x768");
+            std::raise(SIGKILL);
+        },
+        ::testing::KilledBySignal(SIGKILL), "");
+    ASSERT_EQ(FolderEntries(folder + "/players").size(), 3u);
+    EXPECT_EQ(RemoveLeftoverWrites(players), geteuid() == 0 ? 1 : 2);
+    EXPECT_EQ(access((players + ".new" + dead + "-9").c_str(), F_OK), geteuid() == 0 ? 0 : -1);
+    EXPECT_EQ(FolderEntries(folder + "/players").size(), geteuid() == 0 ? 2u : 1u);
 }
 
 TEST(PlatformEmbeddedStore, NamesAreExactAndTheSchemeIgnoresCase) {
