@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <pthread.h>
 #include <strings.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 int gTestDialogAnswer = 0;
@@ -25,10 +27,28 @@ static int AnswerFromEnvironment() {
 // SDL's box runs its own loop (in a child process of its own on X), where
 // SDL's handling of SIGTERM and SIGINT (a quit event for the game's loop) is
 // never seen: a log-out or a service stop would wait for its kill timeout.
-// While the box shows, these signals end the program at once, box and all,
-// leaving the settings file as it was.
+// And a signal that ends the game by its default action (SIGHUP at a closed
+// terminal, SIGQUIT) would leave the box's process showing the question.
+// While the box shows, every signal that ends a program and comes from
+// outside it ends the program at once, box and all, by that same signal,
+// leaving the settings file as it was. (Faults the program makes itself,
+// such as SIGSEGV, keep their own handlers.)
 static char childrenPath[64];   // where the kernel lists this process's children
 static pid_t askingPid = 0;
+static volatile sig_atomic_t asking = 0;
+static struct sigaction oldActions[NSIG];   // indexed by signal number
+static bool takenOver[NSIG];
+
+// Besides the real-time ones, which end a program too.
+static const int kEndingSignals[] = {SIGHUP,    SIGINT,  SIGQUIT, SIGTERM, SIGUSR1, SIGUSR2, SIGALRM,
+                                     SIGVTALRM, SIGPROF, SIGXCPU, SIGXFSZ, SIGIO,   SIGPWR,  SIGSTKFLT};
+
+static bool EndsProgramFromOutside(int sig) {
+    if (sig >= SIGRTMIN && sig <= SIGRTMAX) return true;
+    for (int ending : kEndingSignals)
+        if (sig == ending) return true;
+    return false;
+}
 
 static void EndAtSignal(int sig) {
     if (getpid() == askingPid) {
@@ -53,25 +73,43 @@ static void EndAtSignal(int sig) {
     raise(sig);
 }
 
-// Sets the handler for the signals not ignored (a job started in the
-// background keeps ignoring SIGINT); `old` keeps what was there.
-static void EndAtSignalsWhileAsking(struct sigaction old[2]) {
-    static const int signals[2] = {SIGTERM, SIGINT};
+// In the box's process, just made: it goes when the thread that asks does,
+// whatever ends it (SIGKILL included), and at once if that happened already.
+static void BoxProcessStarts() {
+    if (!asking) return;
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != askingPid) _exit(1);
+}
+
+// Takes over the signals left to their default action, and SIGTERM and
+// SIGINT from SDL's handler; a signal ignored (a job started in the
+// background keeps ignoring SIGINT and SIGQUIT) or handled by someone else
+// stays so. oldActions keeps what was there.
+static void EndAtSignalsWhileAsking() {
+    static bool forkWatched = false;
+    if (!forkWatched) forkWatched = pthread_atfork(nullptr, nullptr, BoxProcessStarts) == 0;
     askingPid = getpid();
     std::snprintf(childrenPath, sizeof childrenPath, "/proc/%d/task/%d/children", int(askingPid), int(askingPid));
     struct sigaction end;
     std::memset(&end, 0, sizeof end);
     end.sa_handler = EndAtSignal;
     sigemptyset(&end.sa_mask);
-    for (int i = 0; i < 2; i++) {
-        sigaction(signals[i], nullptr, &old[i]);
-        if (old[i].sa_handler != SIG_IGN) sigaction(signals[i], &end, nullptr);
+    asking = 1;
+    for (int sig = 1; sig < NSIG; sig++) {
+        takenOver[sig] = false;
+        if (!EndsProgramFromOutside(sig) || sigaction(sig, nullptr, &oldActions[sig]) != 0) continue;
+        const struct sigaction &was = oldActions[sig];
+        bool plain = !(was.sa_flags & SA_SIGINFO);
+        bool byDefault = plain && was.sa_handler == SIG_DFL;
+        bool sdlQuit = (sig == SIGTERM || sig == SIGINT) && !(plain && was.sa_handler == SIG_IGN);
+        if (byDefault || sdlQuit) takenOver[sig] = sigaction(sig, &end, nullptr) == 0;
     }
 }
 
-static void RestoreSignals(const struct sigaction old[2]) {
-    sigaction(SIGTERM, &old[0], nullptr);
-    sigaction(SIGINT, &old[1], nullptr);
+static void RestoreSignals() {
+    for (int sig = 1; sig < NSIG; sig++)
+        if (takenOver[sig]) sigaction(sig, &oldActions[sig], nullptr);
+    asking = 0;
 }
 
 int AskYesNoCancel(const std::string &text) {
@@ -102,10 +140,9 @@ int AskYesNoCancel(const std::string &text) {
     SDL_MessageBoxData box = {
         SDL_MESSAGEBOX_INFORMATION, gWindow, ApplicationTitle().c_str(), lines.c_str(), 3, buttons, nullptr};
     int pressed = -1;
-    struct sigaction old[2];
-    EndAtSignalsWhileAsking(old);
+    EndAtSignalsWhileAsking();
     int shown = SDL_ShowMessageBox(&box, &pressed);
-    RestoreSignals(old);
+    RestoreSignals();
     if (shown != 0) return 0;   // no box could be shown
     if (pressed == 1) return 1;
     if (pressed == 0) return 0;

@@ -1,17 +1,22 @@
 /* Finds the X window with the given title; "close" asks it to close, as a
  * window manager's close button does (WM_DELETE_WINDOW), "size" prints its
- * size and place on the screen as WIDTHxHEIGHT+X+Y. Exit code 0 when it was
- * found. */
+ * size and place on the screen as WIDTHxHEIGHT+X+Y, "key" presses and
+ * releases the key named by its third argument (an X key name such as Return
+ * or Escape) in it, as a keyboard does for the window that has the focus.
+ * Exit code 0 when it was found. */
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/keysym.h>
 #include <stdio.h>
 #include <string.h>
 
+/* The title as bytes, whatever its encoding: SDL's question box names its
+ * window in the locale's (UTF-8), which XFetchName does not return. */
 static Window Find(Display *d, Window w, const char *title) {
-    char *name = NULL;
-    if (XFetchName(d, w, &name) && name) {
-        int same = strcmp(name, title) == 0;
-        XFree(name);
+    XTextProperty name;
+    if (XGetWMName(d, w, &name) && name.value) {
+        int same = name.format == 8 && name.nitems == strlen(title) && !memcmp(name.value, title, name.nitems);
+        XFree(name.value);
         if (same) return w;
     }
     Window root, parent, *kids = NULL;
@@ -35,8 +40,9 @@ static int IgnoreError(Display *d, XErrorEvent *e) {
 }
 
 int main(int argc, char **argv) {
-    if (argc != 3 || (strcmp(argv[1], "find") && strcmp(argv[1], "close") && strcmp(argv[1], "size"))) {
-        fprintf(stderr, "usage: close_window find|close|size TITLE\n");
+    int key = argc == 4 && !strcmp(argv[1], "key");
+    if (!key && (argc != 3 || (strcmp(argv[1], "find") && strcmp(argv[1], "close") && strcmp(argv[1], "size")))) {
+        fprintf(stderr, "usage: close_window find|close|size TITLE, or close_window key TITLE KEYNAME\n");
         return 2;
     }
     Display *d = XOpenDisplay(NULL);
@@ -65,6 +71,29 @@ int main(int argc, char **argv) {
         ev.xclient.data.l[1] = CurrentTime;
         XSendEvent(d, w, False, NoEventMask, &ev);
         XFlush(d);
+    }
+    if (key) {
+        KeySym sym = XStringToKeysym(argv[3]);
+        KeyCode code = sym == NoSymbol ? 0 : XKeysymToKeycode(d, sym);
+        if (!code) {
+            fprintf(stderr, "close_window: no key named %s\n", argv[3]);
+            return 2;
+        }
+        XEvent ev;
+        memset(&ev, 0, sizeof ev);
+        ev.xkey.window = w;
+        ev.xkey.root = DefaultRootWindow(d);
+        ev.xkey.subwindow = None;
+        ev.xkey.time = CurrentTime;
+        ev.xkey.x = ev.xkey.y = 1;
+        ev.xkey.same_screen = True;
+        ev.xkey.keycode = code;
+        ev.xkey.type = KeyPress;
+        XSendEvent(d, w, False, KeyPressMask, &ev);
+        ev.xkey.type = KeyRelease;
+        XSendEvent(d, w, False, KeyReleaseMask, &ev);
+        XSync(d, False);
+        if (windowGone) return 1;
     }
     XCloseDisplay(d);
     return 0;
