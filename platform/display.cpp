@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
-#include <dlfcn.h>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -101,15 +101,21 @@ static bool OpenGlIsEmulated(SDL_Renderer *renderer) {
 // rasteriser, whose threads and memory (tens of megabytes) would otherwise
 // stay with the game for the whole run. The game's own window is then made
 // once, for the renderer it keeps.
+// The child also makes the first connection to the display and says first
+// how it went ('c' connected, 'x' not), before its answer on the renderer
+// ('a' accelerated, 's' emulated, 'n' neither). A display that takes the
+// connection and never answers (a frozen server, a hung remote display)
+// holds the child, not the game, which gives up on it after a while.
 enum { ProbeNone, ProbeAccelerated, ProbeEmulated, ProbeNoAnswer };
 static pid_t probePid = -1;
 static int probeFd = -1;
 static int probeAnswer = ProbeNone;
 
 void StartRendererProbe() {
-    if (gTestPlatform || probePid > 0 || SDL_getenv("SDL_RENDER_DRIVER")) return;
+    if (gTestPlatform || probePid > 0) return;
     int fds[2];
     if (pipe(fds) != 0) return;
+    pid_t game = getpid();
     pid_t pid = fork();
     if (pid < 0) {
         close(fds[0]);
@@ -117,17 +123,25 @@ void StartRendererProbe() {
         return;
     }
     if (pid == 0) {
-        // The child: its own connection to the display, nothing said on the
-        // game's standard error, and no exit handlers of the game's run.
+        // The child ends with the game, however the game ends (SIGKILL
+        // included), also when it ended before this line.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != game) _exit(1);
+        // Its own connection to the display, nothing said on the game's
+        // standard error, and no exit handlers of the game's run.
         close(fds[0]);
         int quiet = open("/dev/null", O_WRONLY);
         if (quiet >= 0) {
             dup2(quiet, 1);
             dup2(quiet, 2);
         }
+        bool connected = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        char said = connected ? 'c' : 'x';
+        if (write(fds[1], &said, 1) != 1) _exit(1);
+        // A renderer asked for by name is kept whatever it is: nothing to find out.
         char answer = 'n';
         const char *asked = SDL_getenv("SDL_VIDEODRIVER");
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && !DisplayIsStandIn(SDL_GetCurrentVideoDriver(), asked)) {
+        if (connected && !SDL_getenv("SDL_RENDER_DRIVER") && !DisplayIsStandIn(SDL_GetCurrentVideoDriver(), asked)) {
             SDL_Window *w = SDL_CreateWindow("", 0, 0, 64, 64, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
             SDL_Renderer *r = w ? SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED) : nullptr;
             if (r) answer = OpenGlIsEmulated(r) ? 's' : 'a';
@@ -140,26 +154,54 @@ void StartRendererProbe() {
     probeFd = fds[0];
 }
 
+// Waits up to `milliseconds` for the first byte from the probe, or the end
+// of the pipe; false when `milliseconds` passed with neither.
+static bool ProbeSaysWithin(int milliseconds) {
+    struct pollfd p = {probeFd, POLLIN, 0};
+    uint64_t due = SDL_GetTicks64() + uint64_t(milliseconds);
+    for (;;) {
+        uint64_t now = SDL_GetTicks64();
+        int ready = poll(&p, 1, now < due ? int(due - now) : 0);
+        if (ready > 0) return true;
+        if (ready == 0 || errno != EINTR) return false;
+    }
+}
+
+static void EndProbe() {
+    kill(probePid, SIGKILL);
+    close(probeFd);
+    probeFd = -1;
+    while (waitpid(probePid, nullptr, 0) < 0 && errno == EINTR) {}
+    probePid = -1;
+}
+
+bool DisplayAnswersProbe(int milliseconds) {
+    if (probePid <= 0 || probeAnswer != ProbeNone) return true;   // nothing known: the game's own try tells
+    if (ProbeSaysWithin(milliseconds)) {
+        // 'c' or 'x': either way the game's own tries follow. A probe gone
+        // without a word (it died in the driver) says no more later.
+        char said = 0;
+        if (read(probeFd, &said, 1) != 1) {
+            probeAnswer = ProbeNoAnswer;
+            EndProbe();
+        }
+        return true;
+    }
+    probeAnswer = ProbeNoAnswer;
+    EndProbe();
+    return false;
+}
+
 // The probe's answer, waited for at most a few seconds; a probe that says
 // nothing in that time (or died in the driver) counts as no acceleration.
 static int RendererProbeAnswer() {
     if (probeAnswer != ProbeNone) return probeAnswer;
     probeAnswer = ProbeNoAnswer;
     if (probePid <= 0) return probeAnswer;
-    struct pollfd p = {probeFd, POLLIN, 0};
     char answer = 0;
-    int ready;
-    do {
-        ready = poll(&p, 1, 15000);
-    } while (ready < 0 && errno == EINTR);
-    if (ready > 0 && read(probeFd, &answer, 1) == 1)
+    if (ProbeSaysWithin(15000) && read(probeFd, &answer, 1) == 1)
         probeAnswer = answer == 'a' ? ProbeAccelerated : answer == 's' ? ProbeEmulated : ProbeNoAnswer;
-    else
-        kill(probePid, SIGKILL);
-    close(probeFd);
-    probeFd = -1;
-    while (waitpid(probePid, nullptr, 0) < 0 && errno == EINTR) {}
-    probePid = -1;
+    EndProbe();
     return probeAnswer;
 }
 
@@ -203,7 +245,8 @@ static bool MakeRenderer(int width, int height, int depth, int hertz) {
     // A renderer asked for by name through SDL_RENDER_DRIVER is kept whatever
     // it is. The window shows while the probe is waited for; only the OpenGL
     // renderer (a machine with acceleration) makes it again.
-    bool accelerated = SDL_getenv("SDL_RENDER_DRIVER") != nullptr || RendererProbeAnswer() == ProbeAccelerated;
+    bool probedAccelerated = RendererProbeAnswer() == ProbeAccelerated;
+    bool accelerated = SDL_getenv("SDL_RENDER_DRIVER") != nullptr || probedAccelerated;
     // OpenGL drawn by the processor costs several times what SDL's own
     // software renderer does for the same picture, and far more memory.
     if (accelerated) gRenderer = SDL_CreateRenderer(gWindow, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
@@ -222,13 +265,14 @@ void OpenDisplay(int width, int height, int depth, int hertz) {
         CloseDisplay();
         if (!gTestPlatform) {
             // Nothing can be shown: say why and stop, rather than run on unseen.
-            PrintErrorLine("Cybrant Classic: the display could not be opened (" + std::to_string(width) + "x" +
+            PrintErrorLine(ApplicationTitle() + ": the display could not be opened (" + std::to_string(width) + "x" +
                            std::to_string(height) + (depth ? " full screen" : " window") +
                            "): " + (why.empty() ? "no reason given" : why));
             EndProgramWithCode(1);
         }
         return;
     }
+    WatchGameWindow();
     gRendererSerial++;
     SDL_RendererInfo info;
     gMaxTextureW = gMaxTextureH = 16384;
@@ -273,6 +317,7 @@ void CloseDisplay() {
     if (gWindow) {
         SDL_StopTextInput();
         SDL_DestroyWindow(gWindow);
+        if (!gTestPlatform) SettleWindowErrors();
     }
     gWindow = nullptr;
     if (gTestScreen) SDL_FreeSurface(gTestScreen);
@@ -280,31 +325,6 @@ void CloseDisplay() {
     gDisplayW = gDisplayH = 0;
     gBackWidth = gBackHeight = 0;
     gFullScreen = false;
-}
-
-// Xlib calls its I/O error handler when the connection to the X server is
-// lost (the server ended, a log-out, a remote display gone); its own prints
-// several lines and calls exit() from inside whatever drawing call noticed,
-// with the sound device's thread still running. The game's says so in one
-// line and ends at once, destroying nothing that thread might still read.
-static int DisplayLost(void *) {
-    static const char line[] = "Cybrant Classic: the display was lost\n";
-    ssize_t wrote = write(2, line, sizeof line - 1);
-    (void)wrote;
-    _exit(1);
-}
-
-void WatchForLostDisplay() {
-    if (gTestPlatform || !gVideoReady) return;
-    const char *driver = SDL_GetCurrentVideoDriver();
-    if (!driver || SDL_strcmp(driver, "x11") != 0) return;
-    // The X library SDL has loaded (the same one, by its name).
-    void *x11 = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
-    if (!x11) return;
-    typedef int (*IoErrorHandler)(void *);
-    auto set = reinterpret_cast<IoErrorHandler (*)(IoErrorHandler)>(dlsym(x11, "XSetIOErrorHandler"));
-    if (set) set(DisplayLost);
-    dlclose(x11);
 }
 
 int DisplayWidth() { return gDisplayW; }

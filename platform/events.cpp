@@ -64,6 +64,8 @@ void PumpPlatformEvents() {
         SDL_PumpEvents();
         SDL_Event ev;
         while (SDL_PeepEvents(&ev, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) HandleSdlEvent(ev);
+        // A window destroyed by another program ends the game as a close does.
+        if (TakeWindowGone()) QueueEvent(AppTerminate);
         MixerCatchUp();
     }
     CountTimerTicks();

@@ -60,10 +60,28 @@ extern int gMaxTextureW, gMaxTextureH;
 extern int gTestMaxTexture;   // test override of the texture size limit, 0 none
 extern int gPresentCount;
 // Starts finding out, in a child process, whether the accelerated renderer
-// is worth having; called before the video subsystem comes up.
+// is worth having; called before the video subsystem comes up. The child
+// connects to the display first.
 void StartRendererProbe();
-// Ends the game with one line when the connection to the X server is lost.
+// Whether the display answered the probe's connection (or refused it)
+// within `milliseconds`; when it did not, the probe is ended and the game
+// should not connect itself. True when there is no probe.
+bool DisplayAnswersProbe(int milliseconds);
+
+// ---- the X connection watched (display_watch.cpp)
+// Ends the game with one line when the connection to the X server is lost,
+// and notes an error that the game's window no longer exists.
 void WatchForLostDisplay();
+// The lost display's line made again from ApplicationTitle().
+void PrepareLostDisplayLine();
+// Takes note of the game's window just made, as the one watched.
+void WatchGameWindow();
+// True once after the game's window was found destroyed by another program.
+bool TakeWindowGone();
+// Waits for the server's errors about a window just destroyed (one that
+// another program destroyed first gives one), so that they come to the
+// game's handler rather than to the X library's at SDL's end of the run.
+void SettleWindowErrors();
 
 // ---- drawing state (draw.cpp)
 extern int gDrawR, gDrawG, gDrawB;

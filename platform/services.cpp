@@ -16,37 +16,14 @@ std::string gVideoError;
 
 static std::string applicationTitle;
 
+// How long a display has to answer the first connection before the game
+// gives up on it.
+enum { kDisplayAnswerMs = 10000 };
+
 void UseTestPlatform() { gTestPlatform = true; }
 
-void StartPlatformServices() {
-    if (gServicesStarted) return;
-    gServicesStarted = true;
-#if defined(__GLIBC__)
-    // Large blocks (decoded pictures and sounds) come from the system and go
-    // back to it when freed; the C library would otherwise raise this limit
-    // as they are freed and keep what pictures give up to their textures.
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
-#endif
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
-    if (gTestPlatform) {
-        // Nothing of the machine: the clock, the input, the screen and the
-        // sound are all simulated.
-        SDL_Init(0);
-        OpenJoysticks();
-        OpenSoundDevice();
-        return;
-    }
-    // A write to a display connection whose server has gone would end the
-    // game silently by SIGPIPE; ignored, the write fails and the X library
-    // reports the lost display (WatchForLostDisplay).
-    std::signal(SIGPIPE, SIG_IGN);
-    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-    // SDL's software renderer shows its frames through the window system's
-    // own framebuffer, not through an OpenGL texture that a machine without
-    // graphics acceleration would emulate at a high cost.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    SDL_Init(0);
-    StartRendererProbe();
+// The video subsystem, asked a few times when DISPLAY names a server.
+static void StartVideo() {
     // The libraries tried on the way to a display say on standard error why
     // each failed (the Wayland one that XDG_RUNTIME_DIR is not set, say). That
     // is held back: when no display comes up, the game's own line says why,
@@ -93,6 +70,49 @@ void StartPlatformServices() {
         }
     }
     if (held) std::fclose(held);
+}
+
+void StartPlatformServices() {
+    if (gServicesStarted) return;
+    gServicesStarted = true;
+#if defined(__GLIBC__)
+    // Large blocks (decoded pictures and sounds) come from the system and go
+    // back to it when freed; the C library would otherwise raise this limit
+    // as they are freed and keep what pictures give up to their textures.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+    if (gTestPlatform) {
+        // Nothing of the machine: the clock, the input, the screen and the
+        // sound are all simulated.
+        SDL_Init(0);
+        OpenJoysticks();
+        OpenSoundDevice();
+        return;
+    }
+    // A write to a display connection whose server has gone would end the
+    // game silently by SIGPIPE; ignored, the write fails and the X library
+    // reports the lost display (WatchForLostDisplay).
+    std::signal(SIGPIPE, SIG_IGN);
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    // SDL's software renderer shows its frames through the window system's
+    // own framebuffer, not through an OpenGL texture that a machine without
+    // graphics acceleration would emulate at a high cost.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_Init(0);
+    StartRendererProbe();
+    // The probe makes the first connection to the display. A display that
+    // takes it and never answers would hold the game's own connection for
+    // good, deaf to SIGTERM (SDL's handler only queues a quit that nothing
+    // reads): the game waits for the probe a while first, where a signal
+    // still ends it at once, and gives up on a display that says nothing.
+    if (DisplayAnswersProbe(kDisplayAnswerMs)) {
+        StartVideo();
+    } else {
+        const char *display = SDL_getenv("DISPLAY");
+        gVideoError = std::string("the display") + (display && *display ? std::string(" ") + display : "") +
+                      " did not answer within " + std::to_string(kDisplayAnswerMs / 1000) + " s";
+    }
     WatchForLostDisplay();
     SDL_InitSubSystem(SDL_INIT_TIMER);
     SDL_InitSubSystem(SDL_INIT_JOYSTICK);
@@ -107,6 +127,7 @@ bool DisplayIsStandIn(const char *driver, const char *asked) {
 
 void SetApplicationTitle(const std::string &title) {
     applicationTitle = title;
+    PrepareLostDisplayLine();
     if (gWindow) SDL_SetWindowTitle(gWindow, title.c_str());
 }
 

@@ -1,14 +1,24 @@
 /* Finds the X window with the given title; "close" asks it to close, as a
- * window manager's close button does (WM_DELETE_WINDOW), "size" prints its
- * size and place on the screen as WIDTHxHEIGHT+X+Y, "key" presses and
- * releases the key named by its third argument (an X key name such as Return
- * or Escape) in it, as a keyboard does for the window that has the focus.
- * Exit code 0 when it was found. */
+ * window manager's close button does (WM_DELETE_WINDOW), "destroy" destroys
+ * it as another program may (XDestroyWindow), "size" prints its size and
+ * place on the screen as WIDTHxHEIGHT+X+Y, "key" presses and releases the key
+ * named by its third argument (an X key name such as Return or Escape) in it,
+ * as a keyboard does for the window that has the focus. Exit code 0 when it
+ * was found.
+ * "hang N" stands for an X server on display :N that takes connections and
+ * never answers: it listens where the X library looks for that display,
+ * prints "listening" and waits to be killed (exit code 1 when the place is
+ * taken). */
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
+#include <stddef.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 /* The title as bytes, whatever its encoding: SDL's question box names its
  * window in the locale's (UTF-8), which XFetchName does not return. */
@@ -39,10 +49,31 @@ static int IgnoreError(Display *d, XErrorEvent *e) {
     return 0;
 }
 
+/* The socket in the abstract namespace that the X library tries first for a
+ * local display: it leaves no file behind and goes with the process. The
+ * connections wait in its backlog, never accepted, never answered. */
+static int Hang(const char *number) {
+    struct sockaddr_un a;
+    memset(&a, 0, sizeof a);
+    a.sun_family = AF_UNIX;
+    int n = snprintf(a.sun_path + 1, sizeof a.sun_path - 1, "/tmp/.X11-unix/X%d", atoi(number));
+    int s = socket(AF_UNIX, SOCK_STREAM, 0);
+    if (s < 0 || bind(s, (struct sockaddr *)&a, (socklen_t)(offsetof(struct sockaddr_un, sun_path) + 1 + n)) != 0 ||
+        listen(s, 16) != 0)
+        return 1;
+    printf("listening\n");
+    fflush(stdout);
+    for (;;) pause();
+}
+
 int main(int argc, char **argv) {
+    if (argc == 3 && !strcmp(argv[1], "hang")) return Hang(argv[2]);
     int key = argc == 4 && !strcmp(argv[1], "key");
-    if (!key && (argc != 3 || (strcmp(argv[1], "find") && strcmp(argv[1], "close") && strcmp(argv[1], "size")))) {
-        fprintf(stderr, "usage: close_window find|close|size TITLE, or close_window key TITLE KEYNAME\n");
+    if (!key && (argc != 3 || (strcmp(argv[1], "find") && strcmp(argv[1], "close") && strcmp(argv[1], "size") &&
+                               strcmp(argv[1], "destroy")))) {
+        fprintf(stderr,
+                "usage: close_window find|close|destroy|size TITLE, close_window key TITLE KEYNAME, or close_window "
+                "hang NUMBER\n");
         return 2;
     }
     Display *d = XOpenDisplay(NULL);
@@ -92,6 +123,11 @@ int main(int argc, char **argv) {
         XSendEvent(d, w, False, KeyPressMask, &ev);
         ev.xkey.type = KeyRelease;
         XSendEvent(d, w, False, KeyReleaseMask, &ev);
+        XSync(d, False);
+        if (windowGone) return 1;
+    }
+    if (!strcmp(argv[1], "destroy")) {
+        XDestroyWindow(d, w);
         XSync(d, False);
         if (windowGone) return 1;
     }

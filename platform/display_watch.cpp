@@ -1,0 +1,93 @@
+// Watching the connection to the X server: the display lost under the game,
+// and the game's window destroyed by another program.
+#include "platform/platform_internal.h"
+
+#include <SDL_syswm.h>   // after the game's headers: the X library's macros
+#include <cstdio>
+#include <cstring>
+#include <dlfcn.h>
+#include <unistd.h>
+
+static pid_t watchingPid = 0;   // the game's process, which installed the handlers
+static char lostLine[256];      // "<title>: the display was lost\n", made in advance
+static size_t lostLength = 0;
+static XErrorHandler sdlErrorHandler;        // SDL's handler, for every error not about the window
+static unsigned long gameWindowId = 0;       // the X window of the game's last window, 0 none
+static Display *gameDisplay = nullptr;       // its connection
+static int (*syncDisplay)(Display *, int);   // XSync
+static bool windowGone = false;              // an error said that window no longer exists
+static bool windowGoneTaken = false;
+
+// Xlib calls its I/O error handler when the connection to the X server is
+// lost (the server ended, a log-out, a remote display gone); its own prints
+// several lines and calls exit() from inside whatever drawing call noticed,
+// with the sound device's thread still running. The game's says so in one
+// line and ends at once, destroying nothing that thread might still read:
+// write() alone, of a line made when the handler was set. A child of the
+// game's (the question box's own process) inherits the handler and meets
+// the same lost connection: it ends silently, and the game says it once.
+static int DisplayLost(Display *) {
+    if (getpid() == watchingPid) {
+        ssize_t wrote = write(2, lostLine, lostLength);
+        (void)wrote;
+    }
+    _exit(1);
+}
+
+// Xlib's own handler for an error the server reports prints five lines and
+// ends the program. An error that the game's window does not exist (another
+// program destroyed it, as `xdotool windowclose` does) is taken as a close:
+// noted here, inside the X library, and passed on as a quit at the next
+// fetch of the window's messages, so that the settings are saved on the way
+// out. Every other error goes to SDL's handler, as before.
+static int ProtocolError(Display *display, XErrorEvent *error) {
+    bool aboutWindow = error->error_code == BadWindow || error->error_code == BadDrawable;
+    if (aboutWindow && gameWindowId != 0 && error->resourceid == gameWindowId) {
+        windowGone = true;
+        return 0;
+    }
+    return sdlErrorHandler ? sdlErrorHandler(display, error) : 0;
+}
+
+void PrepareLostDisplayLine() {
+    int n = std::snprintf(lostLine, sizeof lostLine, "%s: the display was lost\n", ApplicationTitle().c_str());
+    lostLength = n < 0 ? 0 : size_t(n) < sizeof lostLine ? size_t(n) : sizeof lostLine - 1;
+    if (lostLength > 0) lostLine[lostLength - 1] = '\n';
+}
+
+void WatchForLostDisplay() {
+    if (gTestPlatform || !gVideoReady) return;
+    const char *driver = SDL_GetCurrentVideoDriver();
+    if (!driver || SDL_strcmp(driver, "x11") != 0) return;
+    // The X library SDL has loaded (the same one, by its name).
+    void *x11 = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+    if (!x11) return;
+    watchingPid = getpid();
+    PrepareLostDisplayLine();
+    auto setIo = reinterpret_cast<XIOErrorHandler (*)(XIOErrorHandler)>(dlsym(x11, "XSetIOErrorHandler"));
+    auto setError = reinterpret_cast<XErrorHandler (*)(XErrorHandler)>(dlsym(x11, "XSetErrorHandler"));
+    if (setIo) setIo(DisplayLost);
+    if (setError) sdlErrorHandler = setError(ProtocolError);
+    syncDisplay = reinterpret_cast<int (*)(Display *, int)>(dlsym(x11, "XSync"));
+    dlclose(x11);
+}
+
+void WatchGameWindow() {
+    if (gTestPlatform || !gWindow) return;
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(gWindow, &info) && info.subsystem == SDL_SYSWM_X11) {
+        gameWindowId = info.info.x11.window;
+        gameDisplay = info.info.x11.display;
+    }
+}
+
+void SettleWindowErrors() {
+    if (gameDisplay && syncDisplay) syncDisplay(gameDisplay, 0);
+}
+
+bool TakeWindowGone() {
+    if (!windowGone || windowGoneTaken) return false;
+    windowGoneTaken = true;
+    return true;
+}
