@@ -133,14 +133,25 @@ enum {
     VK_BACK = 8,
     VK_TAB = 9,
     VK_RETURN = 13,
+    VK_SHIFT = 16,     // either Shift, held while one of the two is
+    VK_CONTROL = 17,   // either Ctrl
+    VK_MENU = 18,      // either Alt
+    VK_PAUSE = 19,
+    VK_CAPITAL = 20,   // Caps Lock
     VK_ESCAPE = 27,
     VK_SPACE = 32,
+    VK_PRIOR = 33,   // Page Up
+    VK_NEXT = 34,    // Page Down
     VK_END = 35,
+    VK_HOME = 36,
     VK_LEFT = 37,
     VK_UP = 38,
     VK_RIGHT = 39,
     VK_DOWN = 40,
+    VK_INSERT = 45,
     VK_DELETE = 46,
+    VK_LWIN = 91,
+    VK_RWIN = 92,
     VK_NUMPAD0 = 96,
     VK_NUMPAD1,
     VK_NUMPAD2,
@@ -151,6 +162,11 @@ enum {
     VK_NUMPAD7,
     VK_NUMPAD8,
     VK_NUMPAD9,
+    VK_MULTIPLY = 106,   // the keypad's operators and point
+    VK_ADD = 107,
+    VK_SUBTRACT = 109,
+    VK_DECIMAL = 110,
+    VK_DIVIDE = 111,
     VK_F1 = 112,
     VK_F2,
     VK_F3,
@@ -168,7 +184,19 @@ enum {
     VK_LCONTROL = 162,
     VK_RCONTROL = 163,
     VK_LMENU = 164,
-    VK_RMENU = 165
+    VK_RMENU = 165,
+    // The punctuation keys by their place on a US keyboard.
+    VK_OEM_1 = 186,        // ; :
+    VK_OEM_PLUS = 187,     // = +
+    VK_OEM_COMMA = 188,    // , <
+    VK_OEM_MINUS = 189,    // - _
+    VK_OEM_PERIOD = 190,   // . >
+    VK_OEM_2 = 191,        // / ?
+    VK_OEM_3 = 192,        // ` ~
+    VK_OEM_4 = 219,        // [ {
+    VK_OEM_5 = 220,        // \ |
+    VK_OEM_6 = 221,        // ] }
+    VK_OEM_7 = 222         // ' "
 };
 // Letters and digits use their ASCII capital codes: 'A'..'Z', '0'..'9'.
 
