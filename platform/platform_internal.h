@@ -9,6 +9,14 @@
 
 #include "platform/platform.h"
 
+// ---- bytes in memory
+// A file's bytes read from the front by a decoder's callbacks (libpng's in
+// png_decode.cpp, libvorbisfile's in sound_decode.cpp); pos is the next byte.
+struct MemorySource {
+    const unsigned char *data;
+    size_t size, pos;
+};
+
 // ---- services (services.cpp)
 extern bool gTestPlatform;   // the headless build for tests and scripted runs
 extern bool gServicesStarted;
@@ -140,13 +148,9 @@ void GiveBackSoundStream(int stream);
 // where the last read ended decodes the next block; any other frame seeks.
 const int16_t *StreamFramesAt(int stream, int at, int want, int *got);
 // Ogg Vorbis from memory for libvorbisfile (sound_decode.cpp).
-struct OggSource {
-    const unsigned char *data;
-    size_t size, pos;
-};
 struct OggVorbis_File;
 // ov_open_callbacks on the bytes of `source`, which must outlast the decoder; 0 when it opened.
-int OpenOggFromMemory(OggVorbis_File *file, OggSource *source);
+int OpenOggFromMemory(OggVorbis_File *file, MemorySource *source);
 void OpenSoundDevice();
 void CloseSoundDevice();
 void StopAllChannels();
