@@ -39,8 +39,8 @@ void CountTimerTicks();
 // ticks. PresentFrame calls it once a frame, and the clearing of input.
 void PumpPlatformEvents();
 // Every input query, event poll and timer wait calls this first: it counts
-// the timer ticks, and handles the messages only when no frame was presented
-// since they were last handled, or when that is kPumpIntervalMs or more ago.
+// the timer ticks, and handles the messages only when they were last handled
+// kPumpIntervalMs or more ago.
 void RefreshPlatformEvents();
 enum { kPumpIntervalMs = 10 };
 void QueueEvent(int code);
@@ -66,7 +66,6 @@ extern bool gFullScreen;
 extern int gRendererSerial;   // changes whenever a renderer is made
 extern int gMaxTextureW, gMaxTextureH;
 extern int gTestMaxTexture;   // test override of the texture size limit, 0 none
-extern int gPresentCount;
 // Starts finding out, in a child process, whether the accelerated renderer
 // is worth having; called before the video subsystem comes up.
 void StartRendererProbe();
