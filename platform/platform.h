@@ -70,19 +70,18 @@ enum { MaskedImageFlag = 1, DynamicImageFlag = 2, WideImageFlag = 4 };
 void SetDefaultImageFlags(int flags);
 // Names are "incbin::name" (the embedded store) or plain file paths. Images
 // load before any display opens too; the opacity masks stay in memory for the
-// overlap test, which needs no display. A picture of the embedded store keeps
-// only its masks: its textures are made from the store at its first drawing
-// or by PrepareImageTextures. A picture from a plain file keeps its pixels
-// until its textures are made. Cells are numbered row by row; `first` is the
-// first cell taken, `count` how many; a picture with fewer whole cells than
-// first + count gives no image.
+// overlap test, which needs no display. A picture keeps only its masks: its
+// textures are made from its file (which must still be there) at its first
+// drawing or by PrepareImageTextures. Cells are numbered row by row; `first`
+// is the first cell taken, `count` how many; a picture with fewer whole cells
+// than first + count gives no image.
 TImage LoadImageStrip(const std::string &name, int cellWidth, int cellHeight, int first, int count);
 TImage LoadPicture(const std::string &name);
 TImage CreateBlankImage(int width, int height, int frames, int flags);
 // Makes the textures that the display's renderer lacks for any loaded picture
 // (after a new renderer, say), so that the next frames draw without decoding.
 void PrepareImageTextures();
-// Gives back the buffer that pictures are decoded into while they load.
+// Pictures hold no buffer from one load to the next: this does nothing.
 void ReleaseImageLoadBuffer();
 // Into an image of CreateBlankImage, on the graphics side: what it copies is
 // drawn from, but not seen by ImagePixelOpaque or FramesOverlap.
