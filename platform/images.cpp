@@ -358,6 +358,8 @@ bool ImageFrameMask(TImage image, int frame, FrameMask *m) {
 // ---------------------------------------------------------------- textures
 
 static SDL_Texture *MakeTexture(int w, int h, bool target) {
+    // A pretended limit refuses what is larger, as a renderer does past its own.
+    if (gTestMaxTexture > 0 && (w > gTestMaxTexture || h > gTestMaxTexture)) return nullptr;
     SDL_Texture *t = SDL_CreateTexture(gRenderer, SDL_PIXELFORMAT_ARGB8888,
                                        target ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC, w, h);
     if (t) SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
