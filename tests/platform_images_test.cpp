@@ -299,8 +299,8 @@ TEST(PlatformPng, EmbeddedPicturesLoadThroughIncbinNames) {
     std::remove(dir.c_str());
 }
 
-// A loaded picture keeps only its masks once its textures are made; a new
-// renderer decodes it again, with the transparent colour it was loaded with.
+// A loaded picture keeps only its masks besides its textures; a new renderer
+// decodes it again, with the transparent colour it was loaded with.
 TEST(PlatformPng, PicturesAreDecodedAgainForANewRenderer) {
     std::string dir = MakeTempFolder();
     std::string path = dir + "/two.png";
