@@ -51,14 +51,12 @@ static void HandleSdlEvent(const SDL_Event &ev) {
 }
 
 static int pumpCount = 0;
-static int pumpAtPresent = -1;     // the presented frame the last fetch followed
-static uint32_t pumpAtClock = 0;   // and the clock then
+static uint32_t pumpAtClock = 0;   // the clock at the last fetch
 
 // Fetches the system's messages: one SDL pump, then the queue is drained
 // without pumping again.
 void PumpPlatformEvents() {
     pumpCount++;
-    pumpAtPresent = gPresentCount;
     pumpAtClock = MillisecondClock();
     if (!gTestPlatform && gServicesStarted) {
         SDL_PumpEvents();
@@ -72,10 +70,10 @@ void PumpPlatformEvents() {
 }
 
 // The queries of one pass read what the pass's fetch stored. Presenting a
-// frame fetches; so does a query when no fetch followed the last frame, or
-// when none came for a while (a loop that neither draws nor waits).
+// frame fetches; so does a query when none came for a while (a loop that
+// neither draws nor waits).
 void RefreshPlatformEvents() {
-    if (pumpAtPresent != gPresentCount || uint32_t(MillisecondClock() - pumpAtClock) >= kPumpIntervalMs) {
+    if (uint32_t(MillisecondClock() - pumpAtClock) >= kPumpIntervalMs) {
         PumpPlatformEvents();
         return;
     }

@@ -1,8 +1,9 @@
 // Images: the opacity mask of every frame for the overlap test and the
-// textures it is drawn from. A picture from a PNG is decoded once, straight
-// into its own buffer; its textures are made from that buffer (at once when a
-// display is open, else on its first drawing), which is then let go. Only a
-// new renderer decodes the PNG again.
+// textures it is drawn from. A picture from a PNG is decoded twice: when it
+// loads, to the opacity bits of its rows, from which its masks are cut; and
+// when its textures are made (at its first drawing, or ahead of a level), to
+// its pixels, which are let go once the textures hold them. A new renderer
+// decodes it again for its own textures.
 #include "platform/image_masks.h"
 #include "platform/platform_internal.h"
 
@@ -29,9 +30,9 @@ static std::vector<std::vector<ImageTile>> imgTiles = {{}};
 static std::vector<int> imgSerial = {0};                  // renderer the textures belong to
 static std::vector<std::vector<char>> imgCopied = {{}};   // a frame holds a copy of the back buffer
 // Where a loaded picture came from, to decode it again: "" for none (its
-// pixels stay), the first cell, the flags and the transparent colour it had.
+// pixels stay), the first cell and the transparent colour it had.
 static std::vector<std::string> imgSource = {""};
-static std::vector<int> imgSourceFirst = {0}, imgSourceFlags = {0};
+static std::vector<int> imgSourceFirst = {0};
 static std::vector<uint32_t> imgSourceKey = {0};
 
 static bool ValidImage(TImage image) { return image > 0 && image < int(imgFrames.size()); }
@@ -149,7 +150,6 @@ static int NewImageSlot(int w, int h, int frames, int flags, bool target) {
     imgCopied.push_back(std::vector<char>(size_t(frames), 0));
     imgSource.push_back("");
     imgSourceFirst.push_back(0);
-    imgSourceFlags.push_back(0);
     imgSourceKey.push_back(0);
     return int(imgFrames.size()) - 1;
 }
@@ -192,27 +192,20 @@ TImage ImageFromPixels(const uint32_t *pixels, int width, int height, int cellWi
     return i;
 }
 
-// A PNG's rows straight into a picture buffer of the file's size, the
+// A PNG's rows as the opacity bits of each row (to cut the masks from) or as
+// the pixels of a buffer of the file's size (to make the textures from), the
 // transparent colour turned clear on the way. It takes only a picture that
 // holds the cells asked for; cell width 0 takes the whole picture as one.
-// Pictures loaded while a display is open go through one buffer kept from
-// picture to picture, straight into their textures: fresh memory for each
-// would cost the system as much as the decoding.
-static std::unique_ptr<uint32_t[]> scratch;
-static size_t scratchSize = 0;
-
 namespace {
 struct PictureRows : PngRowSink {
     int cellWidth, cellHeight, first, count;
     bool masked;
     uint32_t key;
-    bool useScratch = false;
     bool bitsOnly = false;        // keep only each row's opacity bits, no pixels
     std::vector<uint64_t> bits;   // with bitsOnly: rowWords a row
     int rowWords = 0;
     int width = 0, height = 0;
     std::unique_ptr<uint32_t[]> pixels;
-    uint32_t *base = nullptr;
     bool Begin(int w, int h) override {
         if (cellWidth == 0) {
             cellWidth = w;
@@ -228,18 +221,7 @@ struct PictureRows : PngRowSink {
             bits.assign(size_t(rowWords) * size_t(h), 0);
             return true;
         }
-        size_t need = size_t(w) * size_t(h);   // every pixel is written by Row
-        if (!useScratch) {
-            pixels.reset(new uint32_t[need]);
-            base = pixels.get();
-            return true;
-        }
-        if (scratchSize < need) {
-            scratch.reset();
-            scratch.reset(new uint32_t[need]);
-            scratchSize = need;
-        }
-        base = scratch.get();
+        pixels.reset(new uint32_t[size_t(w) * size_t(h)]);   // every pixel is written by Row
         return true;
     }
     void Row(int y, const uint32_t *row) override {
@@ -257,7 +239,7 @@ struct PictureRows : PngRowSink {
             }
             return;
         }
-        uint32_t *out = base + size_t(y) * size_t(width);
+        uint32_t *out = pixels.get() + size_t(y) * size_t(width);
         if (!masked) {
             std::memcpy(out, row, size_t(width) * 4);
             return;
@@ -278,8 +260,9 @@ static bool DecodePicture(const std::string &name, PictureRows &rows) {
     return DecodePngRows(data, size, rows);
 }
 
-static void DropPixels(size_t i);
-
+// A picture keeps only its opacity masks: its textures are made from its
+// file again at its first draw, or ahead of a level (PrepareImageTextures),
+// so that the title holds no picture it does not show.
 static TImage LoadFromPng(const std::string &name, int cellWidth, int cellHeight, int first, int count) {
     PictureRows rows;
     rows.cellWidth = cellWidth;
@@ -288,50 +271,24 @@ static TImage LoadFromPng(const std::string &name, int cellWidth, int cellHeight
     rows.count = count;
     rows.masked = (gDefaultImageFlags & MaskedImageFlag) != 0;
     rows.key = TransparentKey();
-    // A picture of the program's own store keeps only its opacity masks: its
-    // textures are made from the store again at its first draw, or ahead of a
-    // level (PrepareImageTextures), so that the title holds no picture it does
-    // not show. A picture from a plain file keeps its pixels until then, since
-    // the file may be gone by that time.
-    const unsigned char *storeData = nullptr;
-    uint32_t storeSize = 0;
-    bool stored = FindEmbeddedFile(name, &storeData, &storeSize) != 0;
-    rows.useScratch = gRenderer != nullptr;
-    rows.bitsOnly = stored;
+    rows.bitsOnly = true;
     if (!DecodePicture(name, rows)) return 0;
-    size_t i = size_t(NewImageSlot(rows.cellWidth, rows.cellHeight, count, gDefaultImageFlags, false));
-    imgSource[i] = name;
-    imgSourceFirst[i] = first;
-    imgSourceFlags[i] = gDefaultImageFlags;
-    imgSourceKey[i] = rows.key;
-    if (stored) {
-        BuildMasksFromRowBits(int(i), rows.bits, rows.rowWords, rows.width / rows.cellWidth, first);
-        return TImage(i);
-    }
-    // The scratch buffer is only lent to the slot until its textures are made.
-    KeepPixels(i, rows.useScratch ? std::unique_ptr<uint32_t[]>(rows.base) : std::move(rows.pixels), rows.width,
-               rows.width / rows.cellWidth, first);
-    BuildMasks(int(i));
-    // With a display open the textures are made now; the buffer goes once
-    // they hold the picture.
-    EnsureImageTextures(TImage(i));
-    if (rows.useScratch && imgPixels[i]) {   // no textures could be made: the slot keeps a copy
-        std::unique_ptr<uint32_t[]> own(new uint32_t[size_t(rows.width) * size_t(rows.height)]);
-        std::memcpy(own.get(), rows.base, size_t(rows.width) * size_t(rows.height) * 4);
-        imgPixels[i].release();
-        imgPixels[i] = std::move(own);
-    }
-    return TImage(i);
+    int i = NewImageSlot(rows.cellWidth, rows.cellHeight, count, gDefaultImageFlags, false);
+    imgSource[size_t(i)] = name;
+    imgSourceFirst[size_t(i)] = first;
+    imgSourceKey[size_t(i)] = rows.key;
+    BuildMasksFromRowBits(i, rows.bits, rows.rowWords, rows.width / rows.cellWidth, first);
+    return i;
 }
 
-// Decodes a picture again for a new renderer's textures; false when it cannot be.
+// Decodes a picture's pixels for its textures; false when it cannot be.
 static bool DecodeAgain(size_t i) {
     PictureRows rows;
     rows.cellWidth = imgFrameW[i];
     rows.cellHeight = imgFrameH[i];
     rows.first = imgSourceFirst[i];
     rows.count = imgFrames[i];
-    rows.masked = (imgSourceFlags[i] & MaskedImageFlag) != 0;
+    rows.masked = (imgFlags[i] & MaskedImageFlag) != 0;
     rows.key = imgSourceKey[i];
     if (!DecodePicture(imgSource[i], rows)) return false;
     KeepPixels(i, std::move(rows.pixels), rows.width, rows.width / rows.cellWidth, imgSourceFirst[i]);
@@ -401,6 +358,8 @@ bool ImageFrameMask(TImage image, int frame, FrameMask *m) {
 // ---------------------------------------------------------------- textures
 
 static SDL_Texture *MakeTexture(int w, int h, bool target) {
+    // A pretended limit refuses what is larger, as a renderer does past its own.
+    if (gTestMaxTexture > 0 && (w > gTestMaxTexture || h > gTestMaxTexture)) return nullptr;
     SDL_Texture *t = SDL_CreateTexture(gRenderer, SDL_PIXELFORMAT_ARGB8888,
                                        target ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC, w, h);
     if (t) SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
@@ -441,13 +400,6 @@ static void DropTextures(int i) {
 
 static void MakeTiles(int i, int w, int h, int n, int maxW, int maxH, bool target, std::vector<ImageTile> &tiles);
 
-static void DropPixels(size_t i) {
-    if (imgPixels[i].get() == scratch.get())
-        imgPixels[i].release();   // lent: it stays for the next picture
-    else
-        imgPixels[i].reset();
-}
-
 void EnsureImageTextures(TImage image) {
     if (!gRenderer || !ValidImage(image)) return;
     size_t i = size_t(image);
@@ -461,10 +413,10 @@ void EnsureImageTextures(TImage image) {
     bool target = imgTarget[i];
     std::vector<ImageTile> &tiles = imgTiles[i];
     bool fromSource = !imgSource[i].empty();
-    if (fromSource && !imgPixels[i] && !DecodeAgain(i)) return;
+    if (fromSource && !DecodeAgain(i)) return;
     MakeTiles(int(i), w, h, n, maxW, maxH, target, tiles);
     // The textures hold the picture now; the mask serves the overlap test.
-    if (fromSource) DropPixels(i);
+    if (fromSource) imgPixels[i].reset();
 }
 
 static void MakeTiles(int i, int w, int h, int n, int maxW, int maxH, bool target, std::vector<ImageTile> &tiles) {
@@ -509,13 +461,10 @@ void PrepareImageTextures() {
     if (gRenderer)
         for (size_t i = 1; i < imgTiles.size(); i++)
             if (!imgSource[i].empty()) EnsureImageTextures(TImage(i));   // blank images wait for their use
-    ReleaseImageLoadBuffer();
 }
 
-void ReleaseImageLoadBuffer() {
-    scratch.reset();
-    scratchSize = 0;
-}
+// Pictures hold no buffer from one load to the next: nothing to give back.
+void ReleaseImageLoadBuffer() {}
 
 void MarkFrameCopied(TImage image, int frame) {
     if (ValidImage(image) && frame >= 0 && frame < imgFrames[size_t(image)])

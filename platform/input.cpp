@@ -40,51 +40,51 @@ int VirtualKeyForSdl(const SDL_Keysym &sym) {
         case SDL_SCANCODE_KP_ENTER: return VK_RETURN;
         case SDL_SCANCODE_ESCAPE: return VK_ESCAPE;
         case SDL_SCANCODE_SPACE: return VK_SPACE;
-        case SDL_SCANCODE_PAGEUP: return 33;
-        case SDL_SCANCODE_PAGEDOWN: return 34;
-        case SDL_SCANCODE_END: return 35;
-        case SDL_SCANCODE_HOME: return 36;
+        case SDL_SCANCODE_PAGEUP: return VK_PRIOR;
+        case SDL_SCANCODE_PAGEDOWN: return VK_NEXT;
+        case SDL_SCANCODE_END: return VK_END;
+        case SDL_SCANCODE_HOME: return VK_HOME;
         case SDL_SCANCODE_LEFT: return VK_LEFT;
         case SDL_SCANCODE_UP: return VK_UP;
         case SDL_SCANCODE_RIGHT: return VK_RIGHT;
         case SDL_SCANCODE_DOWN: return VK_DOWN;
-        case SDL_SCANCODE_INSERT: return 45;
-        case SDL_SCANCODE_DELETE: return 46;
-        case SDL_SCANCODE_PAUSE: return 19;
-        case SDL_SCANCODE_CAPSLOCK: return 20;
-        case SDL_SCANCODE_LGUI: return 91;
-        case SDL_SCANCODE_RGUI: return 92;
-        case SDL_SCANCODE_KP_MULTIPLY: return 106;
-        case SDL_SCANCODE_KP_PLUS: return 107;
-        case SDL_SCANCODE_KP_MINUS: return 109;
-        case SDL_SCANCODE_KP_PERIOD: return 110;
-        case SDL_SCANCODE_KP_DIVIDE: return 111;
+        case SDL_SCANCODE_INSERT: return VK_INSERT;
+        case SDL_SCANCODE_DELETE: return VK_DELETE;
+        case SDL_SCANCODE_PAUSE: return VK_PAUSE;
+        case SDL_SCANCODE_CAPSLOCK: return VK_CAPITAL;
+        case SDL_SCANCODE_LGUI: return VK_LWIN;
+        case SDL_SCANCODE_RGUI: return VK_RWIN;
+        case SDL_SCANCODE_KP_MULTIPLY: return VK_MULTIPLY;
+        case SDL_SCANCODE_KP_PLUS: return VK_ADD;
+        case SDL_SCANCODE_KP_MINUS: return VK_SUBTRACT;
+        case SDL_SCANCODE_KP_PERIOD: return VK_DECIMAL;
+        case SDL_SCANCODE_KP_DIVIDE: return VK_DIVIDE;
         case SDL_SCANCODE_LSHIFT: return VK_LSHIFT;
         case SDL_SCANCODE_RSHIFT: return VK_RSHIFT;
         case SDL_SCANCODE_LCTRL: return VK_LCONTROL;
         case SDL_SCANCODE_RCTRL: return VK_RCONTROL;
         case SDL_SCANCODE_LALT: return VK_LMENU;
         case SDL_SCANCODE_RALT: return VK_RMENU;
-        case SDL_SCANCODE_SEMICOLON: return 186;
-        case SDL_SCANCODE_EQUALS: return 187;
-        case SDL_SCANCODE_COMMA: return 188;
-        case SDL_SCANCODE_MINUS: return 189;
-        case SDL_SCANCODE_PERIOD: return 190;
-        case SDL_SCANCODE_SLASH: return 191;
-        case SDL_SCANCODE_GRAVE: return 192;
-        case SDL_SCANCODE_LEFTBRACKET: return 219;
-        case SDL_SCANCODE_BACKSLASH: return 220;
-        case SDL_SCANCODE_RIGHTBRACKET: return 221;
-        case SDL_SCANCODE_APOSTROPHE: return 222;
+        case SDL_SCANCODE_SEMICOLON: return VK_OEM_1;
+        case SDL_SCANCODE_EQUALS: return VK_OEM_PLUS;
+        case SDL_SCANCODE_COMMA: return VK_OEM_COMMA;
+        case SDL_SCANCODE_MINUS: return VK_OEM_MINUS;
+        case SDL_SCANCODE_PERIOD: return VK_OEM_PERIOD;
+        case SDL_SCANCODE_SLASH: return VK_OEM_2;
+        case SDL_SCANCODE_GRAVE: return VK_OEM_3;
+        case SDL_SCANCODE_LEFTBRACKET: return VK_OEM_4;
+        case SDL_SCANCODE_BACKSLASH: return VK_OEM_5;
+        case SDL_SCANCODE_RIGHTBRACKET: return VK_OEM_6;
+        case SDL_SCANCODE_APOSTROPHE: return VK_OEM_7;
         default: return 0;
     }
 }
 
-// The side-neutral code (Shift 16, Ctrl 17, Alt 18) of a sided key, 0 for others.
+// The side-neutral code (VK_SHIFT, VK_CONTROL, VK_MENU) of a sided key, 0 for others.
 static int EitherSideCode(int vk) {
-    if (vk == VK_LSHIFT || vk == VK_RSHIFT) return 16;
-    if (vk == VK_LCONTROL || vk == VK_RCONTROL) return 17;
-    if (vk == VK_LMENU || vk == VK_RMENU) return 18;
+    if (vk == VK_LSHIFT || vk == VK_RSHIFT) return VK_SHIFT;
+    if (vk == VK_LCONTROL || vk == VK_RCONTROL) return VK_CONTROL;
+    if (vk == VK_LMENU || vk == VK_RMENU) return VK_MENU;
     return 0;
 }
 
@@ -110,7 +110,7 @@ void KeyWentUp(int vk) {
     HeldChanged(vk, false);
     int either = EitherSideCode(vk);
     if (either) {
-        int a = either == 16 ? VK_LSHIFT : either == 17 ? VK_LCONTROL : VK_LMENU;
+        int a = either == VK_SHIFT ? VK_LSHIFT : either == VK_CONTROL ? VK_LCONTROL : VK_LMENU;
         keyHeld[either] = keyHeld[a] || keyHeld[a + 1];
     }
 }

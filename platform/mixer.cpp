@@ -192,7 +192,7 @@ void OpenSoundDevice() {
     SetAlsaErrorHandler(nullptr);
     if (!mixDevice) {
         // Silent: the channels still play out in time, against the clock.
-        std::fprintf(stderr, "Cybrant Classic: no sound device (%s), playing silent.\n", SDL_GetError());
+        std::fprintf(stderr, "%s: no sound device (%s), playing silent.\n", ApplicationTitle().c_str(), SDL_GetError());
         return;
     }
     mixMode = MixDevice;

@@ -70,19 +70,18 @@ enum { MaskedImageFlag = 1, DynamicImageFlag = 2, WideImageFlag = 4 };
 void SetDefaultImageFlags(int flags);
 // Names are "incbin::name" (the embedded store) or plain file paths. Images
 // load before any display opens too; the opacity masks stay in memory for the
-// overlap test, which needs no display. A picture of the embedded store keeps
-// only its masks: its textures are made from the store at its first drawing
-// or by PrepareImageTextures. A picture from a plain file keeps its pixels
-// until its textures are made. Cells are numbered row by row; `first` is the
-// first cell taken, `count` how many; a picture with fewer whole cells than
-// first + count gives no image.
+// overlap test, which needs no display. A picture keeps only its masks: its
+// textures are made from its file (which must still be there) at its first
+// drawing or by PrepareImageTextures. Cells are numbered row by row; `first`
+// is the first cell taken, `count` how many; a picture with fewer whole cells
+// than first + count gives no image.
 TImage LoadImageStrip(const std::string &name, int cellWidth, int cellHeight, int first, int count);
 TImage LoadPicture(const std::string &name);
 TImage CreateBlankImage(int width, int height, int frames, int flags);
 // Makes the textures that the display's renderer lacks for any loaded picture
 // (after a new renderer, say), so that the next frames draw without decoding.
 void PrepareImageTextures();
-// Gives back the buffer that pictures are decoded into while they load.
+// Pictures hold no buffer from one load to the next: this does nothing.
 void ReleaseImageLoadBuffer();
 // Into an image of CreateBlankImage, on the graphics side: what it copies is
 // drawn from, but not seen by ImagePixelOpaque or FramesOverlap.
@@ -133,14 +132,25 @@ enum {
     VK_BACK = 8,
     VK_TAB = 9,
     VK_RETURN = 13,
+    VK_SHIFT = 16,     // either Shift, held while one of the two is
+    VK_CONTROL = 17,   // either Ctrl
+    VK_MENU = 18,      // either Alt
+    VK_PAUSE = 19,
+    VK_CAPITAL = 20,   // Caps Lock
     VK_ESCAPE = 27,
     VK_SPACE = 32,
+    VK_PRIOR = 33,   // Page Up
+    VK_NEXT = 34,    // Page Down
     VK_END = 35,
+    VK_HOME = 36,
     VK_LEFT = 37,
     VK_UP = 38,
     VK_RIGHT = 39,
     VK_DOWN = 40,
+    VK_INSERT = 45,
     VK_DELETE = 46,
+    VK_LWIN = 91,
+    VK_RWIN = 92,
     VK_NUMPAD0 = 96,
     VK_NUMPAD1,
     VK_NUMPAD2,
@@ -151,6 +161,11 @@ enum {
     VK_NUMPAD7,
     VK_NUMPAD8,
     VK_NUMPAD9,
+    VK_MULTIPLY = 106,   // the keypad's operators and point
+    VK_ADD = 107,
+    VK_SUBTRACT = 109,
+    VK_DECIMAL = 110,
+    VK_DIVIDE = 111,
     VK_F1 = 112,
     VK_F2,
     VK_F3,
@@ -168,7 +183,19 @@ enum {
     VK_LCONTROL = 162,
     VK_RCONTROL = 163,
     VK_LMENU = 164,
-    VK_RMENU = 165
+    VK_RMENU = 165,
+    // The punctuation keys by their place on a US keyboard.
+    VK_OEM_1 = 186,        // ; :
+    VK_OEM_PLUS = 187,     // = +
+    VK_OEM_COMMA = 188,    // , <
+    VK_OEM_MINUS = 189,    // - _
+    VK_OEM_PERIOD = 190,   // . >
+    VK_OEM_2 = 191,        // / ?
+    VK_OEM_3 = 192,        // ` ~
+    VK_OEM_4 = 219,        // [ {
+    VK_OEM_5 = 220,        // \ |
+    VK_OEM_6 = 221,        // ] }
+    VK_OEM_7 = 222         // ' "
 };
 // Letters and digits use their ASCII capital codes: 'A'..'Z', '0'..'9'.
 

@@ -9,6 +9,14 @@
 
 #include "platform/platform.h"
 
+// ---- bytes in memory
+// A file's bytes read from the front by a decoder's callbacks (libpng's in
+// png_decode.cpp, libvorbisfile's in sound_decode.cpp); pos is the next byte.
+struct MemorySource {
+    const unsigned char *data;
+    size_t size, pos;
+};
+
 // ---- services (services.cpp)
 extern bool gTestPlatform;   // the headless build for tests and scripted runs
 extern bool gServicesStarted;
@@ -31,8 +39,8 @@ void CountTimerTicks();
 // ticks. PresentFrame calls it once a frame, and the clearing of input.
 void PumpPlatformEvents();
 // Every input query, event poll and timer wait calls this first: it counts
-// the timer ticks, and handles the messages only when no frame was presented
-// since they were last handled, or when that is kPumpIntervalMs or more ago.
+// the timer ticks, and handles the messages only when they were last handled
+// kPumpIntervalMs or more ago.
 void RefreshPlatformEvents();
 enum { kPumpIntervalMs = 10 };
 void QueueEvent(int code);
@@ -58,7 +66,6 @@ extern bool gFullScreen;
 extern int gRendererSerial;   // changes whenever a renderer is made
 extern int gMaxTextureW, gMaxTextureH;
 extern int gTestMaxTexture;   // test override of the texture size limit, 0 none
-extern int gPresentCount;
 // Starts finding out, in a child process, whether the accelerated renderer
 // is worth having; called before the video subsystem comes up. The child
 // connects to the display first.
@@ -158,13 +165,9 @@ void GiveBackSoundStream(int stream);
 // where the last read ended decodes the next block; any other frame seeks.
 const int16_t *StreamFramesAt(int stream, int at, int want, int *got);
 // Ogg Vorbis from memory for libvorbisfile (sound_decode.cpp).
-struct OggSource {
-    const unsigned char *data;
-    size_t size, pos;
-};
 struct OggVorbis_File;
 // ov_open_callbacks on the bytes of `source`, which must outlast the decoder; 0 when it opened.
-int OpenOggFromMemory(OggVorbis_File *file, OggSource *source);
+int OpenOggFromMemory(OggVorbis_File *file, MemorySource *source);
 void OpenSoundDevice();
 void CloseSoundDevice();
 void StopAllChannels();

@@ -7,23 +7,17 @@
 #include <cstring>
 #include <png.h>
 
-struct PngSource {
-    const unsigned char *data;
-    size_t size, pos;
-};
-
 // The buffers of one decoding, owned outside the libpng calls.
 struct PngRowBuffers {
     PngRowSink *sink;
     std::vector<unsigned char> raw;   // one row, or the whole picture when interlaced
     std::vector<png_bytep> rows;      // interlaced only
     std::vector<uint32_t> row;        // one row as 0xFFRRGGBB
-    int width, channels;
-    size_t rowBytes;
+    int width;
 };
 
 static void ReadFromMemory(png_structp png, png_bytep out, png_size_t count) {
-    PngSource *src = static_cast<PngSource *>(png_get_io_ptr(png));
+    MemorySource *src = static_cast<MemorySource *>(png_get_io_ptr(png));
     if (count > src->size - src->pos) png_error(png, "truncated");
     std::memcpy(out, src->data + src->pos, count);
     src->pos += count;
@@ -43,10 +37,8 @@ static void HandRowOn(PngRowBuffers *b, int y, const unsigned char *p) {
 }
 
 // Sizes the buffers and asks the sink whether it takes a picture of that size.
-static bool StartRows(PngRowBuffers *b, int w, int h, int channels, size_t rowBytes, bool interlaced) {
+static bool StartRows(PngRowBuffers *b, int w, int h, size_t rowBytes, bool interlaced) {
     b->width = w;
-    b->channels = channels;
-    b->rowBytes = rowBytes;
     if (!b->sink->Begin(w, h)) return false;
     b->row.resize(size_t(w));
     if (!interlaced) {
@@ -60,7 +52,7 @@ static bool StartRows(PngRowBuffers *b, int w, int h, int channels, size_t rowBy
 }
 
 // Kept free of C++ objects with destructors: libpng leaves by longjmp.
-static bool ReadRows(PngSource *src, PngRowBuffers *b) {
+static bool ReadRows(MemorySource *src, PngRowBuffers *b) {
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, IgnoreWarning);
     if (!png) return false;
     png_infop info = png_create_info_struct(png);
@@ -92,7 +84,7 @@ static bool ReadRows(PngSource *src, PngRowBuffers *b) {
     int ch = png_get_channels(png, info);
     size_t rowBytes = png_get_rowbytes(png, info);
     if (ch != 4 || rowBytes < size_t(w) * 4) png_error(png, "layout");
-    if (!StartRows(b, int(w), int(h), ch, rowBytes, passes > 1)) png_error(png, "refused");
+    if (!StartRows(b, int(w), int(h), rowBytes, passes > 1)) png_error(png, "refused");
     if (passes > 1) {
         png_read_image(png, b->rows.data());
         for (png_uint_32 y = 0; y < h; y++) HandRowOn(b, int(y), b->rows[y]);
@@ -109,10 +101,9 @@ static bool ReadRows(PngSource *src, PngRowBuffers *b) {
 
 bool DecodePngRows(const unsigned char *data, size_t size, PngRowSink &sink) {
     if (!data || size < 8 || png_sig_cmp(data, 0, 8) != 0) return false;
-    PngSource src = {data, size, 0};
+    MemorySource src = {data, size, 0};
     PngRowBuffers buffers;
     buffers.sink = &sink;
-    buffers.width = buffers.channels = 0;
-    buffers.rowBytes = 0;
+    buffers.width = 0;
     return ReadRows(&src, &buffers);
 }

@@ -23,7 +23,7 @@ static std::mutex convertLock;
 // ---------------------------------------------------------------- Ogg Vorbis from memory
 
 static size_t OggRead(void *out, size_t size, size_t count, void *source) {
-    OggSource *s = static_cast<OggSource *>(source);
+    MemorySource *s = static_cast<MemorySource *>(source);
     if (size == 0) return 0;
     size_t want = size * count, left = s->size - s->pos;
     if (want > left) want = left - left % size;
@@ -33,7 +33,7 @@ static size_t OggRead(void *out, size_t size, size_t count, void *source) {
 }
 
 static int OggSeek(void *source, ogg_int64_t offset, int whence) {
-    OggSource *s = static_cast<OggSource *>(source);
+    MemorySource *s = static_cast<MemorySource *>(source);
     ogg_int64_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? ogg_int64_t(s->pos) : ogg_int64_t(s->size);
     ogg_int64_t at = base + offset;
     if (at < 0 || at > ogg_int64_t(s->size)) return -1;
@@ -41,16 +41,16 @@ static int OggSeek(void *source, ogg_int64_t offset, int whence) {
     return 0;
 }
 
-static long OggTell(void *source) { return long(static_cast<OggSource *>(source)->pos); }
+static long OggTell(void *source) { return long(static_cast<MemorySource *>(source)->pos); }
 
-int OpenOggFromMemory(OggVorbis_File *file, OggSource *source) {
+int OpenOggFromMemory(OggVorbis_File *file, MemorySource *source) {
     ov_callbacks cb = {OggRead, OggSeek, nullptr, OggTell};
     source->pos = 0;
     return ov_open_callbacks(source, file, nullptr, 0, cb);
 }
 
 bool CanStreamOgg(const unsigned char *data, size_t size, int *frames) {
-    OggSource src = {data, size, 0};
+    MemorySource src = {data, size, 0};
     OggVorbis_File vf;
     if (OpenOggFromMemory(&vf, &src) != 0) return false;
     vorbis_info *vi = ov_info(&vf, -1);
@@ -64,7 +64,7 @@ bool CanStreamOgg(const unsigned char *data, size_t size, int *frames) {
 
 // 16-bit samples of the whole stream, with its channels and rate.
 static bool DecodeOgg(const unsigned char *data, size_t size, std::vector<int16_t> &pcm, int *channels, int *rate) {
-    OggSource src = {data, size, 0};
+    MemorySource src = {data, size, 0};
     OggVorbis_File vf;
     if (OpenOggFromMemory(&vf, &src) != 0) return false;
     vorbis_info *vi = ov_info(&vf, -1);

@@ -19,7 +19,7 @@ enum { MaxStreams = 32, StreamBlockFrames = 2048 };
 static TSound streamSound[MaxStreams];
 static bool streamTaken[MaxStreams];
 static OggVorbis_File streamFile[MaxStreams];
-static OggSource streamSource[MaxStreams];
+static MemorySource streamSource[MaxStreams];
 static int streamChannels[MaxStreams];
 static int16_t streamBlock[MaxStreams][StreamBlockFrames * 2];
 static int streamBlockAt[MaxStreams];       // frame of the block's first frame

@@ -42,8 +42,8 @@ static void GiveDefaults() {
 
 void RunGame() {
     RegisterEmbeddedFiles();
+    SetApplicationTitle("Cybrant Classic");   // the platform's messages name the game from the start
     StartPlatformServices();
-    SetApplicationTitle("Cybrant Classic");
     SetupDisplay();
 
     SetBlendMode(MaskBlend);

@@ -1,6 +1,7 @@
 // A picture cut by the clip or by the edge of the back buffer: every pixel
-// that shows must be the one an uncut draw of the same picture puts there.
-// The reference draws the picture whole, well inside a larger back buffer.
+// that shows must be the picture's own pixel under it, worked out from the
+// picture's pattern and the scale, whether the picture is one texture or
+// tiles of a small texture size.
 #include <gtest/gtest.h>
 
 #include "platform/platform.h"
@@ -8,9 +9,8 @@
 
 namespace {
 
-const int kW = 7, kH = 5;                 // the picture
-const int kShiftX = 160, kShiftY = 100;   // where the reference draws it, further in
-const uint32_t kBackground = 0x203040;    // the clear colour, compared without alpha
+const int kW = 7, kH = 5;                // the picture
+const uint32_t kBackground = 0x203040;   // the clear colour, compared without alpha
 
 // Every pixel a colour of its own, so that a shift by one shows; with the
 // mask, the transparent colour in a few places.
@@ -68,10 +68,9 @@ const Case kCases[] = {
 };
 // clang-format on
 
-// Draws the case's picture into a back buffer of the display size given,
-// moved by (dx, dy), and returns the back buffer.
-std::vector<uint32_t> DrawCase(const Case &c, int displayW, int displayH, int dx, int dy, bool clip, int *w) {
-    OpenDisplay(displayW, displayH, 0, 60);
+// Draws the case's picture into a 320 by 200 back buffer and returns it.
+std::vector<uint32_t> DrawCase(const Case &c, int *w) {
+    OpenDisplay(320, 200, 0, 60);
     TestSetMaxTextureSize(c.maxTexture);
     SetClearColour(0x20, 0x30, 0x40);
     ClearFrame();
@@ -86,9 +85,9 @@ std::vector<uint32_t> DrawCase(const Case &c, int displayW, int displayH, int dx
         CopyBackBufferToImage(img, 0, 0, 0);
         ClearFrame();
     }
-    if (clip && c.clipW > 0) SetClipRect(c.clipX + dx, c.clipY + dy, c.clipW, c.clipH);
+    if (c.clipW > 0) SetClipRect(c.clipX, c.clipY, c.clipW, c.clipH);
     SetDrawScale(float(c.sx), float(c.sy));
-    DrawStripFrame(img, c.x + dx, c.y + dy, 0);
+    DrawStripFrame(img, c.x, c.y, 0);
     int h = 0;
     std::vector<uint32_t> px = TestReadBackBuffer(w, &h);
     TestSetMaxTextureSize(0);
@@ -96,26 +95,35 @@ std::vector<uint32_t> DrawCase(const Case &c, int displayW, int displayH, int dx
     return px;
 }
 
-TEST(PlatformDrawClip, ACutPictureShowsExactlyThePixelsOfTheWholeOne) {
+// The pixel the case puts at (x, y) of the back buffer: the picture's pixel
+// under it (each covering sx by sy from the drawing place) where the clip
+// lets it show and it is not the transparent colour, else the background.
+uint32_t ExpectedPixel(const Case &c, int x, int y) {
+    int cx0 = 0, cy0 = 0, cx1 = 320, cy1 = 200;
+    if (c.clipW > 0) {
+        cx0 = std::max(c.clipX, 0), cy0 = std::max(c.clipY, 0);
+        cx1 = std::min(c.clipX + c.clipW, 320), cy1 = std::min(c.clipY + c.clipH, 200);
+    }
+    if (x < cx0 || x >= cx1 || y < cy0 || y >= cy1 || x < c.x || y < c.y) return kBackground;
+    int px = (x - c.x) / c.sx, py = (y - c.y) / c.sy;
+    if (px >= kW || py >= kH) return kBackground;
+    uint32_t colour = Pattern(c.kind != Copied)[size_t(py * kW + px)] & 0xFFFFFF;
+    return colour == 0xFF00FF ? kBackground : colour;
+}
+
+TEST(PlatformDrawClip, ACutPictureShowsExactlyThePixelsOfThePattern) {
     SetTransparentColour(255, 0, 255);
     for (const Case &c : kCases) {
         SCOPED_TRACE(c.name);
-        int cutW = 0, refW = 0;
-        std::vector<uint32_t> cut = DrawCase(c, 320, 200, 0, 0, true, &cutW);
-        std::vector<uint32_t> ref = DrawCase(c, 640, 400, kShiftX, kShiftY, false, &refW);
+        int cutW = 0;
+        std::vector<uint32_t> cut = DrawCase(c, &cutW);
         ASSERT_EQ(cutW, 320);
         ASSERT_EQ(cut.size(), size_t(320 * 200));
-        int cx0 = 0, cy0 = 0, cx1 = 320, cy1 = 200;
-        if (c.clipW > 0) {
-            cx0 = std::max(c.clipX, 0), cy0 = std::max(c.clipY, 0);
-            cx1 = std::min(c.clipX + c.clipW, 320), cy1 = std::min(c.clipY + c.clipH, 200);
-        }
         int wrong = 0, drawn = 0;
         std::string first;
         for (int y = 0; y < 200; y++)
             for (int x = 0; x < 320; x++) {
-                bool shows = x >= cx0 && x < cx1 && y >= cy0 && y < cy1;
-                uint32_t want = shows ? ref[size_t(y + kShiftY) * size_t(refW) + size_t(x + kShiftX)] : kBackground;
+                uint32_t want = ExpectedPixel(c, x, y);
                 uint32_t got = cut[size_t(y) * 320 + size_t(x)];
                 if ((got & 0xFFFFFF) != kBackground) drawn++;
                 if ((got & 0xFFFFFF) != (want & 0xFFFFFF)) {
@@ -139,8 +147,8 @@ TEST(PlatformDrawClip, AWidePictureShowsThePixelsOfAPlainOne) {
         Case plainCase = c;
         plainCase.kind = Masked;
         int w = 0;
-        std::vector<uint32_t> wide = DrawCase(c, 320, 200, 0, 0, true, &w);
-        std::vector<uint32_t> plain = DrawCase(plainCase, 320, 200, 0, 0, true, &w);
+        std::vector<uint32_t> wide = DrawCase(c, &w);
+        std::vector<uint32_t> plain = DrawCase(plainCase, &w);
         ASSERT_EQ(wide.size(), plain.size());
         int wrong = 0, drawn = 0;
         size_t first = 0;

@@ -299,8 +299,8 @@ TEST(PlatformPng, EmbeddedPicturesLoadThroughIncbinNames) {
     std::remove(dir.c_str());
 }
 
-// A loaded picture keeps only its masks once its textures are made; a new
-// renderer decodes it again, with the transparent colour it was loaded with.
+// A loaded picture keeps only its masks besides its textures; a new renderer
+// decodes it again, with the transparent colour it was loaded with.
 TEST(PlatformPng, PicturesAreDecodedAgainForANewRenderer) {
     std::string dir = MakeTempFolder();
     std::string path = dir + "/two.png";
@@ -354,18 +354,22 @@ TEST(PlatformPng, PicturesAreDecodedAgainForANewRenderer) {
     std::remove(dir.c_str());
 }
 
-// A picture is decoded once: its file is not read again to draw it, whether it
-// was loaded with a display open, before any display, or was made ready for a
-// new renderer ahead of its drawing.
-TEST(PlatformPng, PicturesDrawWithoutReadingTheirFileAgain) {
+// A picture loads as its masks only; its textures are made from its file at
+// its first draw, or ahead of it by PrepareImageTextures, after which the
+// file is not read again. A file gone before then leaves the picture its
+// masks and nothing to draw.
+TEST(PlatformPng, PicturesDrawFromTheirFileOnceTheirTexturesAreMade) {
     struct Case {
         const char *what;
-        bool displayAtLoad, newRenderer;
+        bool displayAtLoad, newRenderer, prepared, fileGone, draws;
         // clang-format off
     } cases[] = {
-        {"loaded with the display open", true, false},
-        {"loaded before any display", false, false},
-        {"made ready for a new renderer", true, true},
+        {"loaded with the display open", true, false, false, false, true},
+        {"loaded before any display", false, false, false, false, true},
+        {"made ready, then its file gone", true, false, true, true, true},
+        {"made ready for a new renderer, then its file gone", true, true, true, true, true},
+        {"loaded before any display, made ready, then its file gone", false, false, true, true, true},
+        {"its file gone before its first draw", true, false, false, true, false},
     };
     // clang-format on
     SetTransparentColour(255, 0, 255);
@@ -389,10 +393,12 @@ TEST(PlatformPng, PicturesDrawWithoutReadingTheirFileAgain) {
         if (c.newRenderer) {
             CloseDisplay();
             OpenDisplay(64, 64, 0, 60);
-            PrepareImageTextures();
         }
-        std::remove(path.c_str());
-        std::remove(dir.c_str());
+        if (c.prepared) PrepareImageTextures();
+        if (c.fileGone) {
+            std::remove(path.c_str());
+            std::remove(dir.c_str());
+        }
 
         SetClearColour(0, 0, 0);
         ClearFrame();
@@ -408,11 +414,15 @@ TEST(PlatformPng, PicturesDrawWithoutReadingTheirFileAgain) {
         std::vector<uint32_t> got;
         for (int y = 0; y < 2; y++)
             for (int x = 0; x < 4; x++) got.push_back(px[size_t(y) * size_t(w) + size_t(x)] & 0xFFFFFFu);
-        EXPECT_EQ(got, (std::vector<uint32_t>{0, 0x00FF00u, 0, 0, 0, 0, 0x0000FFu, 0}));
+        std::vector<uint32_t> want = {0, 0x00FF00u, 0, 0, 0, 0, 0x0000FFu, 0};
+        if (!c.draws) want.assign(8, 0);
+        EXPECT_EQ(got, want);
         EXPECT_EQ(ImagePixelOpaque(strip, 0, 1, 0), 1);
         EXPECT_EQ(ImagePixelOpaque(strip, 1, 0, 1), 1);
         EXPECT_EQ(ImagePixelOpaque(strip, 1, 0, 0), 0);
         CloseDisplay();
+        std::remove(path.c_str());
+        std::remove(dir.c_str());
     }
 }
 
@@ -458,21 +468,26 @@ TEST(PlatformPng, InterlacedPicturesMatchPlainOnesAndCutFilesGiveNoImage) {
     std::remove(dir.c_str());
 }
 
-// A picture of the embedded store is never held as pixels: its masks are cut
-// from the opacity of its rows as they are read. They must be the masks a
-// picture from a file gets from its pixels, for cells at any offset of the
-// 64-pixel mask words, masked or not.
-TEST(PlatformPng, EmbeddedPicturesHaveTheMasksOfTheirPixels) {
+// A loaded picture is never held as pixels: its masks are cut from the
+// opacity of its rows as they are read. They must be the opacity of its
+// pixels, for cells at any offset of the 64-pixel mask words, masked or not,
+// from the embedded store or a plain file; and a frame's opaque box must
+// leave none of its pixels out of the overlap test.
+TEST(PlatformPng, LoadedPicturesHaveTheMasksOfTheirPixels) {
     std::string dir = MakeTempFolder();
     std::string path = dir + "/spots.png";
     // 150 by 21: clear spots on a pseudo-random pattern, whole clear columns and rows at cell edges.
-    ASSERT_TRUE(WritePng(path, {150, 21, PNG_COLOR_TYPE_RGB, 8, {}, {}}, [](int x, int y, int ch) {
-        bool clear = ((x * 7 + y * 13) % 5 == 0) || x == 63 || x == 64 || x == 127 || y == 6 || x >= 140;
-        if (clear) return ch == 1 ? 0 : 255;
+    auto clear = [](int x, int y) {
+        return ((x * 7 + y * 13) % 5 == 0) || x == 63 || x == 64 || x == 127 || y == 6 || x >= 140;
+    };
+    ASSERT_TRUE(WritePng(path, {150, 21, PNG_COLOR_TYPE_RGB, 8, {}, {}}, [&](int x, int y, int ch) {
+        if (clear(x, y)) return ch == 1 ? 0 : 255;
         return (x * 31 + y * 17 + ch * 5) % 200;
     }));
     ASSERT_EQ(RegisterFileAsEmbedded(path, "test/png/spots.png"), 1);
     SetTransparentColour(255, 0, 255);
+    SetDefaultImageFlags(0);
+    TImage dot = TestImageFromPixels({W}, 1, 1, 1, 1, 1, 0);
     struct Case {
         int cellW, cellH, first, count, flags;
     } cases[] = {
@@ -481,31 +496,28 @@ TEST(PlatformPng, EmbeddedPicturesHaveTheMasksOfTheirPixels) {
         {70, 10, 1, 3, MaskedImageFlag},   // cells wider than a word
         {13, 7, 0, 11, 0},                 // not masked: every pixel counts
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(testing::Message() << c.cellW << "x" << c.cellH << " from " << c.first);
-        SetDefaultImageFlags(c.flags);
-        TImage fromFile = c.cellW ? LoadImageStrip(path, c.cellW, c.cellH, c.first, c.count) : LoadPicture(path);
-        TImage stored = c.cellW ? LoadImageStrip("incbin::test/png/spots.png", c.cellW, c.cellH, c.first, c.count)
-                                : LoadPicture("incbin::test/png/spots.png");
-        ASSERT_NE(fromFile, 0);
-        ASSERT_NE(stored, 0);
-        ASSERT_EQ(ImageFrameCount(stored), ImageFrameCount(fromFile));
-        int differ = 0, opaque = 0;
-        for (int f = 0; f < ImageFrameCount(stored); f++)
-            for (int y = 0; y < ImageFrameHeight(stored); y++)
-                for (int x = 0; x < ImageFrameWidth(stored); x++) {
-                    int want = ImagePixelOpaque(fromFile, f, x, y);
-                    opaque += want;
-                    differ += ImagePixelOpaque(stored, f, x, y) != want;
-                }
-        EXPECT_EQ(differ, 0);
-        EXPECT_GT(opaque, 0);
-        // A frame meets itself exactly where it has an opaque pixel; its box must not hide one.
-        for (int f = 0; f < ImageFrameCount(stored); f++)
-            EXPECT_EQ(FramesOverlap(stored, 0, 0, f, fromFile, 0, 0, f),
-                      FramesOverlap(fromFile, 0, 0, f, fromFile, 0, 0, f))
-                << f;
-    }
+    for (const Case &c : cases)
+        for (const std::string &name : {path, std::string("incbin::test/png/spots.png")}) {
+            SCOPED_TRACE(testing::Message() << name << " " << c.cellW << "x" << c.cellH << " from " << c.first);
+            SetDefaultImageFlags(c.flags);
+            TImage img = c.cellW ? LoadImageStrip(name, c.cellW, c.cellH, c.first, c.count) : LoadPicture(name);
+            ASSERT_NE(img, 0);
+            ASSERT_EQ(ImageFrameCount(img), c.count);
+            int w = ImageFrameWidth(img), h = ImageFrameHeight(img), cols = 150 / w;
+            int differ = 0, missed = 0, opaque = 0;
+            for (int f = 0; f < c.count; f++)
+                for (int y = 0; y < h; y++)
+                    for (int x = 0; x < w; x++) {
+                        int cell = c.first + f, px = (cell % cols) * w + x, py = (cell / cols) * h + y;
+                        int want = (c.flags & MaskedImageFlag) && clear(px, py) ? 0 : 1;
+                        opaque += want;
+                        differ += ImagePixelOpaque(img, f, x, y) != want;
+                        missed += FramesOverlap(img, 0, 0, f, dot, x, y, 0) != want;
+                    }
+            EXPECT_EQ(differ, 0);
+            EXPECT_EQ(missed, 0);
+            EXPECT_GT(opaque, 0);
+        }
     SetDefaultImageFlags(MaskedImageFlag);
     std::remove(path.c_str());
     std::remove(dir.c_str());

@@ -134,6 +134,7 @@ TEST(PlatformSoundDevice, TheDiskDriverWritesAStreamedTune) { ExpectTheDiskDrive
 
 // The child: no device to be had; the tunes play out in time, unheard.
 static void PlayWithoutADevice() {
+    SetApplicationTitle("Cybrant Classic");   // as the game does before its services start
     StartPlatformServices();
     std::vector<unsigned char> ogg = EncodeOgg(Tone(2, 44100, 22050, 440.0), 2, 44100);
     TSound tune = LoadBytes("test/silent/tune.ogg", ogg, LoopSoundFlag | StreamSoundFlag);
