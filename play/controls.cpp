@@ -4,12 +4,38 @@
 #include "play/play_tables.h"
 #include "shell/settings.h"
 
-// The held states of one player's direction tests, fire and punch.
+// The held states of one player's direction tests.
 struct HeldControls {
-    bool left, right, up, down, upLeft, upRight, downLeft, downRight, fire, punch;
+    bool left, right, up, down, upLeft, upRight, downLeft, downRight;
 };
 
+// The fire and punch controls of each scheme (KeysQaop, KeysCursor, Joystick):
+// key codes for the key sets, button numbers for a joystick, asked in order.
+struct ControlList {
+    int count;
+    int codes[3];
+};
+static const ControlList kFireControls[3] = {{1, {VK_SPACE}}, {2, {VK_RCONTROL, VK_DELETE}}, {2, {0, 2}}};
+static const ControlList kPunchControls[3] = {{3, {VK_LMENU, 'W', 'Z'}}, {2, {VK_RSHIFT, VK_END}}, {2, {1, 3}}};
+
 static bool Held(int code) { return IsKeyHeld(code) != 0; }
+
+static bool AnyHeld(const ControlList &list, int scheme, int port) {
+    for (int i = 0; i < list.count; i++) {
+        if (scheme == Joystick ? IsJoyButtonHeld(list.codes[i], port) != 0 : Held(list.codes[i])) return true;
+    }
+    return false;
+}
+
+// The asking stops at the first control with presses, so the others keep
+// theirs for the next call.
+static bool AnyPressed(const ControlList &list, int scheme, int port) {
+    for (int i = 0; i < list.count; i++) {
+        int code = list.codes[i];
+        if ((scheme == Joystick ? TakeJoyButtonPresses(code, port) : TakeKeyPresses(code)) > 0) return true;
+    }
+    return false;
+}
 
 static HeldControls ReadQaopKeys() {
     HeldControls c;
@@ -25,8 +51,6 @@ static HeldControls ReadQaopKeys() {
     c.upRight = up && right;
     c.downLeft = down && left;
     c.downRight = down && right;
-    c.fire = Held(VK_SPACE);
-    c.punch = Held(VK_LMENU) || Held('W') || Held('Z');
     return c;
 }
 
@@ -41,8 +65,6 @@ static HeldControls ReadCursorKeys() {
     c.upRight = (Held(VK_UP) && Held(VK_RIGHT)) || (Held(VK_NUMPAD8) && Held(VK_NUMPAD6)) || Held(VK_NUMPAD9);
     c.downLeft = (Held(VK_DOWN) && Held(VK_LEFT)) || (Held(VK_NUMPAD2) && Held(VK_NUMPAD4)) || Held(VK_NUMPAD1);
     c.downRight = (Held(VK_DOWN) && Held(VK_RIGHT)) || (Held(VK_NUMPAD2) && Held(VK_NUMPAD6)) || Held(VK_NUMPAD3);
-    c.fire = Held(VK_RCONTROL) || Held(VK_DELETE);
-    c.punch = Held(VK_RSHIFT) || Held(VK_END);
     return c;
 }
 
@@ -57,8 +79,6 @@ static HeldControls ReadJoystick(int port) {
     c.upRight = ReadJoyAxisY(port) < -0.5f && ReadJoyAxisX(port) > 0.5f;
     c.downLeft = ReadJoyAxisY(port) > 0.5f && ReadJoyAxisX(port) < -0.5f;
     c.downRight = ReadJoyAxisY(port) > 0.5f && ReadJoyAxisX(port) > 0.5f;
-    c.fire = IsJoyButtonHeld(0, port) || IsJoyButtonHeld(2, port);
-    c.punch = IsJoyButtonHeld(1, port) || IsJoyButtonHeld(3, port);
     return c;
 }
 
@@ -98,8 +118,8 @@ void ReadPlayerControls(int player) {
                          : scheme == KeysCursor ? ReadCursorKeys()
                                                 : ReadJoystick(joyPort[player]);
         inputDir[player] = DirectionOf(c);
-        inputFire[player] = c.fire ? 1 : 0;
-        inputPunch[player] = c.punch ? 1 : 0;
+        inputFire[player] = AnyHeld(kFireControls[scheme], scheme, joyPort[player]) ? 1 : 0;
+        inputPunch[player] = AnyHeld(kPunchControls[scheme], scheme, joyPort[player]) ? 1 : 0;
     } else if (scheme == DemoPlayback) {
         ApplyDemoRow(player);
     }
@@ -110,30 +130,13 @@ void ReadPlayerControls(int player) {
     }
 }
 
-static bool Pressed(int code) { return TakeKeyPresses(code) > 0; }
-static bool ButtonPressed(int button, int port) { return TakeJoyButtonPresses(button, port) > 0; }
-
 void ReadPlayerPresses(int player) {
+    int scheme = controlScheme[player];
     inputDir[player] = DirNone;
     inputFire[player] = 0;
     inputPunch[player] = 0;
-    // The alternatives are asked in order and the asking stops at the first
-    // with presses, so the others keep theirs for the next call.
-    switch (controlScheme[player]) {
-        case KeysQaop:
-            inputFire[player] = Pressed(VK_SPACE) ? 1 : 0;
-            inputPunch[player] = Pressed(VK_LMENU) || Pressed('W') || Pressed('Z') ? 1 : 0;
-            break;
-        case KeysCursor:
-            inputFire[player] = Pressed(VK_RCONTROL) || Pressed(VK_DELETE) ? 1 : 0;
-            inputPunch[player] = Pressed(VK_RSHIFT) || Pressed(VK_END) ? 1 : 0;
-            break;
-        case Joystick: {
-            int port = joyPort[player];
-            inputFire[player] = ButtonPressed(0, port) || ButtonPressed(2, port) ? 1 : 0;
-            inputPunch[player] = ButtonPressed(1, port) || ButtonPressed(3, port) ? 1 : 0;
-            break;
-        }
-        default: break;
+    if (scheme == KeysQaop || scheme == KeysCursor || scheme == Joystick) {
+        inputFire[player] = AnyPressed(kFireControls[scheme], scheme, joyPort[player]) ? 1 : 0;
+        inputPunch[player] = AnyPressed(kPunchControls[scheme], scheme, joyPort[player]) ? 1 : 0;
     }
 }

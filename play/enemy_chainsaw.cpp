@@ -15,7 +15,9 @@ static constexpr int32_t kCutBelow = 10;   // enemyY at most heroY + 10
 static constexpr int32_t kCuttingSteps = 10;
 static constexpr int32_t kCutFrame = 7;   // 7 or 8, flickering
 
-static void CutCheck(int slot, const int32_t window[2]) {
+// The cut check of walking; `ahead` is -1 walking left, +1 walking right.
+static void CutCheck(int slot, int32_t ahead) {
+    const int32_t *window = ahead < 0 ? kCutWindowLeft : kCutWindowRight;
     int32_t hy = heroY[targetPlayer];
     if (enemyX[slot] >= targetX + window[0] && enemyX[slot] <= targetX + window[1] && enemyY[slot] >= hy - kCutAbove &&
         enemyY[slot] <= hy + kCutBelow) {
@@ -28,18 +30,7 @@ void UpdateChainsawMan(int slot) {
     WakeWalkerFamily(slot);
     targetPlayer = ChooseWalkerTarget(slot);
 
-    if (enemyState[slot] == WfWalkLeft) {
-        WalkLeftMove(slot);
-        if (enemyTimer[slot] > kLongWalkSteps && WalkerCentre(slot) < targetX) StartWalkingRight(slot);
-        CutCheck(slot, kCutWindowLeft);
-        WalkLeftLimit(slot);
-    }
-    if (enemyState[slot] == WfWalkRight) {
-        WalkRightMove(slot);
-        if (enemyTimer[slot] > kLongWalkSteps && targetX < WalkerCentre(slot)) StartWalkingLeft(slot);
-        CutCheck(slot, kCutWindowRight);
-        WalkRightLimit(slot);
-    }
+    RunWalkerWalking(slot, CutCheck, nullptr);
     if (enemyState[slot] == WfAttack) {
         enemyFrame[slot] = FacingFrame(slot, kCutFrame + RandomInRange(0, 1));
         enemyTimer[slot]++;
@@ -57,13 +48,7 @@ void UpdateChainsawMan(int slot) {
         }
     }
     if (enemyState[slot] == WfKilled) EnterWalkerDying(slot);
-    if (enemyState[slot] == WfDying && RunWalkerDying(slot)) {
-        if (enemyDir[slot] == 0)
-            SpawnRemains(enemyX[slot] + 23, enemyY[slot] + 32, 6);
-        else
-            SpawnRemains(enemyX[slot] + 4, enemyY[slot] + 32, 7);
-        FreeEnemySlot(slot);
-    }
+    RunWalkerDying(slot, nullptr);
     TurnAtWallsWalkingLeft(slot);
     TurnAtWallsWalkingRight(slot);
 }

@@ -83,7 +83,7 @@ static void WorkOutTargetSide(int slot, int target) {
     }
 }
 
-// Long walk: turn toward a target behind, else shoot by its side.
+// A long walk toward the target ends in shooting by its side.
 static void StartShootingBySide(int slot) {
     static constexpr int32_t kStateBySide[3] = {WfAttack, WfShootUpAngled, WfShootDownAngled};
     enemyState[slot] = kStateBySide[targetSide];
@@ -168,28 +168,7 @@ void UpdateWalkerGunman(int slot) {
     WakeWalkerFamily(slot);
     WorkOutTargetSide(slot, ChooseWalkerTarget(slot));
 
-    if (enemyState[slot] == WfWalkLeft) {
-        WalkLeftMove(slot);
-        if (enemyTimer[slot] > kLongWalkSteps) {
-            if (WalkerCentre(slot) < targetX)
-                StartWalkingRight(slot);
-            else
-                StartShootingBySide(slot);
-        }
-        ShootingChecks(slot, -1);
-        WalkLeftLimit(slot);
-    }
-    if (enemyState[slot] == WfWalkRight) {
-        WalkRightMove(slot);
-        if (enemyTimer[slot] > kLongWalkSteps) {
-            if (targetX < WalkerCentre(slot))
-                StartWalkingLeft(slot);
-            else
-                StartShootingBySide(slot);
-        }
-        ShootingChecks(slot, +1);
-        WalkRightLimit(slot);
-    }
+    RunWalkerWalking(slot, ShootingChecks, StartShootingBySide);
     for (int32_t state = WfAttack; state <= WfShootDown; state++) {
         if (enemyState[slot] == state) RunShooting(slot, state);
     }
@@ -200,13 +179,7 @@ void UpdateWalkerGunman(int slot) {
             enemyState[slot] = WfFallingSlow;
         }
     }
-    if (enemyState[slot] == WfDying && RunWalkerDying(slot)) {
-        if (enemyDir[slot] == 0)
-            SpawnRemains(enemyX[slot] + 23, enemyY[slot] + 32, 0);
-        else
-            SpawnRemains(enemyX[slot] + 5, enemyY[slot] + 32, 1);
-        FreeEnemySlot(slot);
-    }
+    RunWalkerDying(slot, nullptr);
     if (enemyState[slot] >= WfFallingSlow && enemyState[slot] < WfFallingFast) {
         enemyState[slot]++;
         enemyY[slot] += kSlowFallStep;

@@ -25,7 +25,9 @@ static constexpr int32_t kBlowWindowRight[2] = {-31, -27};
 static constexpr int32_t kBlowEnergy = 2;
 static constexpr int32_t kBlowProtection = 30;
 
-static void LeapCheck(int slot, const int32_t window[2]) {
+// The leap check of walking; `ahead` is -1 walking left, +1 walking right.
+static void LeapCheck(int slot, int32_t ahead) {
+    const int32_t *window = ahead < 0 ? kLeapWindowLeft : kLeapWindowRight;
     int32_t hy = heroY[targetPlayer];
     if (enemyX[slot] >= targetX + window[0] && enemyX[slot] <= targetX + window[1] &&
         enemyY[slot] >= hy - kLeapAbove[0] && enemyY[slot] <= hy - kLeapAbove[1]) {
@@ -80,32 +82,12 @@ void UpdateJumper(int slot) {
     WakeWalkerFamily(slot);
     targetPlayer = ChooseWalkerTarget(slot);
 
-    if (enemyState[slot] == WfWalkLeft) {
-        WalkLeftMove(slot);
-        if (enemyTimer[slot] > kLongWalkSteps && WalkerCentre(slot) < targetX) StartWalkingRight(slot);
-        LeapCheck(slot, kLeapWindowLeft);
-        WalkLeftLimit(slot);
-    }
-    if (enemyState[slot] == WfWalkRight) {
-        WalkRightMove(slot);
-        if (enemyTimer[slot] > kLongWalkSteps && targetX < WalkerCentre(slot)) StartWalkingLeft(slot);
-        LeapCheck(slot, kLeapWindowRight);
-        WalkRightLimit(slot);
-    }
+    RunWalkerWalking(slot, LeapCheck, nullptr);
     if (enemyState[slot] == WfAttack) RunLeap(slot);
     if (enemyState[slot] == WfKilled) EnterWalkerDying(slot);
-    if (enemyState[slot] == WfDying) {
-        // Killed in the air, he sinks back toward his floor while he dies.
-        if (enemyY[slot] < enemySpawnY[slot]) enemyY[slot]++;
-        if (RunWalkerDying(slot)) {
-            enemyY[slot] = enemySpawnY[slot];
-            if (enemyDir[slot] == 0)
-                SpawnRemains(enemyX[slot] + 23, enemyY[slot] + 32, 8);
-            else
-                SpawnRemains(enemyX[slot] + 5, enemyY[slot] + 32, 9);
-            FreeEnemySlot(slot);
-        }
-    }
+    // Killed in the air, he sinks back toward his floor while he dies.
+    if (enemyState[slot] == WfDying && enemyY[slot] < enemySpawnY[slot]) enemyY[slot]++;
+    RunWalkerDying(slot, nullptr);
     TurnAtWallsWalkingLeft(slot);
     TurnAtWallsWalkingRight(slot);
     TurnLeapAtWalls(slot);

@@ -27,6 +27,7 @@ static void LaunchCheck(int slot, int32_t ahead) {
     }
 }
 
+// A long walk toward the target ends in a launch.
 static void StartLaunch(int slot) {
     enemyState[slot] = WfAttack;
     enemyTimer[slot] = 0;
@@ -47,28 +48,7 @@ void UpdateRocketMan(int slot) {
     WakeWalkerFamily(slot);
     targetPlayer = ChooseWalkerTarget(slot);
 
-    if (enemyState[slot] == WfWalkLeft) {
-        WalkLeftMove(slot);
-        if (enemyTimer[slot] > kLongWalkSteps) {
-            if (WalkerCentre(slot) < targetX)
-                StartWalkingRight(slot);
-            else
-                StartLaunch(slot);
-        }
-        LaunchCheck(slot, -1);
-        WalkLeftLimit(slot);
-    }
-    if (enemyState[slot] == WfWalkRight) {
-        WalkRightMove(slot);
-        if (enemyTimer[slot] > kLongWalkSteps) {
-            if (targetX < WalkerCentre(slot))
-                StartWalkingLeft(slot);
-            else
-                StartLaunch(slot);
-        }
-        LaunchCheck(slot, +1);
-        WalkRightLimit(slot);
-    }
+    RunWalkerWalking(slot, LaunchCheck, StartLaunch);
     if (enemyState[slot] == WfAttack) {
         enemyFrame[slot] = FacingFrame(slot, kLaunchFrame);
         enemyTimer[slot]++;
@@ -86,14 +66,7 @@ void UpdateRocketMan(int slot) {
         }
     }
     if (enemyState[slot] == WfKilled) EnterWalkerDying(slot);
-    if (enemyState[slot] == WfDying && RunWalkerDying(slot)) {
-        if (enemyDir[slot] == 0)
-            SpawnRemains(enemyX[slot] + 23, enemyY[slot] + 32, 4);
-        else
-            SpawnRemains(enemyX[slot] + 5, enemyY[slot] + 32, 5);
-        DropCannonAmmo(slot);
-        FreeEnemySlot(slot);
-    }
+    RunWalkerDying(slot, DropCannonAmmo);
     TurnAtWallsWalkingLeft(slot);
     TurnAtWallsWalkingRight(slot);
 }

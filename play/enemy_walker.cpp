@@ -28,6 +28,23 @@ static constexpr int32_t kDeathFrameTimer[3] = {1, 5, 10};
 static constexpr int32_t kDeathFrame[3] = {12, 13, 14};
 static constexpr int32_t kDyingSteps = 15;
 
+// The body each kind leaves, by EnemyType: its remains kind facing left (the
+// next kind faces right) and how far in from the enemy's x it lies, by facing;
+// it lies kBodyDrop rows below the enemy's y, or below the floor he was placed
+// on (the jumper, who may be killed in the air).
+struct WalkerBody {
+    int32_t kindFacingLeft;
+    int32_t xFacingLeft, xFacingRight;
+    bool onPlacedFloor;
+};
+static constexpr WalkerBody kWalkerBodies[4] = {
+    {0, 23, 5, false},   // Walker
+    {6, 23, 4, false},   // ChainsawMan
+    {8, 23, 5, true},    // Jumper
+    {4, 23, 5, false},   // RocketMan
+};
+static constexpr int32_t kBodyDrop = 32;
+
 // The turning walls. Inside the y range, an enemy walking the wall's way
 // whose x lies in the x range is set to newX (or left where it is, kKeepX)
 // and turned about.
@@ -146,6 +163,31 @@ void WalkRightLimit(int slot) {
     if (enemyX[slot] + scrollX > kRightScreenLimit) StartWalkingLeft(slot);
 }
 
+void RunWalkerWalking(int slot, WalkerCheck attackCheck, WalkerAct longWalkAhead) {
+    if (enemyState[slot] == WfWalkLeft) {
+        WalkLeftMove(slot);
+        if (enemyTimer[slot] > kLongWalkSteps) {
+            if (WalkerCentre(slot) < targetX)
+                StartWalkingRight(slot);
+            else if (longWalkAhead)
+                longWalkAhead(slot);
+        }
+        attackCheck(slot, -1);
+        WalkLeftLimit(slot);
+    }
+    if (enemyState[slot] == WfWalkRight) {
+        WalkRightMove(slot);
+        if (enemyTimer[slot] > kLongWalkSteps) {
+            if (targetX < WalkerCentre(slot))
+                StartWalkingLeft(slot);
+            else if (longWalkAhead)
+                longWalkAhead(slot);
+        }
+        attackCheck(slot, +1);
+        WalkRightLimit(slot);
+    }
+}
+
 int32_t FacingFrame(int slot, int32_t leftFrame) {
     return enemyDir[slot] == 1 ? leftFrame + kFacingRightFrames : leftFrame;
 }
@@ -154,12 +196,21 @@ void EnterWalkerDying(int slot) {
     if (enemyState[slot] == WfKilled) enemyState[slot] = WfDying;
 }
 
-int RunWalkerDying(int slot) {
+void RunWalkerDying(int slot, WalkerAct lastAct) {
+    if (enemyState[slot] != WfDying) return;
     enemyTimer[slot]++;
     for (int i = 0; i < 3; i++) {
         if (enemyTimer[slot] == kDeathFrameTimer[i]) enemyFrame[slot] = FacingFrame(slot, kDeathFrame[i]);
     }
-    return enemyTimer[slot] > kDyingSteps ? 1 : 0;
+    if (enemyTimer[slot] <= kDyingSteps) return;
+    const WalkerBody &body = kWalkerBodies[enemyType[slot]];
+    int32_t y = (body.onPlacedFloor ? enemySpawnY[slot] : enemyY[slot]) + kBodyDrop;
+    if (enemyDir[slot] == 0)
+        SpawnRemains(enemyX[slot] + body.xFacingLeft, y, body.kindFacingLeft);
+    else
+        SpawnRemains(enemyX[slot] + body.xFacingRight, y, body.kindFacingLeft + 1);
+    if (lastAct) lastAct(slot);
+    FreeEnemySlot(slot);
 }
 
 void TurnAtWallsWalkingLeft(int slot) {

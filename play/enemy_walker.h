@@ -33,6 +33,16 @@ void WalkLeftLimit(int slot);
 // The last step of walking right: turn at the right screen limit.
 void WalkRightLimit(int slot);
 
+// What a kind does while it walks: its attack check, run every step of walking
+// with `ahead` -1 walking left and +1 walking right, and what it does after a
+// long walk toward its target (nullptr: walk on).
+using WalkerCheck = void (*)(int slot, int32_t ahead);
+using WalkerAct = void (*)(int slot);
+// The walking states, left then right, each in its fixed order: the move, the
+// long-walk rule (a target behind turns him), the kind's check, the screen
+// limit. Turned about while walking left, he walks right in the same step.
+void RunWalkerWalking(int slot, WalkerCheck attackCheck, WalkerAct longWalkAhead);
+
 // Sets a walking state together with its direction and restarts the timer.
 void StartWalkingLeft(int slot);
 void StartWalkingRight(int slot);
@@ -41,9 +51,10 @@ int32_t FacingFrame(int slot, int32_t leftFrame);
 
 // State 8 becomes 9 (Dying) at once.
 void EnterWalkerDying(int slot);
-// One step of Dying on the spot: the three death frames. Returns 1 in the
-// step in which the body is to be left and the slot freed.
-int RunWalkerDying(int slot);
+// One step of Dying on the spot (state 9): the three death frames, then the
+// kind's body, one remains facing his way, and the slot freed. lastAct, when
+// given, runs between the body and the freeing (the slot still filled).
+void RunWalkerDying(int slot, WalkerAct lastAct);
 
 // The fixed walls of levels 1, 3 and 6 that turn walking enemies.
 void TurnAtWallsWalkingLeft(int slot);

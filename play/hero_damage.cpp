@@ -9,12 +9,9 @@
 #include "shell/random.h"
 #include "shell/sound_pool.h"
 
-static const int32_t kFullEnergy = 32;
-static const int32_t kMaxLives = 3;
-static const int32_t kExtraLifeEvery = 20000;
 static const int32_t kHitSteps = 10;   // recovered on the update after the tenth
 static const int32_t kPunchTimerAfterHit = 100;
-static const int kSoundLifeLost = 15;
+static const int kSoundLifeLost = SndHeroSoundZX;
 
 void RestoreCheatEnergy(int player) {
     if (cheatMode == 1 && heroLives[player] > 0) heroEnergy[player] = kFullEnergy;

@@ -88,7 +88,6 @@ void SetUpLevel() {
     gameState = Playing;
     gamePaused = 0;
     creditsSeen = 0;
-    clockMinutes = 4;
     clockSeconds = 0;
     clockTick = 0;
     levelTicks = 0;
@@ -96,12 +95,9 @@ void SetUpLevel() {
     if (controlScheme[0] == DemoPlayback) cheatMode = 0;
 
     for (int p = 0; p < kHeroSlots; p++) {
-        heroEnergy[p] = 32;
+        heroEnergy[p] = kFullEnergy;
         heroInvul[p] = 0;
         heroSawInvul[p] = 0;
-        heroX[p] = p == 0 ? 65 : 40;
-        heroY[p] = 120;
-        heroFacing[p] = 1;
         heroTorsoFrame[p] = AimLevel;
         heroLegsFrame[p] = 1;
         heroState[p] = Walking;

@@ -97,6 +97,12 @@ inline bool DirIsRight(int32_t dir) { return dir == DirRight || dir == DirUpRigh
 
 // ---------------------------------------------------------------- Hero (by player)
 
+// Energy is full at every attempt at a level. A game starts with the most
+// lives a hero can hold; an extra life is due at every 20000 points.
+inline constexpr int32_t kFullEnergy = 32;
+inline constexpr int32_t kMaxLives = 3;
+inline constexpr int32_t kExtraLifeEvery = 20000;
+
 extern int32_t inputDir[kHeroSlots];     // InputDirection of this step
 extern int32_t inputFire[kHeroSlots];    // 1 fire held (play) or pressed (menu)
 extern int32_t inputPunch[kHeroSlots];   // 1 punch held or pressed
@@ -105,8 +111,8 @@ extern int32_t heroAmmo2[kHeroSlots];
 extern int32_t heroAmmo3[kHeroSlots];
 extern int32_t heroAmmo4[kHeroSlots];
 extern int32_t heroScore[kHeroSlots];    // 0..99999
-extern int32_t heroEnergy[kHeroSlots];   // at most 32
-extern int32_t heroLives[kHeroSlots];    // 0..3
+extern int32_t heroEnergy[kHeroSlots];   // at most kFullEnergy
+extern int32_t heroLives[kHeroSlots];    // 0..kMaxLives
 extern int32_t heroNextLifeScore[kHeroSlots];
 extern int32_t heroX[kHeroSlots];   // world position of the legs picture's top-left corner
 extern int32_t heroY[kHeroSlots];

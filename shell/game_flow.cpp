@@ -69,8 +69,8 @@ void StartNewGame() {
     levelIndex = 0;
     for (int p = 0; p < 2; p++) {
         heroScore[p] = 0;
-        heroLives[p] = 3;
-        heroNextLifeScore[p] = 20000;
+        heroLives[p] = kMaxLives;
+        heroNextLifeScore[p] = kExtraLifeEvery;
     }
     introShown = false;
     storyDone = 0;

@@ -129,22 +129,24 @@ TEST_F(CpcHits, AShellFliesThroughARocketManAndStillKillsTheOneBehind) {
 // A hero struck while his fist is out: the fist stays in the shot table
 // until his next update, the first of the hit, so it may strike in the step
 // of the blow, once, but not in the eleven steps of the hit. Whole play
-// steps, punch held on the keyboard.
+// steps, punch held on the keyboard (and down, for a crouching hero).
 TEST_F(CpcHits, AFistOutAtAKnockBackStrikesInThatStepAndNeverAfter) {
     struct Case {
         const char *what;
         int32_t type, enemyX, enemyY, state, hp, frame, timer;
-        int32_t heroX, facing, scroll;
+        int32_t heroX, heroState, facing, scroll;
         int32_t wantHp, wantScore;             // after the first punch
         int32_t wantHpAfter, wantScoreAfter;   // after the step of the blow, and for good
     };
     // A gunman in the middle of a standing shot, his bullets all fired (the
     // fist still meets him while he dies); the war machine between two
-    // bursts, holding the hero at its x - 9.
+    // bursts, holding the hero at its x - 9. A crouched hero's fist, lower,
+    // still meets the gunman's legs, and his hit is a crouched one.
     // clang-format off
     const Case cases[] = {
-        {"gunman", Walker, 11, 97, 3, 2, 7, 23, 40, 0, 0, 0, 60, 0, 70},
-        {"war machine", Boss, 196, 96, 1, 135, 11, 41, 187, 1, -150, 134, 10, 133, 20},
+        {"gunman", Walker, 11, 97, 3, 2, 7, 23, 40, Standing, 0, 0, 0, 60, 0, 70},
+        {"war machine", Boss, 196, 96, 1, 135, 11, 41, 187, Standing, 1, -150, 134, 10, 133, 20},
+        {"gunman, crouched", Walker, 11, 97, 3, 2, 7, 23, 40, Crouching, 0, 0, 0, 60, 0, 70},
     };
     // clang-format on
     for (const Case &c : cases) {
@@ -156,7 +158,9 @@ TEST_F(CpcHits, AFistOutAtAKnockBackStrikesInThatStepAndNeverAfter) {
         PutEnemy(0, c.type, c.enemyX, c.enemyY, c.state, c.hp, c.frame);
         enemyDir[0] = 0;
         enemyTimer[0] = c.timer;
-        PutHero(0, c.heroX, kHy, Standing, c.facing);
+        bool crouched = c.heroState == Crouching;
+        PutHero(0, c.heroX, kHy, c.heroState, c.facing);
+        if (crouched) TestPressKey('A');
         TestPressKey('W');
         RunPlayTick();   // the first punch lands
         ASSERT_FALSE(ShotFree(kPunchSlot[0]));
@@ -168,9 +172,9 @@ TEST_F(CpcHits, AFistOutAtAKnockBackStrikesInThatStepAndNeverAfter) {
         }
 
         // An enemy bullet inside the hero's upper body strikes him next step.
-        PutShot(0, c.heroX + 6, kHy - 14, Bullet, 2, 1);
+        PutShot(0, c.heroX + 6, kHy - 14 + (crouched ? kCrouchDrop : 0), Bullet, 2, 1);
         RunPlayTick();
-        EXPECT_EQ(heroState[0], HitStanding);
+        EXPECT_EQ(heroState[0], crouched ? HitCrouching : HitStanding);
         EXPECT_FALSE(ShotFree(kPunchSlot[0])) << "the punching frame still shows in the step of the blow";
         EXPECT_EQ(heroScore[0], c.wantScoreAfter);
         RunPlayTick();
@@ -181,7 +185,9 @@ TEST_F(CpcHits, AFistOutAtAKnockBackStrikesInThatStepAndNeverAfter) {
             EXPECT_EQ(enemyHp[0], c.wantHpAfter);
         }
         EXPECT_TRUE(ShotFree(kPunchSlot[0])) << "the held punch does not strike again";
+        EXPECT_EQ(heroState[0], c.heroState) << "the hit is over";
         TestReleaseKey('W');
+        if (crouched) TestReleaseKey('A');
     }
 }
 
