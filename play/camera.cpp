@@ -1,7 +1,7 @@
 // The camera: which part of the level is on screen.
+#include "common/game_state.h"
 #include "play/play.h"
 #include "play/play_tables.h"
-#include "shell/game_flow.h"
 
 // The view jumps at once to keep hero p at its screen height.
 static void FollowVertically(int p) {

@@ -1,8 +1,8 @@
 // Player controls: the two key sets, the joysticks and the recorded demo.
+#include "common/settings.h"
 #include "platform/platform.h"
 #include "play/play.h"
 #include "play/play_tables.h"
-#include "shell/settings.h"
 
 // The held states of one player's direction tests.
 struct HeldControls {

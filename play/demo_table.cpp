@@ -3,10 +3,10 @@
 // past the level's enemies for nearly every seed of the random numbers, far enough
 // right for the play loop to end the demo. tests/demo_search.cpp made it
 // (search seed 14, 32 training seeds a look, 48 candidates a window).
-#include "shell/catalogue.h"
+#include "play/play_tables.h"
 
 // clang-format off
-extern const int32_t kDemoTableValues[1448] = {
+const int32_t kDemoTableValues[4 * kDemoRows] = {
     0, 0, 0, 0, 1, 4, 0, 0, 10, 0, 1, 0, 25, 4, 1, 0,
     27, 4, 0, 0, 38, 4, 1, 0, 39, 0, 1, 0, 53, 4, 0, 0,
     69, 4, 1, 0, 81, 8, 0, 0, 116, 2, 1, 0, 118, 2, 0, 0,

@@ -2,9 +2,9 @@
 // remains' blink and ageing, and each occupied slot's step in slot order.
 #include "play/enemies.h"
 
+#include "common/game_state.h"
 #include "play/play.h"
 #include "play/play_tables.h"
-#include "shell/game_flow.h"
 
 // clang-format off
 const int32_t kEnemyHitPoints[7] = {

@@ -1,9 +1,9 @@
 // The biker: crosses the view at a constant speed, turns about beyond either
 // edge and comes back, for as long as he lives; killed, he crashes in place.
+#include "common/random.h"
+#include "common/sound_pool.h"
 #include "play/enemies.h"
 #include "play/play_tables.h"
-#include "shell/random.h"
-#include "shell/sound_pool.h"
 
 enum BikerState { BikerDormant = 0, RideLeft = 1, RideRight = 2, BikerKilled = 3, Crashing = 4 };
 

@@ -1,10 +1,10 @@
 // The boss: the war machine near the end of levels 4 and 6. It fires bursts
 // of bullets to the left, keeps every hero to its left, and once destroyed
 // shakes, collapses and leaves a wreck, opening the way on.
+#include "common/game_state.h"
 #include "play/enemies.h"
 #include "play/play_tables.h"
 #include "play/shots.h"
-#include "shell/game_flow.h"
 
 enum BossState { BossDormant = 0, BossFiring = 1, BossDestroyed = 2 };
 

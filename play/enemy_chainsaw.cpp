@@ -1,10 +1,10 @@
 // The chainsaw man: patrols, and when he has walked up to his target he
 // swings the saw once (a saw cut in front of him), then walks away.
+#include "common/random.h"
 #include "play/enemies.h"
 #include "play/enemy_walker.h"
 #include "play/play_tables.h"
 #include "play/shots.h"
-#include "shell/random.h"
 
 // Where the target must stand for a cut: enemyX from targetX + lo to
 // targetX + hi, by the way he walks; his height against the target's heroY.

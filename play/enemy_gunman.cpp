@@ -1,12 +1,12 @@
 // The walker gunman: patrols and shoots bullets at the nearest hero, level,
 // crouched, up or down at an angle or straight down; killed over a target
 // below, he falls to the floor underneath.
+#include "common/game_state.h"
+#include "common/random.h"
 #include "play/enemies.h"
 #include "play/enemy_walker.h"
 #include "play/play_tables.h"
 #include "play/shots.h"
-#include "shell/game_flow.h"
-#include "shell/random.h"
 
 // How far ahead a level target stops a gunman: a fresh draw in this range
 // each step; the close-range gunmen of the table below draw from the shorter

@@ -1,10 +1,10 @@
 // The jumper: patrols, and leaps at a target on his floor; a pixel-exact
 // contact in the air knocks the hero back.
+#include "common/catalogue.h"
 #include "play/enemies.h"
 #include "play/enemy_walker.h"
 #include "play/hero.h"
 #include "play/play_tables.h"
-#include "shell/catalogue.h"
 
 // Where the target must stand for a leap: enemyX from targetX + lo to
 // targetX + hi, by the way he walks; his height 20 to 30 above its heroY.

@@ -2,10 +2,10 @@
 // dormant with the trigger that wakes them. The n-th entry of a level takes
 // enemy-table slot n - 1 (the two entries for one slot are chosen by whether
 // both players still have lives), so the order of the lists matters.
+#include "common/game_state.h"
 #include "play/enemies.h"
 #include "play/play.h"
 #include "play/play_tables.h"
-#include "shell/game_flow.h"
 
 // Which players' lives an entry asks for.
 enum PlacementChoice { Always, BothHaveLives, NotBoth };

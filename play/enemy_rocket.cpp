@@ -1,10 +1,10 @@
 // The rocket man: patrols, stops now and then to launch one rocket at a
 // target ahead on his floor, and drops cannon ammunition when he dies.
+#include "common/random.h"
 #include "play/enemies.h"
 #include "play/enemy_walker.h"
 #include "play/play_tables.h"
 #include "play/shots.h"
-#include "shell/random.h"
 
 static constexpr int32_t kLaunchRange[2] = {35, 45};
 static constexpr int32_t kLaunchAbove = 35;   // enemyY at least heroY - 35

@@ -3,10 +3,10 @@
 // his window to the street.
 #include <cstdlib>
 
+#include "common/game_state.h"
 #include "play/enemies.h"
 #include "play/play_tables.h"
 #include "play/shots.h"
-#include "shell/game_flow.h"
 
 enum SniperState {
     SniperDormant = 0,

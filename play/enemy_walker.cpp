@@ -4,10 +4,10 @@
 
 #include <cstdlib>
 
+#include "common/game_state.h"
+#include "common/settings.h"
 #include "play/enemies.h"
 #include "play/play_tables.h"
-#include "shell/game_flow.h"
-#include "shell/settings.h"
 
 // Scroll margins of the waking rule on the scrolling levels.
 static constexpr int32_t kWakeMarginFacingLeft = 128;

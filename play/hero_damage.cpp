@@ -2,12 +2,12 @@
 // extra lives, the hit states, biker contact and the protection counters.
 #include "play/hero.h"
 
+#include "common/catalogue.h"
+#include "common/game_state.h"
+#include "common/random.h"
+#include "common/sound_pool.h"
 #include "play/hero_internal.h"
 #include "play/play_tables.h"
-#include "shell/catalogue.h"
-#include "shell/game_flow.h"
-#include "shell/random.h"
-#include "shell/sound_pool.h"
 
 static const int32_t kHitSteps = 10;   // recovered on the update after the tenth
 static const int32_t kPunchTimerAfterHit = 100;

@@ -1,7 +1,7 @@
 // Standing, walking and crouching, and the bounds every hero is kept in.
+#include "common/game_state.h"
 #include "play/hero_internal.h"
 #include "play/play_tables.h"
-#include "shell/game_flow.h"
 
 // The screen columns a hero is kept between (and the right end of a level).
 static const int32_t kScreenLeft = 9;

@@ -2,9 +2,9 @@
 // that count a level's sections. A hero takes every one he stands over.
 #include "play/hero.h"
 
+#include "common/sound_pool.h"
 #include "play/hero_internal.h"
 #include "play/play_tables.h"
-#include "shell/sound_pool.h"
 
 static const int32_t kMaxAmmo = 99;
 static const int32_t kMaxEnergy = 32;

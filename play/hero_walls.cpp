@@ -1,8 +1,8 @@
 // The walls of levels 3 and 6, and the floor rows that a hero off a
 // staircase or a lift always stands on.
+#include "common/game_state.h"
 #include "play/hero_internal.h"
 #include "play/play_tables.h"
-#include "shell/game_flow.h"
 
 // A wall spans columns from..to; a hero inside it is put out on the nearer
 // side (the column before the split point goes left).

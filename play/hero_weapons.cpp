@@ -3,11 +3,11 @@
 // of the four guns and the three-punch combination.
 #include "play/hero.h"
 
+#include "common/game_state.h"
+#include "common/sound_pool.h"
 #include "play/hero_internal.h"
 #include "play/play_tables.h"
 #include "play/shots.h"
-#include "shell/game_flow.h"
-#include "shell/sound_pool.h"
 
 void SelectBestWeapon(int player) {
     if (heroAmmo4[player] != 0)

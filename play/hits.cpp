@@ -3,10 +3,10 @@
 // pixel on the CPC pictures at scale 1, whatever the look on screen.
 #include "play/shots.h"
 
+#include "common/catalogue.h"
+#include "common/game_state.h"
 #include "play/hero.h"
 #include "play/play_tables.h"
-#include "shell/catalogue.h"
-#include "shell/game_flow.h"
 
 static const int32_t kShellEnergyCost = 9;
 static const int32_t kSawEnergyCost = 4;

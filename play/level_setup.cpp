@@ -1,9 +1,9 @@
 // The start of every attempt at a level: the level's constants and emptied tables.
+#include "common/game_state.h"
+#include "common/settings.h"
 #include "play/enemies.h"
 #include "play/play.h"
 #include "play/play_tables.h"
-#include "shell/game_flow.h"
-#include "shell/settings.h"
 
 static void FreeAllShots() {
     for (int slot = 0; slot < kShotSlots; slot++) {

@@ -1,9 +1,9 @@
 // One play step: everything in the world, in its fixed order.
+#include "common/game_state.h"
 #include "platform/platform.h"
 #include "play/hero.h"
 #include "play/play.h"
 #include "play/play_tables.h"
-#include "shell/game_flow.h"
 
 inline constexpr int32_t kLevelTicksMax = 3200;
 inline constexpr int32_t kLiftBottom = 80;

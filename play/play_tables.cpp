@@ -1,8 +1,6 @@
 // The play records and the per-level constants.
 #include "play/play_tables.h"
 
-#include "shell/catalogue.h"
-
 // Hero
 int32_t inputDir[kHeroSlots], inputFire[kHeroSlots], inputPunch[kHeroSlots];
 int32_t heroAmmo1[kHeroSlots], heroAmmo2[kHeroSlots], heroAmmo3[kHeroSlots], heroAmmo4[kHeroSlots];

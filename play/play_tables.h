@@ -180,10 +180,18 @@ extern int32_t remainsAge[kRemainsSlots];
 
 // ---------------------------------------------------------------- recorded demo
 
+// The recording as it is kept in the program: kDemoRows rows of tick,
+// direction, fire, punch. CreateGameTables reads it into the four tables below.
+extern const int32_t kDemoTableValues[4 * kDemoRows];
+
 extern int32_t demoTick[kDemoRows];   // levelTicks at which the row takes effect
 extern int32_t demoDir[kDemoRows];    // InputDirection
 extern int32_t demoFire[kDemoRows];
 extern int32_t demoPunch[kDemoRows];
+
+// The tables by player and slot cleared, and the recorded demo read in:
+// once at start-up, before the first level.
+void CreateGameTables();
 
 // ---------------------------------------------------------------- LevelState
 

@@ -1,8 +1,8 @@
 // Points: every source of points goes through AddScore.
 #include "play/hero.h"
 
+#include "common/game_state.h"
 #include "play/play_tables.h"
-#include "shell/game_flow.h"
 
 static const int32_t kMaxScore = 99999;
 

@@ -2,9 +2,9 @@
 // punches, the enemies' bullets, rockets and saw cuts) and one of 16 flashes.
 #include "play/shots.h"
 
+#include "common/sound_pool.h"
 #include "play/play.h"
 #include "play/play_tables.h"
-#include "shell/sound_pool.h"
 
 // The move of one step by direction: 0..7 the main directions, 8..15 the
 // in-between ones of the spread gun's side shots. Two units across by four

@@ -2,13 +2,13 @@
 // a second of black. The version and the maker at start-up, a line of story
 // before levels 2 to 6, the end of an ARCADE cycle, game over, the ending
 // with the credits and the maximum score.
+#include "common/game_state.h"
+#include "common/quit_and_wait.h"
+#include "common/settings.h"
 #include "platform/platform.h"
 #include "present/font_text.h"
 #include "present/front_end.h"
 #include "present/front_end_internal.h"
-#include "shell/game_flow.h"
-#include "shell/settings.h"
-#include "shell/startup.h"
 
 // Drawn from fixed left edges, also on the credits page of the title.
 // clang-format off

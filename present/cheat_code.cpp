@@ -4,10 +4,10 @@
 // beyond 20 characters), in any mix of cases.
 #include <cctype>
 
+#include "common/game_state.h"
+#include "common/sound_pool.h"
 #include "platform/platform.h"
 #include "present/front_end_internal.h"
-#include "shell/game_flow.h"
-#include "shell/sound_pool.h"
 
 static const char *const kCodeWord = "mintgarden";
 static const int kIdleFrames = 40;

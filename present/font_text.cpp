@@ -1,8 +1,8 @@
 // Text in the bitmap font: 8 by 7 cells, drawn whole, typed in or wiped out.
 #include "present/font_text.h"
 
+#include "common/catalogue.h"
 #include "platform/platform.h"
-#include "shell/catalogue.h"
 
 enum { CursorFrame = 42, BlankFrame = 43, QuestionFrame = 38 };
 

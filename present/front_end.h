@@ -18,9 +18,12 @@ void ShowStills(int scene);
 // second, no key ends it. Skipped during the attract demo. Sets storyDone
 // after caption 6 or 7; afterwards the input is cleared.
 void ShowCaption(int caption);
-// A scanline wipe over the play screen: 0 opening (uncovered from black
-// lines), 1 closing with black lines, 2 closing with red lines and a second of
-// black after a death. Leaves the scale at 1 by 1 and the clip on the display.
+// The kinds of scanline wipe: the opening (uncovered from black lines), the
+// closing with black lines, and the closing with red lines and a second of
+// black after a death.
+enum WipeKind { WipeOpen = 0, WipeClose = 1, WipeDeath = 2 };
+// A scanline wipe of a WipeKind over the play screen. Leaves the scale at 1
+// by 1 and the clip on the display.
 void ScanlineWipe(int kind);
 // Ends a frame of a 320 by 200 screen: the composition drawn at scale 1 at
 // the top-left of the back buffer is shown zoomed and centred, waiting for the

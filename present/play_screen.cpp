@@ -3,13 +3,14 @@
 // the ZX3 tint. Nothing is kept between calls: each frame is drawn anew.
 #include "present/play_screen.h"
 
+#include "common/catalogue.h"
+#include "common/game_state.h"
+#include "common/look.h"
+#include "common/play_view.h"
+#include "common/settings.h"
 #include "play/play_tables.h"
 #include "present/front_end.h"
 #include "present/play_screen_internal.h"
-#include "shell/catalogue.h"
-#include "shell/game_flow.h"
-#include "shell/look.h"
-#include "shell/settings.h"
 
 int viewLeft, viewTop, viewZoom = 1;
 int sceneryFrameSet, liftFrameSet, effectFrameSet, enemyFrameSet, heroFrameSet;
@@ -79,7 +80,7 @@ static const DoorPlace kDoors[4] = {{188, 334, 3}, {220, 254, 4}, {163, 94, 13},
 // Foreground picture slot of each level, -1 none.
 static const int kForegroundSlot[6] = {-1, -1, 6, 8, 7, 9};
 
-static const int kDrawnRows = 153;
+static const int kDrawnRows = kPlayViewDrawnRows;
 
 static void DrawScenery(int zx) {
     TImage *pictures = zx ? imgLevelZX : imgLevel;
@@ -156,7 +157,7 @@ void ComposePlayScreen(int frozen, int left, int top, int z) {
     DrawTint();
 }
 
-// Rows 153 to 159 of the view are never drawn; the view is centred as if they were.
+// The rows of the view below kDrawnRows are never drawn; the view is centred as if they were.
 void DrawPlayScreen(int frozen) {
     // Composed at zoom 1 in the corner of the back buffer, then shown with one
     // zoomed copy: the cost hardly grows with the size of the display.

@@ -27,5 +27,5 @@ void DrawSpriteShots(int zx, int frozen);
 void DrawStatusBars(int zx);
 
 // Every layer, drawn at `z` times the logical size with the view's top-left
-// corner at left, top and the clip on its 153 drawn rows.
+// corner at left, top and the clip on its kPlayViewDrawnRows drawn rows.
 void ComposePlayScreen(int frozen, int left, int top, int z);

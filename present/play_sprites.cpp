@@ -1,11 +1,11 @@
 // The play-field sprites: remains and the boss wreck, window snipers, pickups,
 // heroes, the other enemies, flashes and shots, in either look.
+#include "common/catalogue.h"
+#include "common/game_state.h"
+#include "common/random.h"
+#include "common/settings.h"
 #include "play/play_tables.h"
 #include "present/play_screen_internal.h"
-#include "shell/catalogue.h"
-#include "shell/game_flow.h"
-#include "shell/random.h"
-#include "shell/settings.h"
 
 static void UseScale(int zx) {
     if (zx)

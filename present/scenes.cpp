@@ -1,14 +1,14 @@
 // The still-picture scenes: the title picture at start-up, the game-over
 // picture, the story before each level and the ending, with the scene tune
 // and the spoken lines.
+#include "common/catalogue.h"
+#include "common/game_state.h"
+#include "common/quit_and_wait.h"
+#include "common/settings.h"
+#include "common/sound_pool.h"
 #include "platform/platform.h"
 #include "present/front_end.h"
 #include "present/front_end_internal.h"
-#include "shell/catalogue.h"
-#include "shell/game_flow.h"
-#include "shell/settings.h"
-#include "shell/sound_pool.h"
-#include "shell/startup.h"
 
 // clang-format off
 const int kSceneStills[8][kMaxSceneStills + 1] = {

@@ -2,11 +2,11 @@
 // still-picture scenes are drawn at scale 1 into the top-left of the back
 // buffer, copied into one picture, and that picture is shown zoomed and
 // centred. Also the zoom keys that these screens take.
+#include "common/catalogue.h"
+#include "common/settings.h"
 #include "platform/platform.h"
 #include "present/front_end.h"
 #include "present/front_end_internal.h"
-#include "shell/catalogue.h"
-#include "shell/settings.h"
 
 void (*screenPresentedHook)();
 

@@ -2,11 +2,11 @@
 // lives and the PAUSE, DEMO and GAME OVER tags.
 #include "present/status_bar.h"
 
+#include "common/catalogue.h"
+#include "common/game_state.h"
+#include "common/settings.h"
 #include "play/play_tables.h"
 #include "present/play_screen_internal.h"
-#include "shell/catalogue.h"
-#include "shell/game_flow.h"
-#include "shell/settings.h"
 
 void DrawHudNumber(const std::string &text, int pad, int x, int y) {
     TImage digits = zxHud ? imgScoreDigitsZX : imgScoreDigits;

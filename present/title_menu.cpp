@@ -4,18 +4,18 @@
 // attract demo (title_pages.cpp). One frame a display refresh; the frame
 // counter decides what the frame shows: the menu below 950, a page from 1001
 // to 1949, black otherwise.
+#include "common/catalogue.h"
+#include "common/game_state.h"
+#include "common/look.h"
+#include "common/quit_and_wait.h"
+#include "common/settings.h"
+#include "common/sound_pool.h"
 #include "platform/platform.h"
 #include "play/play.h"
 #include "play/play_tables.h"
 #include "present/font_text.h"
 #include "present/front_end.h"
 #include "present/front_end_internal.h"
-#include "shell/catalogue.h"
-#include "shell/game_flow.h"
-#include "shell/look.h"
-#include "shell/settings.h"
-#include "shell/sound_pool.h"
-#include "shell/startup.h"
 
 int menuFrame;
 int menuPage;

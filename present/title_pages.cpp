@@ -7,12 +7,12 @@
 // page from 1001 to 1949, black to 2000, then the menu again from frame 51
 // with the next page (high score, credits, high score, ...). The controls
 // page holds the counter at 1002 until it is left.
+#include "common/game_state.h"
+#include "common/settings.h"
+#include "common/sound_pool.h"
 #include "platform/platform.h"
 #include "present/font_text.h"
 #include "present/front_end_internal.h"
-#include "shell/game_flow.h"
-#include "shell/settings.h"
-#include "shell/sound_pool.h"
 
 enum { PageHighScore = 0, PageCredits = 1, PageControls = 2, PageControlsLeft = -1 };
 

@@ -2,23 +2,23 @@
 // redrawn each frame from the unchanged tables, is uncovered from behind
 // black lines or covered with black lines, or with red ones after a death.
 // Even rows go first, two a frame, then the odd rows.
+#include "common/catalogue.h"
+#include "common/play_view.h"
+#include "common/quit_and_wait.h"
+#include "common/settings.h"
+#include "common/sound_pool.h"
 #include "platform/platform.h"
 #include "play/play.h"
 #include "present/front_end.h"
 #include "present/front_end_internal.h"
 #include "present/play_screen.h"
-#include "shell/catalogue.h"
-#include "shell/settings.h"
-#include "shell/sound_pool.h"
-#include "shell/startup.h"
 
-enum { WipeOpen = 0, WipeClose = 1, WipeDeath = 2 };
-
-// The wipe covers rows 0 to 152 of the play screen; its lines reach row 153,
-// and the lowest rows 153 to 159 are never covered.
-static const int kLastEvenRow = 152;
-static const int kLastOddRow = 153;
-static const int kClipRows = 153;
+// The wipe covers the drawn rows of the play screen: its even lines end on the
+// last of them, its odd lines one row below, cut off by the clip; the rows of
+// the view below them are never covered.
+static const int kLastEvenRow = kPlayViewDrawnRows - 1;
+static const int kLastOddRow = kPlayViewDrawnRows;
+static const int kClipRows = kPlayViewDrawnRows;
 static const uint32_t kFrameMilliseconds = 19;
 
 WipeRows StartWipeRows(int kind) {

@@ -3,27 +3,17 @@
 // death, the next level, a new ARCADE cycle, the game over or the ending.
 #include "shell/game_flow.h"
 
+#include "common/game_state.h"
+#include "common/look.h"
+#include "common/quit_and_wait.h"
+#include "common/settings.h"
 #include "play/play.h"
 #include "play/play_tables.h"
 #include "present/font_text.h"
 #include "present/front_end.h"
 #include "present/play_screen.h"
 #include "shell/flow_calls.h"
-#include "shell/look.h"
 #include "shell/play_loop.h"
-#include "shell/settings.h"
-#include "shell/startup.h"
-
-int gameState;
-int levelIndex;
-int lastPlayer;
-int arcadeMode;
-int soundOption;
-int cheatMode;
-int storyDone;
-int creditsSeen;
-int highScore = 10000;
-int keepRemains;
 
 void (*flowTitleMenu)() = TitleMenu;
 void (*flowShowStills)(int) = ShowStills;
@@ -115,7 +105,7 @@ static void PlayLevels() {
         flowSetUpLevel();
         flowPlaceLevelEnemies();
         PrepareImageTextures();   // the first frame of play must not wait for pictures
-        flowScanlineWipe(0);
+        flowScanlineWipe(WipeOpen);
         PlayLevel();
 
         // Two-player continue: the player with lives left plays on alone.

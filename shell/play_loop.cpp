@@ -3,15 +3,15 @@
 // then draws the play screen once and handles the option hot keys.
 #include "shell/play_loop.h"
 
+#include "common/catalogue.h"
+#include "common/game_state.h"
+#include "common/look.h"
+#include "common/settings.h"
+#include "common/sound_pool.h"
 #include "platform/platform.h"
 #include "play/play_tables.h"
 #include "present/front_end.h"
-#include "shell/catalogue.h"
 #include "shell/flow_calls.h"
-#include "shell/game_flow.h"
-#include "shell/look.h"
-#include "shell/settings.h"
-#include "shell/sound_pool.h"
 #include "shell/startup.h"
 
 enum { KeyPause = 'H', KeyTintDigit = '6' };
@@ -114,10 +114,10 @@ void CloseLevel() {
     flowDrawPlayScreen(0);
     PresentFrame(-1);
     if (heroState[0] == Dying || heroState[1] == Dying) {
-        flowScanlineWipe(2);
+        flowScanlineWipe(WipeDeath);
     } else {
         if (zxSfx == 1 && gameState == LevelComplete) PlayUiSound(SndHeroVoiceZX);
-        flowScanlineWipe(1);
+        flowScanlineWipe(WipeClose);
     }
     if (gameState == QuitToTitle) flowWaitBlank(2000);
     ClearFrame();

@@ -14,15 +14,14 @@
 #include <string>
 #include <vector>
 
+#include "common/catalogue.h"
+#include "common/game_state.h"
+#include "common/settings.h"
 #include "platform/platform.h"
 #include "play/play.h"
 #include "play/play_tables.h"
 #include "present/front_end.h"
 #include "present/play_screen.h"
-#include "shell/catalogue.h"
-#include "shell/game_flow.h"
-#include "shell/settings.h"
-#include "shell/startup.h"
 
 struct EmbeddedEntry {
     const char *name;

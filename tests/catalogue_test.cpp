@@ -4,9 +4,9 @@
 #include <map>
 #include <string>
 
+#include "common/catalogue.h"
+#include "common/sound_pool.h"
 #include "play/play_tables.h"
-#include "shell/catalogue.h"
-#include "shell/sound_pool.h"
 #include "tests/asset_table.h"
 
 // Start-up's loading, once for all the cases of this file.

@@ -17,14 +17,15 @@
 #include <string>
 #include <vector>
 
+#include "common/catalogue.h"
+#include "common/game_state.h"
+#include "common/look.h"
+#include "common/random.h"
+#include "common/settings.h"
 #include "platform/platform.h"
 #include "play/play.h"
 #include "play/play_tables.h"
-#include "shell/catalogue.h"
 #include "shell/game_flow.h"
-#include "shell/look.h"
-#include "shell/random.h"
-#include "shell/settings.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // The cost of one enemy pass over a level's full placement, everyone awake.
 #include <benchmark/benchmark.h>
 
+#include "common/catalogue.h"
+#include "common/game_state.h"
+#include "common/random.h"
 #include "play/enemies.h"
 #include "play/play.h"
 #include "play/play_tables.h"
 #include "play/shots.h"
-#include "shell/catalogue.h"
-#include "shell/game_flow.h"
-#include "shell/random.h"
 
 static void WakeLevelOne() {
     CreateGameTables();

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "shell/catalogue.h"
+#include "common/catalogue.h"
 #include "tests/enemy_fixture.h"
 
 namespace {

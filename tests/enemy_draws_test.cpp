@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/sound_pool.h"
+#include "common/sound_pool.h"
 #include "tests/enemy_fixture.h"
 #include "tests/platform_test_helpers.h"
 

@@ -5,13 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include "common/random.h"
+#include "common/settings.h"
 #include "play/enemies.h"
 #include "play/play.h"
 #include "play/play_tables.h"
 #include "play/shots.h"
-#include "shell/game_flow.h"
-#include "shell/random.h"
-#include "shell/settings.h"
 #include "tests/play_fixture.h"
 
 // Level `level` (1..6) of a game of `players`, nothing placed, the view at

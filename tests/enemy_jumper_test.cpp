@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "common/catalogue.h"
 #include "play/hero.h"
-#include "shell/catalogue.h"
 #include "tests/enemy_fixture.h"
 
 namespace {

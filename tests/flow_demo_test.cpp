@@ -4,10 +4,10 @@
 // by itself, far enough right, back at the title.
 #include "tests/flow_stand_ins.h"
 
+#include "common/catalogue.h"
+#include "common/random.h"
 #include "play/play.h"
 #include "present/front_end.h"
-#include "shell/catalogue.h"
-#include "shell/random.h"
 #include "tests/real_content.h"
 
 namespace {

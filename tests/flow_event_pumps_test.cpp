@@ -2,8 +2,8 @@
 // keys and sticks the pass asks about.
 #include "tests/flow_stand_ins.h"
 
+#include "common/settings.h"
 #include "shell/play_loop.h"
-#include "shell/settings.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "shell/catalogue.h"
+#include "common/catalogue.h"
 #include "shell/startup.h"
 #include "tests/platform_test_helpers.h"
 

@@ -9,13 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "common/game_state.h"
+#include "common/settings.h"
+#include "common/sound_pool.h"
 #include "platform/platform.h"
 #include "play/play_tables.h"
 #include "shell/flow_calls.h"
 #include "shell/game_flow.h"
 #include "shell/play_loop.h"
-#include "shell/settings.h"
-#include "shell/sound_pool.h"
 #include "tests/sound_pool_helpers.h"
 
 namespace flowtest {

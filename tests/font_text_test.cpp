@@ -1,9 +1,9 @@
 // Text in the bitmap font: the character rule, centring, typing and wiping.
 #include <gtest/gtest.h>
 
+#include "common/catalogue.h"
 #include "present/font_text.h"
 #include "render_test_support.h"
-#include "shell/catalogue.h"
 
 TEST(FontText, CharacterRule) {
     struct Case {

@@ -19,14 +19,14 @@
 
 #include <unistd.h>
 
+#include "common/catalogue.h"
+#include "common/game_state.h"
+#include "common/settings.h"
+#include "common/sound_pool.h"
 #include "platform/platform.h"
 #include "present/front_end.h"
 #include "present/front_end_internal.h"
 #include "render_test_support.h"
-#include "shell/catalogue.h"
-#include "shell/game_flow.h"
-#include "shell/settings.h"
-#include "shell/sound_pool.h"
 
 namespace fronttest {
 

@@ -4,8 +4,6 @@
 // centring of the composition.
 #include "front_fixture.h"
 
-#include "shell/startup.h"
-
 using namespace fronttest;
 
 namespace {

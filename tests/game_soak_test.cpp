@@ -19,17 +19,17 @@
 
 #include <unistd.h>
 
+#include "common/catalogue.h"
+#include "common/game_state.h"
+#include "common/settings.h"
+#include "common/sound_pool.h"
 #include "platform/platform.h"
 #include "play/play.h"
 #include "play/play_tables.h"
 #include "present/front_end.h"
 #include "present/front_end_internal.h"
 #include "present/play_screen.h"
-#include "shell/catalogue.h"
 #include "shell/flow_calls.h"
-#include "shell/game_flow.h"
-#include "shell/settings.h"
-#include "shell/sound_pool.h"
 #include "shell/startup.h"
 #include "soak_checks.h"
 

@@ -2,7 +2,7 @@
 // over and the two-player continue, cheat energy and biker contact.
 #include "tests/hero_fixture.h"
 
-#include "shell/catalogue.h"
+#include "common/catalogue.h"
 
 namespace {
 

@@ -4,12 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include "common/game_state.h"
+#include "common/settings.h"
 #include "platform/platform.h"
 #include "play/hero.h"
 #include "play/play.h"
 #include "play/play_tables.h"
 #include "shell/game_flow.h"
-#include "shell/settings.h"
 
 // Holds the QAOP keys of one direction (none for "") for the play step's
 // control reading.

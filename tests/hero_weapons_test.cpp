@@ -4,11 +4,11 @@
 #include <cstring>
 #include <vector>
 
+#include "common/catalogue.h"
+#include "common/sound_pool.h"
 #include "platform/platform.h"
 #include "platform_test_helpers.h"
 #include "play/shots.h"
-#include "shell/catalogue.h"
-#include "shell/sound_pool.h"
 #include "tests/hero_fixture.h"
 
 struct GunCase {

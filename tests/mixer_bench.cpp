@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "common/catalogue.h"
 #include "platform/platform.h"
 #include "platform_test_helpers.h"
-#include "shell/catalogue.h"
 
 static TSound BenchSound(const std::string &name, int channels, int rate, int frames) {
     static std::vector<std::vector<unsigned char>> kept;

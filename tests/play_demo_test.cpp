@@ -1,6 +1,6 @@
 // The recorded attract demo: the stored rows and their replay by step count.
+#include "common/random.h"
 #include "play_fixture.h"
-#include "shell/random.h"
 #include "tests/real_content.h"
 
 namespace {

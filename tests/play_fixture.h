@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include "common/catalogue.h"
+#include "common/game_state.h"
+#include "common/settings.h"
 #include "platform/platform.h"
 #include "play/play.h"
 #include "play/play_tables.h"
-#include "shell/catalogue.h"
 #include "shell/game_flow.h"
-#include "shell/settings.h"
+#include "shell/startup.h"
 
 // Shot slots in use.
 inline int LiveShots() {
@@ -30,18 +32,13 @@ inline void ReleaseAllInput() {
 
 inline void ResetPlayState() {
     CreateGameTables();
-    lastPlayer = 0;
+    GiveDefaults();   // one player in MOVIE mode, each player on his own keys
     StartNewGame();
     gameState = Playing;
-    arcadeMode = 0;
+    // What the defaults leave at the values the program starts with.
     cheatMode = 0;
-    creditsSeen = 0;
     keepRemains = 0;
     highScore = 10000;
-    controlScheme[0] = KeysQaop;
-    controlScheme[1] = KeysCursor;
-    joyPort[0] = 0;
-    joyPort[1] = 0;
     floorY = bothHeroesActive = gamePaused = 0;
     clockMinutes = clockSeconds = clockTick = 0;
     levelTicks = demoRow = levelSection = activeEnemyCount = blinkCycle = 0;

@@ -3,10 +3,10 @@
 // scene asks.
 #pragma once
 
+#include "common/game_state.h"
+#include "common/look.h"
+#include "common/settings.h"
 #include "play/play_tables.h"
-#include "shell/game_flow.h"
-#include "shell/look.h"
-#include "shell/settings.h"
 
 struct PlayScene {
     const char *name;

@@ -4,15 +4,14 @@
 // is timed, so that it measures a steady frame, not the pictures' first draw.
 #include <benchmark/benchmark.h>
 
+#include "common/catalogue.h"
+#include "common/game_state.h"
+#include "common/settings.h"
 #include "play/play_tables.h"
 #include "present/font_text.h"
 #include "present/front_end.h"
 #include "present/front_end_internal.h"
 #include "present/play_screen.h"
-#include "shell/catalogue.h"
-#include "shell/game_flow.h"
-#include "shell/settings.h"
-#include "shell/startup.h"
 
 static bool picturesLoaded = false;
 

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "common/catalogue.h"
+#include "common/game_state.h"
+#include "common/settings.h"
 #include "play/play_tables.h"
+#include "play_scene.h"
 #include "present/play_screen.h"
 #include "render_test_support.h"
-#include "shell/catalogue.h"
-#include "shell/game_flow.h"
-#include "shell/settings.h"
-#include "play_scene.h"
 
 namespace {
 

@@ -7,12 +7,11 @@
 #include <cstdlib>
 #include <string>
 
+#include "common/catalogue.h"
+#include "common/settings.h"
 #include "play/play_tables.h"
 #include "present/play_screen.h"
 #include "render_test_support.h"
-#include "shell/catalogue.h"
-#include "shell/game_flow.h"
-#include "shell/settings.h"
 #include "tests/play_scene.h"
 
 TEST(PlayScreenLooks, RenderEveryLevelInEveryLook) {

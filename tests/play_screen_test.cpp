@@ -2,16 +2,15 @@
 // the drawing state left behind.
 #include <gtest/gtest.h>
 
+#include "common/catalogue.h"
+#include "common/random.h"
+#include "common/settings.h"
 #include "play/play_tables.h"
+#include "play_scene.h"
 #include "present/play_screen.h"
 #include "present/play_screen_internal.h"
 #include "present/status_bar.h"
 #include "render_test_support.h"
-#include "shell/catalogue.h"
-#include "shell/game_flow.h"
-#include "shell/random.h"
-#include "shell/settings.h"
-#include "play_scene.h"
 
 TEST(PlayScreenFrameSets, ByVariantAndLevel) {
     struct Case {

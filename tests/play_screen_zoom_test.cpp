@@ -3,16 +3,14 @@
 // gives, pixel for pixel, at every zoom and in every look.
 #include <gtest/gtest.h>
 
+#include "common/catalogue.h"
+#include "common/random.h"
+#include "common/settings.h"
 #include "play/play_tables.h"
 #include "present/font_text.h"
 #include "present/play_screen.h"
 #include "present/play_screen_internal.h"
 #include "render_test_support.h"
-#include "shell/catalogue.h"
-#include "shell/game_flow.h"
-#include "shell/random.h"
-#include "shell/settings.h"
-#include "shell/startup.h"
 #include "tests/play_scene.h"
 #include "tests/real_content.h"
 

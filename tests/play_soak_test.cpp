@@ -8,11 +8,11 @@
 
 #include <ostream>
 
+#include "common/random.h"
 #include "play/enemies.h"
 #include "play_fixture.h"
 #include "present/play_screen.h"
 #include "render_test_support.h"
-#include "shell/random.h"
 #include "soak_checks.h"
 
 static const int kKeys[2][6] = {{'Q', 'A', 'O', 'P', VK_SPACE, VK_LMENU},

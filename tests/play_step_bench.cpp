@@ -1,12 +1,12 @@
 // The cost of one play step of a two-player level, heroes walking.
 #include <benchmark/benchmark.h>
 
+#include "common/catalogue.h"
+#include "common/game_state.h"
+#include "common/settings.h"
 #include "platform/platform.h"
 #include "play/play.h"
 #include "play/play_tables.h"
-#include "shell/catalogue.h"
-#include "shell/game_flow.h"
-#include "shell/settings.h"
 
 static void BM_PlayStepTwoPlayers(benchmark::State &state) {
     CreateGameTables();

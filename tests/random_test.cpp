@@ -1,7 +1,7 @@
 // The one random generator of the game.
 #include <gtest/gtest.h>
 
-#include "shell/random.h"
+#include "common/random.h"
 
 TEST(Random, FirstStatesFromTheUnseededState) {
     SeedRandom(4660);

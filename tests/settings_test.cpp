@@ -13,9 +13,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "common/quit_and_wait.h"
+#include "common/settings.h"
 #include "platform/platform.h"
-#include "shell/settings.h"
-#include "shell/startup.h"
 
 namespace fs = std::filesystem;
 

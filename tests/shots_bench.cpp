@@ -4,12 +4,12 @@
 
 #include <cstring>
 
+#include "common/catalogue.h"
+#include "common/game_state.h"
 #include "platform/platform.h"
 #include "play/play.h"
 #include "play/play_tables.h"
 #include "play/shots.h"
-#include "shell/catalogue.h"
-#include "shell/game_flow.h"
 
 namespace {
 

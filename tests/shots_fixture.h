@@ -10,15 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "common/catalogue.h"
+#include "common/settings.h"
+#include "common/sound_pool.h"
 #include "platform/platform.h"
 #include "play/hero.h"
 #include "play/play.h"
 #include "play/play_tables.h"
 #include "play/shots.h"
-#include "shell/catalogue.h"
-#include "shell/game_flow.h"
-#include "shell/settings.h"
-#include "shell/sound_pool.h"
 #include "tests/play_fixture.h"
 
 // The catalogue slots that the hit tests read, kept to be put back.

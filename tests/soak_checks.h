@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "common/catalogue.h"
+#include "common/game_state.h"
 #include "platform/platform.h"
 #include "play/play_tables.h"
-#include "shell/catalogue.h"
-#include "shell/game_flow.h"
 
 inline void CheckPlayTables() {
     for (int p = 0; p < kHeroSlots; p++) {

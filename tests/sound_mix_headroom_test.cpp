@@ -17,11 +17,11 @@
 #include <string>
 #include <vector>
 
+#include "common/catalogue.h"
+#include "common/game_state.h"
+#include "common/settings.h"
+#include "common/sound_pool.h"
 #include "platform/platform.h"
-#include "shell/catalogue.h"
-#include "shell/game_flow.h"
-#include "shell/settings.h"
-#include "shell/sound_pool.h"
 
 namespace {
 

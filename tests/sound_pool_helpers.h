@@ -2,8 +2,8 @@
 // given back afterwards.
 #pragma once
 
+#include "common/sound_pool.h"
 #include "platform/platform.h"
-#include "shell/sound_pool.h"
 
 // The pool's first tune and voice channels, replaced by the first tune or
 // voice started.

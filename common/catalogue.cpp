@@ -1,8 +1,9 @@
 // The asset catalogue: the embedded files registered by name, and every
 // picture and sound of both looks loaded once at start-up.
-#include "shell/catalogue.h"
+#include "common/catalogue.h"
 
-#include "shell/sound_pool.h"
+#include "common/play_view.h"
+#include "common/sound_pool.h"
 
 TImage imgTitleScreen, imgTitleScreenZX;
 TImage imgFont;
@@ -37,7 +38,7 @@ TImage imgPause, imgPauseZX;
 TImage imgDemo, imgDemoZX;
 TImage imgGameOver, imgGameOverZX;
 
-TSound sndEffects[17];
+TSound sndEffects[kSoundEffectCount];
 TSound sndMusicTitle, sndMusicGame, sndMusicScene;
 TSound sndMusicTitleZX, sndMusicGameZX, sndMusicSceneZX;
 
@@ -203,7 +204,7 @@ static const PictureLoad kZxPictures[] = {
 
 // The effects and voices, by SoundId.
 // clang-format off
-static const char *const kEffectFiles[17] = {
+static const char *const kEffectFiles[kSoundEffectCount] = {
     "audio/sfx_shoot.wav",        "audio/sfx_punch.wav",       "audio/sfx_hitbybullet.wav",
     "audio/sfx_hitbysaw.wav",     "audio/sfx_power.ogg",       "audio/sfx_rocket.wav",
     "audio/sfx_single.wav",       "audio/voc_cybrant_cpc.wav", "audio/voc_prime.wav",
@@ -228,7 +229,7 @@ static const TuneLoad kTunes[6] = {
 
 void LoadFirstAssets() {
     SetDefaultImageFlags(MaskedImageFlag);
-    imgGrab128 = CreateBlankImage(128, 153, 1, DynamicImageFlag);
+    imgGrab128 = CreateBlankImage(128, kPlayViewDrawnRows, 1, DynamicImageFlag);
     imgScreen320 = CreateBlankImage(320, 200, 1, DynamicImageFlag);
     CreateChannelPool();
     imgTitleScreen = LoadPicture("incbin::data/graphics/titlescreencpc.png");
@@ -249,7 +250,8 @@ void LoadCataloguePictures() {
 
 void LoadAllAssets() {
     LoadCataloguePictures();
-    for (int i = 0; i < 17; i++) sndEffects[i] = LoadSoundClip(std::string("incbin::data/") + kEffectFiles[i], 0);
+    for (int i = 0; i < kSoundEffectCount; i++)
+        sndEffects[i] = LoadSoundClip(std::string("incbin::data/") + kEffectFiles[i], 0);
     // The tunes stay as their Ogg data and are decoded while they play.
     for (int i = 0; i < 6; i++)
         *kTunes[i].slot = LoadSoundClip(std::string("incbin::data/") + kTunes[i].file, LoopSoundFlag | StreamSoundFlag);

@@ -20,6 +20,13 @@ extern int joyPort[2];
 extern int savedControlScheme;
 extern int joyCount;
 
+// The settings file, beside the program.
+inline constexpr const char *kConfigFileName = "config.txt";
+// The window and full-screen size before the file is read, and the one a
+// missing, unreadable or unusable size falls back to.
+inline constexpr int kDefaultDisplayWidth = 640;
+inline constexpr int kDefaultDisplayHeight = 480;
+
 void SetupDisplay();
 // 1 when the file was written whole; 0 when it could not be (the old one, if
 // any, stays as it was).
@@ -28,3 +35,6 @@ int WriteConfigFile();
 // The size rule of one lower-cased settings line.
 int ConfigLineWidth(const std::string &line);
 int ConfigLineHeight(const std::string &line);
+
+// The largest zoom 1..10 at which 256 by 192 fits the given display.
+int ZoomForDisplay(int width, int height);

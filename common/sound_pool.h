@@ -22,14 +22,17 @@ enum SoundId {
     SndHeroSoundZX = 15,
     SndHeroVoiceZX = 16
 };
+// The effects and voices, each loaded once, in SoundId order.
+inline constexpr int kSoundEffectCount = SndHeroVoiceZX + 1;
 
-// SoundChannelPool
-extern TChannel sfxChannels[17];
+// SoundChannelPool: one effect channel for each effect.
+inline constexpr int kEffectChannels = kSoundEffectCount;
+extern TChannel sfxChannels[kEffectChannels];
 extern int sfxNext;
 extern TChannel musicChannel;
 extern TChannel voiceChannel;
 
-// Step 1.3 of the first assets: the music and voice channels, then the 17 effect channels.
+// Step 1.3 of the first assets: the music and voice channels, then the effect channels.
 void CreateChannelPool();
 // The play simulation's effects: obeys the sound option, silent in the demo,
 // only on an idle channel (the hit sounds only on slot 16).

@@ -1,11 +1,11 @@
-// The settings file "config.txt" and the opening of the display.
-#include "shell/settings.h"
+// The settings file "config.txt", the opening of the display and the zoom that fits it.
+#include "common/settings.h"
 
+#include "common/look.h"
 #include "platform/platform.h"
-#include "shell/look.h"
 
-int windowWidth = 640, windowHeight = 480;
-int fullScreenWidth = 640, fullScreenHeight = 480;
+int windowWidth = kDefaultDisplayWidth, windowHeight = kDefaultDisplayHeight;
+int fullScreenWidth = kDefaultDisplayWidth, fullScreenHeight = kDefaultDisplayHeight;
 int zoom = 2;
 int flipMode;
 int lookZX;
@@ -18,8 +18,6 @@ int joyPort[2];
 int savedControlScheme;
 int joyCount;
 
-static const char *const kConfigFile = "config.txt";
-
 // A display mode of that size exists at any depth and rate.
 static int SizeExists(int width, int height) {
     if (width < 1 || height < 1) return 0;
@@ -30,18 +28,18 @@ static std::string SizeText(int width, int height) { return IntToText(width) + "
 
 int WriteConfigFile() {
     std::vector<TGraphicsMode> modes = ListDisplayModes();
-    if (PathKind(kConfigFile) == 0) {
+    if (PathKind(kConfigFileName) == 0) {
         for (const TGraphicsMode &m : modes)
             if (m.hertz == 60) {
                 fullScreenWidth = m.width;
                 fullScreenHeight = m.height;
             }
         if (!SizeExists(fullScreenWidth, fullScreenHeight)) {
-            fullScreenWidth = 640;
-            fullScreenHeight = 480;
+            fullScreenWidth = kDefaultDisplayWidth;
+            fullScreenHeight = kDefaultDisplayHeight;
         }
     }
-    TStream out = OpenForWriting(kConfigFile);
+    TStream out = OpenForWriting(kConfigFileName);
     WriteTextLine(out, SizeText(windowWidth, windowHeight));
     WriteTextLine(out, SizeText(fullScreenWidth, fullScreenHeight));
     WriteTextLine(out, PathKind("zx.txt") == 1 ? "ZX" : lookZX == 0 ? "CPC" : "ZX");
@@ -51,8 +49,9 @@ int WriteConfigFile() {
     for (const TGraphicsMode &m : modes)
         if (m.hertz == 60) WriteTextLine(out, SizeText(m.width, m.height));
     WriteTextLine(out, "");
-    WriteTextLine(out, "Line 1 = window resoloution      - default 640x480");
-    WriteTextLine(out, "Line 2 = full screen resoloution - default 640x480");
+    std::string defaultSize = SizeText(kDefaultDisplayWidth, kDefaultDisplayHeight);
+    WriteTextLine(out, "Line 1 = window resoloution      - default " + defaultSize);
+    WriteTextLine(out, "Line 2 = full screen resoloution - default " + defaultSize);
     WriteTextLine(out, "Line 3 = ZX or CPC graphics");
     WriteTextLine(out, "");
     WriteTextLine(out, "Delete file to refresh list, game will create new file.");
@@ -81,20 +80,20 @@ static std::string LowerCase(std::string text) {
 
 void SetupDisplay() {
     // A quit killed while saving leaves its unfinished copy beside the file.
-    RemoveLeftoverWrites(kConfigFile);
-    if (PathKind(kConfigFile) == 0) WriteConfigFile();
+    RemoveLeftoverWrites(kConfigFileName);
+    if (PathKind(kConfigFileName) == 0) WriteConfigFile();
 
     int answer = AskYesNoCancel(
         "Cybrant Classic\rVersion 1.1\r\rMade by the Cybrant Classic team\rCybrant Classic\r\rFull screen?");
     if (answer == -1) EndProgram();
 
-    windowWidth = 640;
-    windowHeight = 480;
-    fullScreenWidth = 640;
-    fullScreenHeight = 480;
+    windowWidth = kDefaultDisplayWidth;
+    windowHeight = kDefaultDisplayHeight;
+    fullScreenWidth = kDefaultDisplayWidth;
+    fullScreenHeight = kDefaultDisplayHeight;
     lookZX = 0;
-    if (PathKind(kConfigFile) == 1) {
-        TStream in = OpenForReading(kConfigFile);
+    if (PathKind(kConfigFileName) == 1) {
+        TStream in = OpenForReading(kConfigFileName);
         std::string line1 = LowerCase(ReadTextLine(in));
         std::string line2 = LowerCase(ReadTextLine(in));
         std::string line3 = LowerCase(ReadTextLine(in));
@@ -109,8 +108,8 @@ void SetupDisplay() {
 
     if (answer == 1) {
         if (!SizeExists(fullScreenWidth, fullScreenHeight)) {
-            fullScreenWidth = 640;
-            fullScreenHeight = 480;
+            fullScreenWidth = kDefaultDisplayWidth;
+            fullScreenHeight = kDefaultDisplayHeight;
         }
         OpenDisplay(fullScreenWidth, fullScreenHeight, 32, 60);
         HidePointer();
@@ -120,8 +119,8 @@ void SetupDisplay() {
         int desktopW = DesktopWidth(), desktopH = DesktopHeight();
         bool tooLarge = desktopW > 0 && desktopH > 0 && (windowWidth > desktopW || windowHeight > desktopH);
         if (windowWidth < 300 || windowHeight < 200 || tooLarge) {
-            windowWidth = 640;
-            windowHeight = 480;
+            windowWidth = kDefaultDisplayWidth;
+            windowHeight = kDefaultDisplayHeight;
         }
         OpenDisplay(windowWidth, windowHeight, 0, 60);
     }
@@ -130,4 +129,13 @@ void SetupDisplay() {
     PresentFrame(0);
     ClearFrame();
     PresentFrame(0);
+}
+
+int ZoomForDisplay(int width, int height) {
+    int z = 1;
+    while (z <= 10 && 256 * z <= width && 192 * z <= height) z++;
+    z -= 1;
+    if (z < 1) z = 1;
+    if (z > 10) z = 10;
+    return z;
 }

@@ -1,6 +1,6 @@
 // The program's one random generator: Lehmer, modulus 2^31 - 1, multiplier
 // 48271, stepped without overflow by Schrage's method.
-#include "shell/random.h"
+#include "common/random.h"
 
 static const int32_t kModulus = 2147483647;
 static const int32_t kMultiplier = 48271;

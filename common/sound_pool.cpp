@@ -1,28 +1,28 @@
 // The sound-effect channel pool, the effects look, and the tune and voice
 // channels.
 //
-// Effects play on 17 fixed channels. The play simulation's effects take the
-// first idle one (the hit sounds only slot 16); the menus' and wipes' effects
+// Effects play on a fixed channel for each effect. The play simulation's
+// effects take the first idle one (the hit sounds only the last slot); the menus' and wipes' effects
 // take the next slot in turn and cut off whatever played there. A tune or a
 // story voice always goes on a fresh channel; the old one is never used again.
-#include "shell/sound_pool.h"
+#include "common/sound_pool.h"
 
-#include "shell/catalogue.h"
-#include "shell/game_flow.h"
-#include "shell/settings.h"
+#include "common/catalogue.h"
+#include "common/game_state.h"
+#include "common/settings.h"
 
-TChannel sfxChannels[17];
+TChannel sfxChannels[kEffectChannels];
 int sfxNext;
 TChannel musicChannel;
 TChannel voiceChannel;
 
 // The slot on which the hero's hit sounds play, and only they unless every
 // other slot is busy.
-static const int kHitSlot = 16;
+static const int kHitSlot = kEffectChannels - 1;
 
 // The ZX form of each effect; -1: the ZX look has none, nothing plays.
 // clang-format off
-static const int kZxForm[17] = {
+static const int kZxForm[kSoundEffectCount] = {
     SndShootZX,  SndPunchZX,   SndHitByBulletZX, SndHitByBulletZX, -1,
     SndShootZX,  SndShootZX,   SndHeroVoiceZX,   SndVoicePrime,    SndVoiceChairman,
     SndVoiceHeroName, SndPunchZX, SndShootZX,    SndPunchZX,       SndHitByBulletZX,
@@ -33,12 +33,12 @@ static const int kZxForm[17] = {
 void CreateChannelPool() {
     musicChannel = AcquireChannel();
     voiceChannel = AcquireChannel();
-    for (int slot = 0; slot < 17; slot++) sfxChannels[slot] = AcquireChannel();
+    for (int slot = 0; slot < kEffectChannels; slot++) sfxChannels[slot] = AcquireChannel();
 }
 
 // The id that really plays in the current effects look; -1 for none.
 static int EffectInLook(int id) {
-    if (id < 0 || id > 16) return -1;
+    if (id < 0 || id >= kSoundEffectCount) return -1;
     if (zxSfx == 1) return kZxForm[id];
     return id;
 }
@@ -59,7 +59,7 @@ void PlayGameSound(int id) {
         return;
     }
 
-    for (sfxNext = 0; sfxNext < 17; sfxNext++) {
+    for (sfxNext = 0; sfxNext < kEffectChannels; sfxNext++) {
         if (!IsChannelBusy(sfxChannels[sfxNext])) {
             StartEffect(id, sfxNext);
             return;
@@ -73,7 +73,7 @@ void PlayUiSound(int id) {
     if (id < 0) return;
     StartEffect(id, sfxNext);
     sfxNext++;
-    if (sfxNext > 16) sfxNext = 0;
+    if (sfxNext >= kEffectChannels) sfxNext = 0;
 }
 
 // ---------------------------------------------------------------- tunes

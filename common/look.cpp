@@ -1,7 +1,7 @@
 // The look settings: the five look flags, the look cycle and the tint cycle.
-#include "shell/look.h"
+#include "common/look.h"
 
-#include "shell/settings.h"
+#include "common/settings.h"
 
 void SetLookFlags(int zx) {
     int flag = zx != 0 ? 1 : 0;

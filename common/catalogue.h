@@ -2,6 +2,7 @@
 // start-up and never changed. Indexes of the arrays are fixed by the game.
 #pragma once
 
+#include "common/sound_pool.h"
 #include "platform/platform.h"
 
 // Screens, text and transitions.
@@ -50,17 +51,13 @@ extern TImage imgPause, imgPauseZX;
 extern TImage imgDemo, imgDemoZX;
 extern TImage imgGameOver, imgGameOverZX;
 
-// Sounds: the 17 effects and voices by SoundId, and the six tunes.
-extern TSound sndEffects[17];
+// Sounds: the effects and voices by SoundId, and the six tunes.
+extern TSound sndEffects[kSoundEffectCount];
 extern TSound sndMusicTitle, sndMusicGame, sndMusicScene;
 extern TSound sndMusicTitleZX, sndMusicGameZX, sndMusicSceneZX;
-
-// The recorded attract-demo input: 362 rows of tick, direction, fire, punch.
-extern const int32_t kDemoTableValues[1448];
 
 void RegisterEmbeddedFiles();
 void LoadFirstAssets();
 void LoadAllAssets();
 // The pictures, strips and stills of LoadAllAssets alone (no sounds).
 void LoadCataloguePictures();
-void CreateGameTables();

@@ -1,0 +1,9 @@
+// The two services that every screen of the game shares: the one orderly way
+// out, and the black pause between screens.
+#pragma once
+
+// Stops the music and the effects, blacks the screen, writes the settings
+// file, closes the display and ends the program.
+void QuitGame();
+// Black for the given time (a window close quits), then all pending input forgotten.
+void WaitBlank(int milliseconds);
