@@ -237,6 +237,7 @@ static bool MakeRenderer(int width, int height, int depth, int hertz) {
     gWindow = SDL_CreateWindow(ApplicationTitle().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, mode.w,
                                mode.h, SDL_WINDOW_HIDDEN);
     if (!gWindow) return false;
+    WatchGameWindow();   // shown from here on: another program may destroy it
     if (gFullScreen) {
         SDL_SetWindowDisplayMode(gWindow, &mode);
         SDL_SetWindowFullscreen(gWindow, SDL_WINDOW_FULLSCREEN);
@@ -252,6 +253,7 @@ static bool MakeRenderer(int width, int height, int depth, int hertz) {
     if (accelerated) gRenderer = SDL_CreateRenderer(gWindow, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (!gRenderer) gRenderer = SDL_CreateRenderer(gWindow, -1, SDL_RENDERER_SOFTWARE);
     if (!gRenderer) return false;
+    WatchGameWindow();   // the OpenGL renderer makes the window again
     SDL_RaiseWindow(gWindow);
     SDL_StartTextInput();
     return true;
@@ -272,7 +274,6 @@ void OpenDisplay(int width, int height, int depth, int hertz) {
         }
         return;
     }
-    WatchGameWindow();
     gRendererSerial++;
     SDL_RendererInfo info;
     gMaxTextureW = gMaxTextureH = 16384;

@@ -39,13 +39,13 @@ static int DisplayLost(Display *) {
 // program destroyed it, as `xdotool windowclose` does) is taken as a close:
 // noted here, inside the X library, and passed on as a quit at the next
 // fetch of the window's messages, so that the settings are saved on the way
-// out. Every other error goes to SDL's handler, as before.
+// out. Every other error before that goes to SDL's handler, as before.
 static int ProtocolError(Display *display, XErrorEvent *error) {
     bool aboutWindow = error->error_code == BadWindow || error->error_code == BadDrawable;
-    if (aboutWindow && gameWindowId != 0 && error->resourceid == gameWindowId) {
-        windowGone = true;
-        return 0;
-    }
+    if (aboutWindow && gameWindowId != 0 && error->resourceid == gameWindowId) windowGone = true;
+    // What follows from the window gone (its drawing context never made, say)
+    // is no news either: the game is on its way out.
+    if (windowGone) return 0;
     return sdlErrorHandler ? sdlErrorHandler(display, error) : 0;
 }
 

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Another program destroys the game's window (XDestroyWindow, as
-# `xdotool windowclose` does), on the loading screens and again later on: the
-# game must end as at a close, with exit code 0, nothing on standard error
-# (none of the X library's lines) and its settings saved.
+# `xdotool windowclose` does) as soon as it shows, on the loading screens and
+# again later on: the game must end as at a close, with exit code 0, nothing
+# on standard error (none of the X library's lines) and its settings saved.
 #   destroyed_window_test.sh PROGRAM CLOSE_WINDOW
 set -u
 program=$1
@@ -10,7 +10,7 @@ close_window=$2
 source "$(dirname "$0")/xvfb_session.sh" 1024x768x24
 failed=0
 
-for wait in 1 8; do
+for wait in 0 1 8; do
   # Three lines only: a save adds the file's last line.
   printf '640x480\r\n640x480\r\nZX\r\n' > "$home/config.txt"
   start_game no "$program"
