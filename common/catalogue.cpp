@@ -245,7 +245,6 @@ void LoadCataloguePictures() {
         imgStills[i] = LoadPicture("incbin::data/stills/" + IntToText(i) + ".png");
         imgStillsZX[i] = LoadPicture("incbin::data/stillszx/" + IntToText(i) + ".png");
     }
-    ReleaseImageLoadBuffer();   // the textures are made when a game starts, or at a first draw
 }
 
 void LoadAllAssets() {

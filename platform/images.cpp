@@ -463,9 +463,6 @@ void PrepareImageTextures() {
             if (!imgSource[i].empty()) EnsureImageTextures(TImage(i));   // blank images wait for their use
 }
 
-// Pictures hold no buffer from one load to the next: nothing to give back.
-void ReleaseImageLoadBuffer() {}
-
 void MarkFrameCopied(TImage image, int frame) {
     if (ValidImage(image) && frame >= 0 && frame < imgFrames[size_t(image)])
         imgCopied[size_t(image)][size_t(frame)] = 1;

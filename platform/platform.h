@@ -81,8 +81,6 @@ TImage CreateBlankImage(int width, int height, int frames, int flags);
 // Makes the textures that the display's renderer lacks for any loaded picture
 // (after a new renderer, say), so that the next frames draw without decoding.
 void PrepareImageTextures();
-// Pictures hold no buffer from one load to the next: this does nothing.
-void ReleaseImageLoadBuffer();
 // Into an image of CreateBlankImage, on the graphics side: what it copies is
 // drawn from, but not seen by ImagePixelOpaque or FramesOverlap.
 void CopyBackBufferToImage(TImage image, int x, int y, int frame);
