@@ -20,8 +20,14 @@ struct MemorySource {
 // ---- services (services.cpp)
 extern bool gTestPlatform;   // the headless build for tests and scripted runs
 extern bool gServicesStarted;
+
+// ---- video start (video_start.cpp)
 extern bool gVideoReady;          // the real video subsystem came up
 extern std::string gVideoError;   // why it did not
+// The renderer probe started, its first connection waited for, then the
+// game's own video subsystem (asked again a few times); gVideoReady and
+// gVideoError say how it went.
+void BringUpVideo();
 // A video driver that shows nothing (offscreen, dummy), which counts as a
 // display only when asked for by name in `asked` (SDL_VIDEODRIVER).
 bool DisplayIsStandIn(const char *driver, const char *asked);
@@ -55,7 +61,7 @@ void OpenJoysticks();
 void CloseJoysticks();
 int VirtualKeyForSdl(const SDL_Keysym &sym);
 
-// ---- display (display.cpp)
+// ---- window, renderer and back buffer (display.cpp)
 extern SDL_Window *gWindow;
 extern SDL_Renderer *gRenderer;
 extern SDL_Surface *gTestScreen;   // the test platform's "window"
@@ -66,6 +72,14 @@ extern bool gFullScreen;
 extern int gRendererSerial;   // changes whenever a renderer is made
 extern int gMaxTextureW, gMaxTextureH;
 extern int gTestMaxTexture;   // test override of the texture size limit, 0 none
+
+// ---- frame pacing (present_frame.cpp)
+// A new renderer: its vsync setting unknown, the 60 Hz hold and the pacing
+// started again at the next frame.
+void RestartFramePacing();
+
+// ---- renderer probe (renderer_probe.cpp)
+enum { ProbeNone, ProbeAccelerated, ProbeEmulated, ProbeNoAnswer };
 // Starts finding out, in a child process, whether the accelerated renderer
 // is worth having; called before the video subsystem comes up. The child
 // connects to the display first.
@@ -74,6 +88,9 @@ void StartRendererProbe();
 // within `milliseconds`; when it did not, the probe is ended and the game
 // should not connect itself. True when there is no probe.
 bool DisplayAnswersProbe(int milliseconds);
+// The probe's answer (one of the Probe values), waited for at most a few
+// seconds; the probe is ended once it has answered.
+int RendererProbeAnswer();
 
 // ---- the X connection watched (display_watch.cpp)
 // Ends the game with one line when the connection to the X server is lost,
@@ -184,4 +201,3 @@ extern std::string gTestDialogText;
 // ---- test support (test_platform.cpp)
 extern void (*gEndProgramHook)();
 extern int gEndProgramCalls;
-extern std::vector<TGraphicsMode> gTestModes;
