@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -154,12 +155,47 @@ protected:
 // False when the bytes are not a readable PNG or the sink refused it.
 bool DecodePngRows(const unsigned char *data, size_t size, PngRowSink &sink);
 
-// ---- files (files.cpp)
+// ---- file paths (file_paths.cpp)
 // A plain name (no folder) resolved in the program's folder or CYBRANT_HOME.
 std::string ResolvePath(const std::string &path);
+
+// ---- resources (embedded_store.cpp)
 // The bytes of "incbin::name" or a plain file; false when there is none.
 bool ReadResourceBytes(const std::string &name, std::vector<unsigned char> &owned, const unsigned char **data,
                        size_t *size);
+
+// ---- file streams (file_streams.cpp)
+enum { MaxFileStreams = 64 };
+// Stream slots; a slot is free when it has neither a file nor memory.
+extern FILE *gStreamFile[MaxFileStreams + 1];
+extern const unsigned char *gStreamData[MaxFileStreams + 1];
+extern bool gStreamUsed[MaxFileStreams + 1];
+// A stream being written goes to a file of its own beside the one named, which
+// replaces that one only when all of it is written: a run killed half-way
+// leaves the old file as it was.
+extern std::string gStreamTemp[MaxFileStreams + 1];
+extern std::string gStreamTarget[MaxFileStreams + 1];
+// Where the folder may not be written but the file may (a game installed in a
+// system folder with one writable settings file), there is no room for a file
+// beside it: the stream gathers its bytes in memory and the close writes them
+// over the file itself, all at once.
+extern bool gStreamInPlace[MaxFileStreams + 1];
+extern int gStreamInPlaceFd[MaxFileStreams + 1];
+extern char *gStreamBuffer[MaxFileStreams + 1];
+extern size_t gStreamBufferSize[MaxFileStreams + 1];
+extern std::string gFileProblem;   // why the last open or close failed
+// A free slot of the table, 0 when all are taken.
+int FreeStreamSlot();
+// Opens a plain file for reading; anything else is refused without blocking.
+FILE *OpenPlainFileForReading(const std::string &path);
+
+// ---- the safe save (file_save.cpp)
+inline constexpr char kTempMark[] = ".new";   // target + ".new" + pid + "-" + serial
+// The file a write to `path` replaces (through trusted links); false, with
+// gFileProblem, when the write is refused.
+bool WriteTarget(const std::string &path, std::string *target);
+// The gathered bytes of an in-place write over the old ones, then on the disk.
+bool WriteInPlace(int fd, const char *data, size_t size);
 
 // ---- sound (mixer.cpp, sound_decode.cpp, sound_stream.cpp)
 enum { MixRate = 44100, MixChannels = 2 };

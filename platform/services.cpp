@@ -1,4 +1,4 @@
-// Bringing the services up in order, the game's title and the orderly way out.
+// Bringing the services up in order, the game's title and error line, and the orderly way out.
 #include "platform/platform_internal.h"
 
 #include <csignal>
@@ -58,6 +58,11 @@ void SetApplicationTitle(const std::string &title) {
 }
 
 const std::string &ApplicationTitle() { return applicationTitle; }
+
+void PrintErrorLine(const std::string &text) {
+    std::fprintf(stderr, "%s\n", text.c_str());
+    std::fflush(stderr);
+}
 
 void EndProgram() { EndProgramWithCode(0); }
 
