@@ -1,6 +1,7 @@
-// The store of files compiled into the program, opened by "incbin::" names.
+// The store of files compiled into the program, opened by "incbin::" names, and a resource's bytes.
 #include "platform/platform_internal.h"
 
+#include <cstdio>
 #include <mutex>
 #include <strings.h>
 #include <unordered_map>
@@ -41,4 +42,26 @@ int FindEmbeddedFile(const std::string &resourceName, const unsigned char **data
     if (data) *data = storeData[size_t(it->second)];
     if (size) *size = storeSize[size_t(it->second)];
     return 1;
+}
+
+bool ReadResourceBytes(const std::string &name, std::vector<unsigned char> &owned, const unsigned char **data,
+                       size_t *size) {
+    const unsigned char *d = nullptr;
+    uint32_t s = 0;
+    if (FindEmbeddedFile(name, &d, &s)) {
+        *data = d;
+        *size = s;
+        return true;
+    }
+    if (name.find("::") != std::string::npos) return false;
+    FILE *fp = OpenPlainFileForReading(name);
+    if (!fp) return false;
+    owned.clear();
+    unsigned char buf[65536];
+    size_t got;
+    while ((got = std::fread(buf, 1, sizeof buf, fp)) > 0) owned.insert(owned.end(), buf, buf + got);
+    std::fclose(fp);
+    *data = owned.data();
+    *size = owned.size();
+    return true;
 }

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -20,8 +21,14 @@ struct MemorySource {
 // ---- services (services.cpp)
 extern bool gTestPlatform;   // the headless build for tests and scripted runs
 extern bool gServicesStarted;
+
+// ---- video start (video_start.cpp)
 extern bool gVideoReady;          // the real video subsystem came up
 extern std::string gVideoError;   // why it did not
+// The renderer probe started, its first connection waited for, then the
+// game's own video subsystem (asked again a few times); gVideoReady and
+// gVideoError say how it went.
+void BringUpVideo();
 // A video driver that shows nothing (offscreen, dummy), which counts as a
 // display only when asked for by name in `asked` (SDL_VIDEODRIVER).
 bool DisplayIsStandIn(const char *driver, const char *asked);
@@ -55,7 +62,7 @@ void OpenJoysticks();
 void CloseJoysticks();
 int VirtualKeyForSdl(const SDL_Keysym &sym);
 
-// ---- display (display.cpp)
+// ---- window, renderer and back buffer (display.cpp)
 extern SDL_Window *gWindow;
 extern SDL_Renderer *gRenderer;
 extern SDL_Surface *gTestScreen;   // the test platform's "window"
@@ -66,6 +73,14 @@ extern bool gFullScreen;
 extern int gRendererSerial;   // changes whenever a renderer is made
 extern int gMaxTextureW, gMaxTextureH;
 extern int gTestMaxTexture;   // test override of the texture size limit, 0 none
+
+// ---- frame pacing (present_frame.cpp)
+// A new renderer: its vsync setting unknown, the 60 Hz hold and the pacing
+// started again at the next frame.
+void RestartFramePacing();
+
+// ---- renderer probe (renderer_probe.cpp)
+enum { ProbeNone, ProbeAccelerated, ProbeEmulated, ProbeNoAnswer };
 // Starts finding out, in a child process, whether the accelerated renderer
 // is worth having; called before the video subsystem comes up. The child
 // connects to the display first.
@@ -74,6 +89,9 @@ void StartRendererProbe();
 // within `milliseconds`; when it did not, the probe is ended and the game
 // should not connect itself. True when there is no probe.
 bool DisplayAnswersProbe(int milliseconds);
+// The probe's answer (one of the Probe values), waited for at most a few
+// seconds; the probe is ended once it has answered.
+int RendererProbeAnswer();
 
 // ---- the X connection watched (display_watch.cpp)
 // Ends the game with one line when the connection to the X server is lost,
@@ -137,12 +155,47 @@ protected:
 // False when the bytes are not a readable PNG or the sink refused it.
 bool DecodePngRows(const unsigned char *data, size_t size, PngRowSink &sink);
 
-// ---- files (files.cpp)
+// ---- file paths (file_paths.cpp)
 // A plain name (no folder) resolved in the program's folder or CYBRANT_HOME.
 std::string ResolvePath(const std::string &path);
+
+// ---- resources (embedded_store.cpp)
 // The bytes of "incbin::name" or a plain file; false when there is none.
 bool ReadResourceBytes(const std::string &name, std::vector<unsigned char> &owned, const unsigned char **data,
                        size_t *size);
+
+// ---- file streams (file_streams.cpp)
+enum { MaxFileStreams = 64 };
+// Stream slots; a slot is free when it has neither a file nor memory.
+extern FILE *gStreamFile[MaxFileStreams + 1];
+extern const unsigned char *gStreamData[MaxFileStreams + 1];
+extern bool gStreamUsed[MaxFileStreams + 1];
+// A stream being written goes to a file of its own beside the one named, which
+// replaces that one only when all of it is written: a run killed half-way
+// leaves the old file as it was.
+extern std::string gStreamTemp[MaxFileStreams + 1];
+extern std::string gStreamTarget[MaxFileStreams + 1];
+// Where the folder may not be written but the file may (a game installed in a
+// system folder with one writable settings file), there is no room for a file
+// beside it: the stream gathers its bytes in memory and the close writes them
+// over the file itself, all at once.
+extern bool gStreamInPlace[MaxFileStreams + 1];
+extern int gStreamInPlaceFd[MaxFileStreams + 1];
+extern char *gStreamBuffer[MaxFileStreams + 1];
+extern size_t gStreamBufferSize[MaxFileStreams + 1];
+extern std::string gFileProblem;   // why the last open or close failed
+// A free slot of the table, 0 when all are taken.
+int FreeStreamSlot();
+// Opens a plain file for reading; anything else is refused without blocking.
+FILE *OpenPlainFileForReading(const std::string &path);
+
+// ---- the safe save (file_save.cpp)
+inline constexpr char kTempMark[] = ".new";   // target + ".new" + pid + "-" + serial
+// The file a write to `path` replaces (through trusted links); false, with
+// gFileProblem, when the write is refused.
+bool WriteTarget(const std::string &path, std::string *target);
+// The gathered bytes of an in-place write over the old ones, then on the disk.
+bool WriteInPlace(int fd, const char *data, size_t size);
 
 // ---- sound (mixer.cpp, sound_decode.cpp, sound_stream.cpp)
 enum { MixRate = 44100, MixChannels = 2 };
@@ -184,4 +237,3 @@ extern std::string gTestDialogText;
 // ---- test support (test_platform.cpp)
 extern void (*gEndProgramHook)();
 extern int gEndProgramCalls;
-extern std::vector<TGraphicsMode> gTestModes;

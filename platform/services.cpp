@@ -1,76 +1,19 @@
-// Bringing the machine up and the orderly way out.
+// Bringing the services up in order, the game's title and error line, and the orderly way out.
 #include "platform/platform_internal.h"
 
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <unistd.h>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
 
 bool gTestPlatform = false;
 bool gServicesStarted = false;
-bool gVideoReady = false;
-std::string gVideoError;
 
 static std::string applicationTitle;
 
-// How long a display has to answer the first connection before the game
-// gives up on it.
-enum { kDisplayAnswerMs = 10000 };
-
 void UseTestPlatform() { gTestPlatform = true; }
-
-// The video subsystem, asked a few times when DISPLAY names a server.
-static void StartVideo() {
-    // The libraries tried on the way to a display say on standard error why
-    // each failed (the Wayland one that XDG_RUNTIME_DIR is not set, say). That
-    // is held back: when no display comes up, the game's own line says why,
-    // alone; when one does, what was said on the way to it is passed on.
-    FILE *held = std::tmpfile();
-    int savedError = held ? dup(2) : -1;
-    if (savedError >= 0) {
-        std::fflush(stderr);
-        dup2(fileno(held), 2);
-    }
-    // An X server named by DISPLAY that does not answer at once (a machine
-    // under load, a session still starting) is asked again a few times over
-    // about a second before the game gives up on it.
-    const char *display = SDL_getenv("DISPLAY");
-    for (int attempt = 0;; attempt++) {
-        gVideoReady = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-        if (!gVideoReady) gVideoError = SDL_GetError();
-        // With no real display SDL falls back to drivers that show nothing;
-        // they count only when asked for by name (SDL_VIDEODRIVER).
-        if (gVideoReady && DisplayIsStandIn(SDL_GetCurrentVideoDriver(), SDL_getenv("SDL_VIDEODRIVER"))) {
-            gVideoError = std::string("no display found (DISPLAY or WAYLAND_DISPLAY unset or not answering)");
-            SDL_QuitSubSystem(SDL_INIT_VIDEO);
-            gVideoReady = false;
-        }
-        if (gVideoReady || !display || !*display || SDL_getenv("SDL_VIDEODRIVER") || attempt == 4) break;
-        SDL_Delay(250);
-        // What the failed attempt's libraries said is no news once a later
-        // one finds the display.
-        if (savedError >= 0) {
-            std::fflush(stderr);
-            if (ftruncate(fileno(held), 0) == 0) lseek(fileno(held), 0, SEEK_SET);
-        }
-    }
-    if (savedError >= 0) {
-        std::fflush(stderr);
-        dup2(savedError, 2);
-        close(savedError);
-        if (gVideoReady) {
-            char buffer[4096];
-            size_t n;
-            std::rewind(held);
-            while ((n = std::fread(buffer, 1, sizeof buffer, held)) > 0) std::fwrite(buffer, 1, n, stderr);
-            std::fflush(stderr);
-        }
-    }
-    if (held) std::fclose(held);
-}
 
 void StartPlatformServices() {
     if (gServicesStarted) return;
@@ -100,29 +43,12 @@ void StartPlatformServices() {
     // graphics acceleration would emulate at a high cost.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_Init(0);
-    StartRendererProbe();
-    // The probe makes the first connection to the display. A display that
-    // takes it and never answers would hold the game's own connection for
-    // good, deaf to SIGTERM (SDL's handler only queues a quit that nothing
-    // reads): the game waits for the probe a while first, where a signal
-    // still ends it at once, and gives up on a display that says nothing.
-    if (DisplayAnswersProbe(kDisplayAnswerMs)) {
-        StartVideo();
-    } else {
-        const char *display = SDL_getenv("DISPLAY");
-        gVideoError = std::string("the display") + (display && *display ? std::string(" ") + display : "") +
-                      " did not answer within " + std::to_string(kDisplayAnswerMs / 1000) + " s";
-    }
+    BringUpVideo();
     WatchForLostDisplay();
     SDL_InitSubSystem(SDL_INIT_TIMER);
     SDL_InitSubSystem(SDL_INIT_JOYSTICK);
     OpenJoysticks();
     OpenSoundDevice();
-}
-
-bool DisplayIsStandIn(const char *driver, const char *asked) {
-    return driver && (!SDL_strcmp(driver, "offscreen") || !SDL_strcmp(driver, "dummy")) &&
-           !(asked && SDL_strstr(asked, driver));
 }
 
 void SetApplicationTitle(const std::string &title) {
@@ -132,6 +58,11 @@ void SetApplicationTitle(const std::string &title) {
 }
 
 const std::string &ApplicationTitle() { return applicationTitle; }
+
+void PrintErrorLine(const std::string &text) {
+    std::fprintf(stderr, "%s\n", text.c_str());
+    std::fflush(stderr);
+}
 
 void EndProgram() { EndProgramWithCode(0); }
 

@@ -1,0 +1,111 @@
+// The frame's way to the screen: the back buffer presented, vsync and the 60 Hz pacing.
+#include "platform/platform_internal.h"
+
+#include <algorithm>
+
+static int presentCount = 0;
+
+static int vsyncState = -1;    // what the renderer was last told
+static uint64_t holdDue = 0;   // performance-counter time the 60 Hz hold runs to
+static uint32_t paceDue = 0;   // the -1 pacing's due time, milliseconds
+static int paceCarry = 0;      // sixtieths of a millisecond carried
+static bool paceStarted = false;
+
+void RestartFramePacing() {
+    vsyncState = -1;
+    holdDue = 0;
+    paceStarted = false;
+}
+
+// The test platform's vertical blank: the next multiple of 1/60 s on the virtual clock.
+static void WaitTestVerticalBlank() {
+    uint64_t now = gVirtualClock;
+    uint64_t k = now * 60 / 1000 + 1;
+    uint64_t at = (k * 1000 + 59) / 60;
+    AdvanceVirtualClock(uint32_t(at - now));
+}
+
+// After a present that should have waited for the vertical blank: when it came
+// back early (no vsync, a compositor, a fast display) the frame is held so that
+// frames never come faster than 60 a second.
+static void HoldToSixtyHertz() {
+    uint64_t freq = SDL_GetPerformanceFrequency();
+    uint64_t frame = freq / 60;
+    uint64_t slack = freq * 3 / 2000;   // 1.5 ms
+    uint64_t now = SDL_GetPerformanceCounter();
+    if (holdDue == 0 || now + slack >= holdDue) {
+        holdDue = now + frame;   // the present blocked (or we are late): follow it
+        return;
+    }
+    while (now < holdDue) {
+        uint64_t left = (holdDue - now) * 1000 / freq;
+        if (left > 1)
+            SDL_Delay(uint32_t(left - 1));
+        else
+            SDL_Delay(0);
+        now = SDL_GetPerformanceCounter();
+    }
+    holdDue += frame;
+}
+
+void PresentFrame(int sync) {
+    bool vblank = sync == 1 || (sync == -1 && gFullScreen);
+    bool pace = sync == -1 && !gFullScreen;
+    if (pace) {
+        uint32_t now = MillisecondClock();
+        if (!paceStarted || int32_t(now - paceDue) > 0) {   // late: start again from now
+            paceDue = now;
+            paceCarry = 0;
+            paceStarted = true;
+        }
+    }
+    if (gRenderer) {
+        if (gBackBuffer) {
+            SDL_SetRenderTarget(gRenderer, nullptr);
+            SDL_RenderSetClipRect(gRenderer, nullptr);
+            SDL_SetRenderDrawBlendMode(gRenderer, SDL_BLENDMODE_NONE);
+            // Black where the back buffer does not reach (it is capped at the
+            // texture size); otherwise the copy covers the whole screen.
+            if (gBackWidth < gDisplayW || gBackHeight < gDisplayH) {
+                SDL_SetRenderDrawColor(gRenderer, 0, 0, 0, 255);
+                SDL_RenderClear(gRenderer);
+            }
+            SDL_SetTextureBlendMode(gBackBuffer, SDL_BLENDMODE_NONE);
+            SDL_SetTextureColorMod(gBackBuffer, 255, 255, 255);
+            SDL_SetTextureAlphaMod(gBackBuffer, 255);
+            SDL_Rect r = {0, 0, std::min(gDisplayW, gBackWidth), std::min(gDisplayH, gBackHeight)};
+            SDL_RenderCopy(gRenderer, gBackBuffer, &r, &r);
+        }
+        if (!gTestPlatform) {
+            int want = vblank ? 1 : 0;
+            if (want != vsyncState) {
+                SDL_RenderSetVSync(gRenderer, want);
+                vsyncState = want;
+            }
+        }
+        SDL_RenderPresent(gRenderer);
+        if (gBackBuffer) SDL_SetRenderTarget(gRenderer, gBackBuffer);
+        ApplyClip();
+        presentCount++;
+    }
+    if (vblank) {
+        if (gTestPlatform)
+            WaitTestVerticalBlank();
+        else if (gRenderer)
+            HoldToSixtyHertz();
+    }
+    if (pace) {
+        // 16 ms a frame and 40/60 ms carried: 60 frames in 1000 ms.
+        paceDue += 16;
+        paceCarry += 40;
+        if (paceCarry >= 60) {
+            paceCarry -= 60;
+            paceDue += 1;
+        }
+        int wait = int(int32_t(paceDue - MillisecondClock()));
+        if (wait > 0) SleepMilliseconds(wait);
+    }
+    PumpPlatformEvents();
+}
+
+int TestPresentCount() { return presentCount; }
