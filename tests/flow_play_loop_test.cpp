@@ -173,24 +173,24 @@ struct HotKeyCase {
 
 const std::vector<HotKeyCase> &HotKeyCases() {
     static const std::vector<HotKeyCase> cases = {
-        {"F2 backdrop", {113}, &zxBackdrop, 0, 1},
-        {"F3 sprites", {114}, &zxSprites, 1, 0},
-        {"F4 status bar", {115}, &zxHud, 0, 1},
-        {"F5 zoom down", {116}, &zoom, 2, 1},
-        {"F5 at zoom 1", {116}, &zoom, 1, 1},
-        {"F6 at 640 wide stays", {117}, &zoom, 2, 2},
-        {"F6 from 1", {117}, &zoom, 1, 2},
+        {"F2 backdrop", {VK_F2}, &zxBackdrop, 0, 1},
+        {"F3 sprites", {VK_F3}, &zxSprites, 1, 0},
+        {"F4 status bar", {VK_F4}, &zxHud, 0, 1},
+        {"F5 zoom down", {VK_F5}, &zoom, 2, 1},
+        {"F5 at zoom 1", {VK_F5}, &zoom, 1, 1},
+        {"F6 at 640 wide stays", {VK_F6}, &zoom, 2, 2},
+        {"F6 from 1", {VK_F6}, &zoom, 1, 2},
         {"zoom held to 10", {}, &zoom, 14, 10},
-        {"F8 effects look", {119}, &zxSfx, 0, 1},
-        {"F9 remains", {120}, &keepRemains, 0, 1},
-        {"F11 tint", {122}, &zxTint, 3, 4},
-        {"F11 at 6", {122}, &zxTint, 6, 0},
+        {"F8 effects look", {VK_F8}, &zxSfx, 0, 1},
+        {"F9 remains", {VK_F9}, &keepRemains, 0, 1},
+        {"F11 tint", {VK_F11}, &zxTint, 3, 4},
+        {"F11 at 6", {VK_F11}, &zxTint, 6, 0},
         {"6 tint", {'6'}, &zxTint, 5, 6},
-        {"F11 and 6 step once", {122, '6'}, &zxTint, 1, 2},
-        {"F12 paced", {123}, &flipMode, 1, -1},
-        {"F12 back", {123}, &flipMode, -1, 1},
-        {"two presses of F2 do nothing", {113, 113}, &zxBackdrop, 0, 0},
-        {"two presses of F9 do nothing", {120, 120}, &keepRemains, 1, 1},
+        {"F11 and 6 step once", {VK_F11, '6'}, &zxTint, 1, 2},
+        {"F12 paced", {VK_F12}, &flipMode, 1, -1},
+        {"F12 back", {VK_F12}, &flipMode, -1, 1},
+        {"two presses of F2 do nothing", {VK_F2, VK_F2}, &zxBackdrop, 0, 0},
+        {"two presses of F9 do nothing", {VK_F9, VK_F9}, &keepRemains, 1, 1},
     };
     return cases;
 }
@@ -275,7 +275,7 @@ TEST_F(PlayLoop, F7RestartsTheTuneInTheOtherLookEvenWhilePaused) {
             first = musicChannel;
             PressKey('H');
         }
-        if (draw == 2) PressKey(118);
+        if (draw == 2) PressKey(VK_F7);
         if (draw == 3) {
             second = musicChannel;
             pausedAt = {gamePaused};
@@ -304,9 +304,9 @@ TEST_F(PlayLoop, F7WithEffectsOnlyStartsNoMusic) {
 // ---------------------------------------------------------------- read-out
 
 void HoldF10ForTwoSeconds(int draw) {
-    if (draw == 1) TestPressKey(121);
+    if (draw == 1) TestPressKey(VK_F10);
     if (draw == 90) {
-        TestReleaseKey(121);
+        TestReleaseKey(VK_F10);
         PressKey(VK_ESCAPE);
     }
 }
@@ -370,12 +370,12 @@ TEST_F(PlayLoop, TheDemoEndsByItsConditionsAndAlwaysReturnsToTheTitle) {
 void PressAllPlayersKeys(int draw) {
     if (draw == 1) {
         PressKey('H');
-        PressKey(113);
-        PressKey(122);
-        TestPressKey(121);
+        PressKey(VK_F2);
+        PressKey(VK_F11);
+        TestPressKey(VK_F10);
     }
     if (draw == 3) {
-        TestReleaseKey(121);
+        TestReleaseKey(VK_F10);
         PressKey(VK_ESCAPE);
     }
 }

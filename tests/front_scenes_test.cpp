@@ -325,8 +325,8 @@ TEST(Screen320, ZoomKeysStepWithinTheDisplayWidthAndOneToTen) {
     OpenTestDisplay(1024, 768);
     zoom = 2;
     for (int i = 0; i < 2; i++) {
-        TestPressKey(117);
-        TestReleaseKey(117);
+        TestPressKey(VK_F6);
+        TestReleaseKey(VK_F6);
     }
     ApplyZoomKeys();
     EXPECT_EQ(zoom, 2);

@@ -160,8 +160,8 @@ TEST_F(PlaySim, MenuPressesAreTakenOneAlternativeAtATime) {
 
     ReleaseAllInput();
     controlScheme[1] = KeysCursor;
-    TestPressKey(46);
-    TestPressKey(35);
+    TestPressKey(VK_DELETE);
+    TestPressKey(VK_END);
     ReadPlayerPresses(1);
     EXPECT_EQ(inputFire[1], 1);
     EXPECT_EQ(inputPunch[1], 1);
