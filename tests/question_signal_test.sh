@@ -34,7 +34,15 @@ ask_question() {
     kill -0 $game 2>/dev/null || break
     sleep 0.1
   done
-  if [ -z "$helpers" ]; then echo "$1: the question was not asked"; cat "$home/out.log"; exit 1; fi
+  if [ -z "$helpers" ]; then
+    if kill -0 $game 2>/dev/null; then
+      echo "$1: the question was not asked within 60 s; the game's processes:"
+      ps -o pid=,stat=,args= --ppid $game; ps -o pid=,stat=,args= -p $game
+    else
+      wait $game; echo "$1: the game ended (status $?) before it asked the question"
+    fi
+    cat "$home/out.log"; exit 1
+  fi
 }
 
 # helpers_running: those of $helpers still running; helpers_left: the same,
