@@ -140,9 +140,11 @@ int AskYesNoCancel(const std::string &text) {
     SDL_MessageBoxData box = {
         SDL_MESSAGEBOX_INFORMATION, gWindow, ApplicationTitle().c_str(), lines.c_str(), 3, buttons, nullptr};
     int pressed = -1;
+    CloseSoundDeviceForQuestion();
     EndAtSignalsWhileAsking();
     int shown = SDL_ShowMessageBox(&box, &pressed);
     RestoreSignals();
+    ReopenSoundDeviceAfterQuestion();
     if (shown != 0) return 0;   // no box could be shown
     if (pressed == 1) return 1;
     if (pressed == 0) return 0;

@@ -223,6 +223,9 @@ struct OggVorbis_File;
 int OpenOggFromMemory(OggVorbis_File *file, MemorySource *source);
 void OpenSoundDevice();
 void CloseSoundDevice();
+// Around the question box, whose process is forked from the game's.
+void CloseSoundDeviceForQuestion();
+void ReopenSoundDeviceAfterQuestion();
 void StopAllChannels();
 // Mixes `frames` frames into `out` (interleaved stereo) and moves the channels on.
 void MixFrames(int16_t *out, int frames);
