@@ -11,7 +11,7 @@ void QuitGame() {
     ClearFrame();
     PresentFrame(-1);
     if (!WriteConfigFile())
-        PrintErrorLine("Cybrant Classic: the settings were not saved to " + FullPathOf(kConfigFileName) + " (" +
+        PrintErrorLine(ApplicationTitle() + ": the settings were not saved to " + FullPathOf(kConfigFileName) + " (" +
                        LastFileProblem() + ")");
     CloseDisplay();
     EndProgram();
