@@ -1,9 +1,12 @@
 // Bringing the services up in order, the game's title and error line, and the orderly way out.
 #include "platform/platform_internal.h"
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -15,9 +18,25 @@ static std::string applicationTitle;
 
 void UseTestPlatform() { gTestPlatform = true; }
 
+// A game started with standard input, output or error closed would give
+// those numbers to the first files it opens: its connection to the display
+// would become "standard error", and a line said there would be written into
+// the X protocol. Each one closed is opened on /dev/null first.
+static void OpenClosedStandardStreams() {
+    for (int fd = 0; fd <= 2; fd++) {
+        if (fcntl(fd, F_GETFD) >= 0 || errno != EBADF) continue;
+        int null = open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
+        if (null >= 0 && null != fd) {
+            dup2(null, fd);
+            close(null);
+        }
+    }
+}
+
 void StartPlatformServices() {
     if (gServicesStarted) return;
     gServicesStarted = true;
+    OpenClosedStandardStreams();
 #if defined(__GLIBC__)
     // Large blocks (decoded pictures and sounds) come from the system and go
     // back to it when freed; the C library would otherwise raise this limit
