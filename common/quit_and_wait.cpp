@@ -5,14 +5,18 @@
 #include "common/sound_pool.h"
 #include "platform/platform.h"
 
+void SaveSettings() {
+    if (!WriteConfigFile())
+        PrintErrorLine(ApplicationTitle() + ": the settings were not saved to " + FullPathOf(kConfigFileName) + " (" +
+                       LastFileProblem() + ")");
+}
+
 void QuitGame() {
     StopChannelPlayback(musicChannel);
     for (int slot = 0; slot < kEffectChannels; slot++) StopChannelPlayback(sfxChannels[slot]);
     ClearFrame();
     PresentFrame(-1);
-    if (!WriteConfigFile())
-        PrintErrorLine(ApplicationTitle() + ": the settings were not saved to " + FullPathOf(kConfigFileName) + " (" +
-                       LastFileProblem() + ")");
+    SaveSettings();
     CloseDisplay();
     EndProgram();
 }

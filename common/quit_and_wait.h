@@ -5,5 +5,8 @@
 // Stops the music and the effects, blacks the screen, writes the settings
 // file, closes the display and ends the program.
 void QuitGame();
+// Writes the settings file (the sizes in use and the look), saying on
+// standard error when it could not; the quit's save, and a lost display's.
+void SaveSettings();
 // Black for the given time (a window close quits), then all pending input forgotten.
 void WaitBlank(int milliseconds);

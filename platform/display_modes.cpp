@@ -6,8 +6,12 @@ static std::vector<TGraphicsMode> testModes = {
 
 static int testDesktopW = 0, testDesktopH = 0;   // the test platform's desktop, 0 unknown
 
+static std::vector<TGraphicsMode> lastListed;   // the real display's modes when last asked
+
 std::vector<TGraphicsMode> ListDisplayModes() {
     if (gTestPlatform) return testModes;
+    // A display lost is not asked again: the modes it offered when it answered.
+    if (gDisplayLost) return lastListed;
     std::vector<TGraphicsMode> modes;
     if (!gVideoReady) return modes;
     int n = SDL_GetNumDisplayModes(0);
@@ -22,6 +26,7 @@ std::vector<TGraphicsMode> ListDisplayModes() {
             if (o.width == m.width && o.height == m.height && o.depth == m.depth && o.hertz == m.hertz) seen = true;
         if (!seen) modes.push_back(m);
     }
+    lastListed = modes;
     return modes;
 }
 

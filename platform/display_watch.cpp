@@ -18,19 +18,29 @@ static int (*syncDisplay)(Display *, int);   // XSync
 static bool windowGone = false;              // an error said that window no longer exists
 static bool windowGoneTaken = false;
 
+bool gDisplayLost = false;
+static void (*whenLost)() = nullptr;   // the game's own business at a lost display (its settings saved)
+
+void WhenDisplayLost(void (*lost)()) { whenLost = lost; }
+
 // Xlib calls its I/O error handler when the connection to the X server is
-// lost (the server ended, a log-out, a remote display gone); its own prints
-// several lines and calls exit() from inside whatever drawing call noticed,
-// with the sound device's thread still running. The game's says so in one
-// line and ends at once, destroying nothing that thread might still read:
-// write() alone, of a line made when the handler was set. A child of the
-// game's (the question box's own process) inherits the handler and meets
-// the same lost connection: it ends silently, and the game says it once.
+// lost (the server ended, a log-out, a remote display gone, the game's
+// client killed); its own prints several lines and calls exit() from inside
+// whatever drawing call noticed, with the sound device's thread still
+// running. The game's says so in one line (made when the handler was set),
+// lets the game save its settings as a quit does, and ends at once,
+// destroying nothing that thread might still read. Nothing from here on may
+// ask the X library anything: it would come back here from inside itself
+// (a second time only ends the game). A child of the game's (the question
+// box's own process) inherits the handler and meets the same lost
+// connection: it ends silently, and the game says it once. The handler never
+// returns: the X library would end the program itself.
 static int DisplayLost(Display *) {
-    if (getpid() == watchingPid) {
-        ssize_t wrote = write(2, lostLine, lostLength);
-        (void)wrote;
-    }
+    if (getpid() != watchingPid || gDisplayLost) _exit(1);
+    gDisplayLost = true;
+    ssize_t wrote = write(2, lostLine, lostLength);
+    (void)wrote;
+    if (whenLost) whenLost();
     _exit(1);
 }
 
@@ -70,6 +80,9 @@ void WatchForLostDisplay() {
     if (setError) sdlErrorHandler = setError(ProtocolError);
     syncDisplay = reinterpret_cast<int (*)(Display *, int)>(dlsym(x11, "XSync"));
     dlclose(x11);
+    // The display's modes are listed now, while it answers: a save at a lost
+    // display writes them from this list.
+    ListDisplayModes();
 }
 
 void WatchGameWindow() {

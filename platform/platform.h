@@ -29,6 +29,11 @@ struct TGraphicsMode {
 void StartPlatformServices();
 void SetApplicationTitle(const std::string &title);
 const std::string &ApplicationTitle();
+// What the game does when the display is lost under it, before it ends with
+// its line and code 1 (saving the settings). The display is gone by then:
+// `lost` may use files and ListDisplayModes (the modes listed before), not
+// the display, the sound or the input. nullptr: nothing.
+void WhenDisplayLost(void (*lost)());
 
 // ---------------------------------------------------------------- display
 

@@ -94,6 +94,10 @@ bool DisplayAnswersProbe(int milliseconds);
 int RendererProbeAnswer();
 
 // ---- the X connection watched (display_watch.cpp)
+// Set once the connection to the X server is lost: nothing may ask SDL's
+// video about the display from then on (the X library would meet the dead
+// connection again, from inside its own handler).
+extern bool gDisplayLost;
 // Ends the game with one line when the connection to the X server is lost,
 // and notes an error that the game's window no longer exists.
 void WatchForLostDisplay();

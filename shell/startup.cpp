@@ -36,6 +36,9 @@ void RunGame() {
     SetApplicationTitle("Cybrant Classic");   // the platform's messages name the game from the start
     StartPlatformServices();
     SetupDisplay();
+    // From here on the settings are the run's own: a display lost under the
+    // game saves them as a quit does (before, the file stays as it was).
+    WhenDisplayLost(SaveSettings);
 
     SetBlendMode(MaskBlend);
     SetDrawAlpha(1.0f);
