@@ -121,14 +121,30 @@ bool DisplayAnswersProbe(int milliseconds) {
     return false;
 }
 
+// Whether the game has been asked to end while it waits for the probe: a
+// SIGTERM or SIGINT (SDL's handler makes it a quit at the next fetch of the
+// window's messages) or its window closed. The quit stays queued, for the
+// game to take at its first look at its messages.
+static bool QuitAsked() {
+    if (!gVideoReady) return false;
+    SDL_PumpEvents();
+    return SDL_HasEvent(SDL_QUIT);
+}
+
 // The probe's answer, waited for at most a few seconds; a probe that says
 // nothing in that time (or died in the driver) counts as no acceleration.
+// A driver that hangs holds the probe, not the game: a quit asked for
+// meanwhile ends the wait at once, and the game goes on to end as at any
+// quit (its settings saved) without the probe's answer.
 int RendererProbeAnswer() {
     if (probeAnswer != ProbeNone) return probeAnswer;
     probeAnswer = ProbeNoAnswer;
     if (probePid <= 0) return probeAnswer;
+    enum { kWaitMs = 15000, kLookMs = 50 };
+    bool said = false;
+    for (int waited = 0; !said && waited < kWaitMs && !QuitAsked(); waited += kLookMs) said = ProbeSaysWithin(kLookMs);
     char answer = 0;
-    if (ProbeSaysWithin(15000) && read(probeFd, &answer, 1) == 1)
+    if (said && read(probeFd, &answer, 1) == 1)
         probeAnswer = answer == 'a' ? ProbeAccelerated : answer == 's' ? ProbeEmulated : ProbeNoAnswer;
     EndProbe();
     return probeAnswer;
