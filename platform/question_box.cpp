@@ -15,10 +15,10 @@ namespace {
 enum {
     kAdvance = kQuestionGlyphWidth + 1,   // from one letter to the next
     kLineHeight = kQuestionGlyphHeight + 2,
-    kMargin = 12,          // around everything
-    kButtonGap = 6,        // between the buttons
-    kTextToButtons = 8,    // between the last line and the buttons
-    kButtonPadX = 8,       // around a button's label
+    kMargin = 12,         // around everything
+    kButtonGap = 6,       // between the buttons
+    kTextToButtons = 8,   // between the last line and the buttons
+    kButtonPadX = 8,      // around a button's label
     kButtonPadY = 5,
     kButtonHeight = 7 + 2 * kButtonPadY,
     kButtonCount = 3,
@@ -45,8 +45,8 @@ const Colour kPressedFace = {160, 196, 240};
 
 struct Layout {
     int scale;
-    int width, height;        // the window's, in screen pixels
-    int buttonWidth;          // in the letters' pixels, as the rest below
+    int width, height;   // the window's, in screen pixels
+    int buttonWidth;     // in the letters' pixels, as the rest below
     int textWidth;
     int buttonsLeft, buttonsTop;
 };
@@ -123,7 +123,9 @@ void DrawButton(const Canvas &c, const Box &box, int b) {
     int edge = focused ? 2 : 1;
     Fill(c, x, y, l.buttonWidth, kButtonHeight, focused ? kFocusEdge : kButtonEdge);
     Fill(c, x + edge, y + edge, l.buttonWidth - 2 * edge, kButtonHeight - 2 * edge,
-         b == box.pressed ? kPressedFace : focused ? kFocusFace : kButtonFace);
+         b == box.pressed ? kPressedFace
+         : focused        ? kFocusFace
+                          : kButtonFace);
     const char *label = kButtonLabel[b];
     int tx = x + (l.buttonWidth - TextWidth(label)) / 2, ty = y + kButtonPadY;
     DrawText(c, tx, ty, label, kInk);
@@ -243,7 +245,7 @@ int AskInBox(Box &box) {
     }
 }
 
-} // namespace
+}   // namespace
 
 int RunQuestionBox(const std::string &title, const std::vector<std::string> &lines) {
     Box box;

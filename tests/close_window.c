@@ -93,7 +93,7 @@ static int Shot(Display *d, Window w, const char *path) {
             ink += p != background;
         }
     XDestroyImage(image);
-    printf("%ld\n", ink);   /* pixels unlike the top left corner's */
+    printf("%ld\n", ink); /* pixels unlike the top left corner's */
     return fclose(f) == 0 ? 0 : 2;
 }
 
@@ -139,7 +139,7 @@ static void DragFromNowhere(Display *d, Window w) {
     ev.xclient.message_type = XInternAtom(d, "XdndEnter", False);
     ev.xclient.format = 32;
     ev.xclient.data.l[0] = (long)gone;
-    ev.xclient.data.l[1] = (5L << 24) | 1;   /* version 5, more than three types */
+    ev.xclient.data.l[1] = (5L << 24) | 1; /* version 5, more than three types */
     XSendEvent(d, w, False, NoEventMask, &ev);
 }
 
@@ -152,8 +152,9 @@ int main(int argc, char **argv) {
         (argc != 3 || (strcmp(argv[1], "find") && strcmp(argv[1], "close") && strcmp(argv[1], "size") &&
                        strcmp(argv[1], "destroy") && strcmp(argv[1], "kill") && strcmp(argv[1], "drag") &&
                        strcmp(argv[1], "shown")))) {
-        fprintf(stderr, "usage: close_window find|shown|close|destroy|kill|drag|size TITLE, close_window key TITLE KEYNAME, "
-                        "close_window click TITLE X Y, close_window shot TITLE FILE, or close_window hang NUMBER\n");
+        fprintf(stderr,
+                "usage: close_window find|shown|close|destroy|kill|drag|size TITLE, close_window key TITLE KEYNAME, "
+                "close_window click TITLE X Y, close_window shot TITLE FILE, or close_window hang NUMBER\n");
         return 2;
     }
     Display *d = XOpenDisplay(NULL);

@@ -4,11 +4,13 @@
 # Escape; Return presses the button with the focus, Yes at first; Tab and
 # the arrows move the focus), a click on No, the box closed by the window
 # manager's protocol, destroyed by another program, its client killed, a drag
-# from a window that is gone (an error about a window not the game's), the
+# from a window that is gone (an error about a window not the game's: the
+# box asks on, and the game's window that follows plays on), the
 # game killed (SIGKILL) at the question, and the box's pictures in a UTF-8
 # locale and in one that is not (the same pixels, with text on them).
 #   question_box_test.sh PROGRAM CLOSE_WINDOW
-# QUESTION_RUNS=N runs each case N times and counts the outcomes.
+# QUESTION_RUNS=N runs each case N times and counts the outcomes;
+# QUESTION_WAIT=S waits S seconds (30) for each outcome.
 set -u
 program=$1
 close_window=$2
@@ -32,6 +34,7 @@ wm-close    | C.UTF-8            | close                | ended:0
 destroyed   | C.UTF-8            | destroy              | ended:0
 client-kill | C.UTF-8            | kill                 | ended:1
 foreign     | C.UTF-8            | drag;key n           | window
+in-play     | C.UTF-8            | key n;pause;drag     | window
 sigkill     | C.UTF-8            | sigkill              | nothing
 utf8-shot   | C.UTF-8            | shot;key Escape      | ended:0
 latin5-shot | tr_TR.ISO-8859-9   | shot;key Escape      | ended:0
@@ -65,14 +68,16 @@ act() {
       kids=$(ps -o pid= --ppid $game)
       kill -9 $game ;;
     shot) ink=$("$close_window" shot "$title" "$home/$name.ppm") ;;
+    pause) sleep 4 ;;   # the game's window open, on its loading screens
   esac
   sleep 0.3
 }
 
-# outcome: what became of the game within 30 s.
+# outcome: what became of the game within QUESTION_WAIT seconds, as $got
+# (run in this shell, which alone can wait for the game).
 outcome() {
   local size="" since=""
-  for i in $(seq 300); do
+  for i in $(seq $(( ${QUESTION_WAIT:-30} * 10 ))); do
     if ! kill -0 $game 2>/dev/null; then
       wait $game 2>/dev/null; local code=$?
       if [ "$what" = sigkill ]; then
@@ -80,23 +85,23 @@ outcome() {
         local left="" p
         for p in $kids; do ps -o stat= -p $p 2>/dev/null | grep -qv '^Z' && left="$left $p"; done
         [ -n "$left" ] && kill -9 $left
-        if [ -n "$left" ]; then echo "processes left:$left"
-        elif "$close_window" find "$title"; then echo "a window left"
-        else echo nothing; fi
-      elif "$close_window" find "$title"; then echo "ended:$code, a window left"
-      else echo "ended:$code"; fi
+        if [ -n "$left" ]; then got="processes left:$left"
+        elif "$close_window" find "$title"; then got="a window left"
+        else got=nothing; fi
+      elif "$close_window" find "$title"; then got="ended:$code, a window left"
+      else got="ended:$code"; fi
       return
     fi
     size=$("$close_window" size "$title" 2>/dev/null)
     if [ -n "$size" ] && [ "$size" != "$box" ]; then
       [ -z "$since" ] && since=$i
-      [ "$size" = 1024x768+0+0 ] && { echo full; return; }
+      [ "$size" = 1024x768+0+0 ] && { got=full; return; }
       # A window that goes full screen is a window for a moment first.
-      [ $(( i - since )) -ge 30 ] && { case $size in 640x480+*) echo window ;; *) echo "window $size" ;; esac; return; }
+      [ $(( i - since )) -ge 30 ] && { case $size in 640x480+*) got=window ;; *) got="window $size" ;; esac; return; }
     fi
     sleep 0.1
   done
-  if [ "$size" = "$box" ]; then echo "still asking"; else echo "no outcome (window '$size')"; fi
+  if [ "$size" = "$box" ]; then got="still asking"; else got="no outcome (window '$size')"; fi
 }
 
 declare -A ink_of
@@ -113,7 +118,7 @@ while IFS='|' read -r name locale what want; do
       ink=""
       IFS=';' read -ra steps <<< "$what"
       for step in "${steps[@]}"; do act "$step"; done
-      got=$(outcome)
+      outcome
     fi
     kill -9 $game 2>/dev/null; wait $game 2>/dev/null
     tally[$got]=$(( ${tally[$got]:-0} + 1 ))
