@@ -1,5 +1,5 @@
 // Watching the connection to the X server: the display lost under the game,
-// and the game's window destroyed by another program.
+// and the game's window or the question box destroyed by another program.
 #include "platform/platform_internal.h"
 
 #include <SDL_syswm.h>   // after the game's headers: the X library's macros
@@ -17,6 +17,9 @@ static Display *gameDisplay = nullptr;       // its connection
 static int (*syncDisplay)(Display *, int);   // XSync
 static bool windowGone = false;              // an error said that window no longer exists
 static bool windowGoneTaken = false;
+static unsigned long questionWindowId = 0;   // the X window of the question box, once it was made
+static bool questionWindowGone = false;      // destroyed by another program while it asked
+static Display *questionDisplay = nullptr;
 
 bool gDisplayLost = false;
 static void (*whenLost)() = nullptr;   // the game's own business at a lost display (its settings saved)
@@ -31,9 +34,8 @@ void WhenDisplayLost(void (*lost)()) { whenLost = lost; }
 // lets the game save its settings as a quit does, and ends at once,
 // destroying nothing that thread might still read. Nothing from here on may
 // ask the X library anything: it would come back here from inside itself
-// (a second time only ends the game). A child of the game's (the question
-// box's own process) inherits the handler and meets the same lost
-// connection: it ends silently, and the game says it once. The handler never
+// (a second time only ends the game). A child of the game's that inherits
+// the handler ends silently, and the game says it once. The handler never
 // returns: the X library would end the program itself.
 static int DisplayLost(Display *) {
     if (getpid() != watchingPid || gDisplayLost) _exit(1);
@@ -44,15 +46,30 @@ static int DisplayLost(Display *) {
     _exit(1);
 }
 
+int WindowErrorOwner(int errorCode, unsigned long resource, unsigned long gameWindow, unsigned long questionWindow) {
+    if (errorCode != BadWindow && errorCode != BadDrawable) return kErrorNotAboutWindow;
+    if (gameWindow != 0 && resource == gameWindow) return kErrorGameWindow;
+    if (questionWindow != 0 && resource == questionWindow) return kErrorQuestionWindow;
+    return kErrorOtherWindow;
+}
+
 // Xlib's own handler for an error the server reports prints five lines and
 // ends the program. An error that the game's window does not exist (another
 // program destroyed it, as `xdotool windowclose` does) is taken as a close:
 // noted here, inside the X library, and passed on as a quit at the next
 // fetch of the window's messages, so that the settings are saved on the way
-// out. Every other error before that goes to SDL's handler, as before.
+// out; one about the question box's window closes the box. An error about
+// another program's window (one that went away while the game looked at it,
+// such as the source named by a drag over the game's window) is no fault of
+// the game's and changes nothing. Every other error before the window's end
+// goes to SDL's handler, as before.
 static int ProtocolError(Display *display, XErrorEvent *error) {
-    bool aboutWindow = error->error_code == BadWindow || error->error_code == BadDrawable;
-    if (aboutWindow && gameWindowId != 0 && error->resourceid == gameWindowId) windowGone = true;
+    switch (WindowErrorOwner(error->error_code, error->resourceid, gameWindowId, questionWindowId)) {
+        case kErrorGameWindow: windowGone = true; break;
+        case kErrorQuestionWindow: questionWindowGone = true; return 0;
+        case kErrorOtherWindow: return 0;
+        default: break;
+    }
     // What follows from the window gone (its drawing context never made, say)
     // is no news either: the game is on its way out.
     if (windowGone) return 0;
@@ -93,6 +110,32 @@ void WatchGameWindow() {
         gameWindowId = info.info.x11.window;
         gameDisplay = info.info.x11.display;
     }
+}
+
+void WatchQuestionWindow(SDL_Window *box) {
+    if (!box) {
+        // The box just destroyed: the errors about it (one that another
+        // program destroyed first gives one) are waited for here, not left
+        // for the X library's own handler at SDL's end of the run.
+        if (questionDisplay && syncDisplay) syncDisplay(questionDisplay, 0);
+        return;
+    }
+    questionWindowGone = false;
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!gTestPlatform && SDL_GetWindowWMInfo(box, &info) && info.subsystem == SDL_SYSWM_X11) {
+        questionWindowId = info.info.x11.window;
+        questionDisplay = info.info.x11.display;
+    }
+}
+
+bool QuestionWindowGone(const SDL_Event *ev) {
+    if (ev && ev->type == SDL_SYSWMEVENT && ev->syswm.msg && ev->syswm.msg->subsystem == SDL_SYSWM_X11) {
+        const XEvent &x = ev->syswm.msg->msg.x11.event;
+        if (x.type == DestroyNotify && questionWindowId != 0 && x.xdestroywindow.window == questionWindowId)
+            questionWindowGone = true;
+    }
+    return questionWindowGone;
 }
 
 void SettleWindowErrors() {

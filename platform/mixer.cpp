@@ -211,25 +211,6 @@ void CloseSoundDevice() {
     }
 }
 
-// SDL shows the start-up question from a process of its own, forked from
-// the game's. The device's thread must not run across that fork: a process
-// forked while another thread holds a lock (in the memory allocator, say)
-// can wait on it for ever, with the question never shown. The device is
-// closed while the question is asked and opened again after it.
-static bool closedForQuestion = false;
-
-void CloseSoundDeviceForQuestion() {
-    if (!mixDevice) return;
-    CloseSoundDevice();
-    closedForQuestion = true;
-}
-
-void ReopenSoundDeviceAfterQuestion() {
-    if (!closedForQuestion) return;
-    closedForQuestion = false;
-    OpenSoundDevice();
-}
-
 // ---------------------------------------------------------------- channels
 
 static TChannel HandleOf(int slot) { return (chanGen[size_t(slot)] << 16) | (slot + 1); }

@@ -107,6 +107,20 @@ void PrepareLostDisplayLine();
 void WatchGameWindow();
 // True once after the game's window was found destroyed by another program.
 bool TakeWindowGone();
+// Takes note of the question box's window: an error about it, or its
+// destruction by another program, ends the question as a close does. The
+// window is remembered for the rest of the run (late errors about it are
+// no news). Null once the box is destroyed: its errors are waited for.
+void WatchQuestionWindow(SDL_Window *box);
+// True when the question box's window was destroyed by another program; an
+// SDL_SYSWMEVENT given to it is looked at first.
+bool QuestionWindowGone(const SDL_Event *ev);
+// Whose window an error from the X server is about, for its code and the
+// window or drawable it names: the game's (kErrorGameWindow), the question
+// box's (kErrorQuestionWindow), another program's (kErrorOtherWindow, such
+// as the source of a drag that is already gone), or no window at all.
+enum { kErrorNotAboutWindow, kErrorGameWindow, kErrorQuestionWindow, kErrorOtherWindow };
+int WindowErrorOwner(int errorCode, unsigned long resource, unsigned long gameWindow, unsigned long questionWindow);
 // Waits for the server's errors about a window just destroyed (one that
 // another program destroyed first gives one), so that they come to the
 // game's handler rather than to the X library's at SDL's end of the run.
@@ -227,9 +241,6 @@ struct OggVorbis_File;
 int OpenOggFromMemory(OggVorbis_File *file, MemorySource *source);
 void OpenSoundDevice();
 void CloseSoundDevice();
-// Around the question box, whose process is forked from the game's.
-void CloseSoundDeviceForQuestion();
-void ReopenSoundDeviceAfterQuestion();
 void StopAllChannels();
 // Mixes `frames` frames into `out` (interleaved stereo) and moves the channels on.
 void MixFrames(int16_t *out, int frames);
@@ -237,9 +248,20 @@ void MixFrames(int16_t *out, int frames);
 void MixerCatchUp();
 void MixerAdvanceMs(uint32_t ms);
 
-// ---- dialogs (dialog.cpp)
+// ---- dialogs (dialog.cpp, question_box.cpp, question_font.cpp)
 extern int gTestDialogAnswer;
 extern std::string gTestDialogText;
+// The start-up question in a small window of the game's own, centred on the
+// screen, captioned `title`, with `lines` above the Yes, No and Cancel
+// buttons: 1 Yes, 0 No, -1 Cancel or the box closed however it was, 2 when
+// no box could be shown. A SIGTERM or SIGINT meanwhile ends the program by
+// that signal.
+int RunQuestionBox(const std::string &title, const std::vector<std::string> &lines);
+// The box's letters: printable ASCII in cells of kQuestionGlyphWidth by
+// kQuestionGlyphHeight, the baseline under row 6; any other character shows
+// as a question mark.
+enum { kQuestionGlyphCount = 95, kQuestionGlyphWidth = 5, kQuestionGlyphHeight = 9 };
+bool QuestionGlyphPixel(char c, int x, int y);
 
 // ---- test support (test_platform.cpp)
 extern void (*gEndProgramHook)();

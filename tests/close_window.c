@@ -3,8 +3,15 @@
  * it as another program may (XDestroyWindow), "size" prints its size and
  * place on the screen as WIDTHxHEIGHT+X+Y, "key" presses and releases the key
  * named by its third argument (an X key name such as Return or Escape) in it,
- * as a keyboard does for the window that has the focus. Exit code 0 when it
- * was found.
+ * as a keyboard does for the window that has the focus, "click X Y" moves
+ * the pointer to X,Y in it and clicks the left button there, "kill" ends the
+ * connection of the program that made it (XKillClient), "drag" starts a drag
+ * over it from a window that no longer exists (the X library's request for
+ * that window's list of types then fails: an error about a window that is
+ * not the game's), "shot FILE" writes what it shows as a PPM picture and
+ * prints how many of its pixels differ from its top left one, "shown" only
+ * says whether it is on the screen (mapped). Exit code 0 when it was found
+ * (and for "shown", shown).
  * "hang N" stands for an X server on display :N that takes connections and
  * never answers: it listens where the X library looks for that display,
  * prints "listening" and waits to be killed (exit code 1 when the place is
@@ -66,14 +73,88 @@ static int Hang(const char *number) {
     for (;;) pause();
 }
 
+/* The window's pixels as a binary PPM. */
+static int Shot(Display *d, Window w, const char *path) {
+    XWindowAttributes a;
+    if (!XGetWindowAttributes(d, w, &a)) return 1;
+    XImage *image = XGetImage(d, w, 0, 0, (unsigned)a.width, (unsigned)a.height, AllPlanes, ZPixmap);
+    XSync(d, False);
+    if (!image || windowGone) return 1;
+    FILE *f = fopen(path, "wb");
+    if (!f) return 2;
+    fprintf(f, "P6\n%d %d\n255\n", a.width, a.height);
+    unsigned long background = XGetPixel(image, 0, 0);
+    long ink = 0;
+    for (int y = 0; y < a.height; y++)
+        for (int x = 0; x < a.width; x++) {
+            unsigned long p = XGetPixel(image, x, y);
+            unsigned char rgb[3] = {(unsigned char)(p >> 16), (unsigned char)(p >> 8), (unsigned char)p};
+            fwrite(rgb, 1, 3, f);
+            ink += p != background;
+        }
+    XDestroyImage(image);
+    printf("%ld\n", ink); /* pixels unlike the top left corner's */
+    return fclose(f) == 0 ? 0 : 2;
+}
+
+/* Motion to X,Y, then the left button pressed and released there, as sent
+ * events (the program takes the pointer's place from the motion). */
+static void Click(Display *d, Window w, int x, int y) {
+    XEvent ev;
+    memset(&ev, 0, sizeof ev);
+    ev.xmotion.type = MotionNotify;
+    ev.xmotion.window = w;
+    ev.xmotion.root = DefaultRootWindow(d);
+    ev.xmotion.time = CurrentTime;
+    ev.xmotion.x = x;
+    ev.xmotion.y = y;
+    ev.xmotion.same_screen = True;
+    XSendEvent(d, w, False, PointerMotionMask, &ev);
+    memset(&ev, 0, sizeof ev);
+    ev.xbutton.window = w;
+    ev.xbutton.root = DefaultRootWindow(d);
+    ev.xbutton.time = CurrentTime;
+    ev.xbutton.x = x;
+    ev.xbutton.y = y;
+    ev.xbutton.same_screen = True;
+    ev.xbutton.button = Button1;
+    ev.xbutton.type = ButtonPress;
+    XSendEvent(d, w, False, ButtonPressMask, &ev);
+    ev.xbutton.type = ButtonRelease;
+    ev.xbutton.state = Button1Mask;
+    XSendEvent(d, w, False, ButtonReleaseMask, &ev);
+}
+
+/* The first message of a drag (XdndEnter) naming as its source a window
+ * made and destroyed here, and saying that the source lists its types in a
+ * property: the receiver asks for that property of a window that is gone. */
+static void DragFromNowhere(Display *d, Window w) {
+    Window gone = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 1, 1, 0, 0, 0);
+    XDestroyWindow(d, gone);
+    XSync(d, False);
+    XEvent ev;
+    memset(&ev, 0, sizeof ev);
+    ev.xclient.type = ClientMessage;
+    ev.xclient.window = w;
+    ev.xclient.message_type = XInternAtom(d, "XdndEnter", False);
+    ev.xclient.format = 32;
+    ev.xclient.data.l[0] = (long)gone;
+    ev.xclient.data.l[1] = (5L << 24) | 1; /* version 5, more than three types */
+    XSendEvent(d, w, False, NoEventMask, &ev);
+}
+
 int main(int argc, char **argv) {
     if (argc == 3 && !strcmp(argv[1], "hang")) return Hang(argv[2]);
     int key = argc == 4 && !strcmp(argv[1], "key");
-    if (!key && (argc != 3 || (strcmp(argv[1], "find") && strcmp(argv[1], "close") && strcmp(argv[1], "size") &&
-                               strcmp(argv[1], "destroy")))) {
+    int shot = argc == 4 && !strcmp(argv[1], "shot");
+    int click = argc == 5 && !strcmp(argv[1], "click");
+    if (!key && !shot && !click &&
+        (argc != 3 || (strcmp(argv[1], "find") && strcmp(argv[1], "close") && strcmp(argv[1], "size") &&
+                       strcmp(argv[1], "destroy") && strcmp(argv[1], "kill") && strcmp(argv[1], "drag") &&
+                       strcmp(argv[1], "shown")))) {
         fprintf(stderr,
-                "usage: close_window find|close|destroy|size TITLE, close_window key TITLE KEYNAME, or close_window "
-                "hang NUMBER\n");
+                "usage: close_window find|shown|close|destroy|kill|drag|size TITLE, close_window key TITLE KEYNAME, "
+                "close_window click TITLE X Y, close_window shot TITLE FILE, or close_window hang NUMBER\n");
         return 2;
     }
     Display *d = XOpenDisplay(NULL);
@@ -125,6 +206,26 @@ int main(int argc, char **argv) {
         XSendEvent(d, w, False, KeyReleaseMask, &ev);
         XSync(d, False);
         if (windowGone) return 1;
+    }
+    if (shot) return Shot(d, w, argv[3]);
+    if (!strcmp(argv[1], "shown")) {
+        XWindowAttributes a;
+        int viewable = XGetWindowAttributes(d, w, &a) && a.map_state == IsViewable;
+        XSync(d, False);
+        return viewable && !windowGone ? 0 : 1;
+    }
+    if (click) {
+        Click(d, w, atoi(argv[3]), atoi(argv[4]));
+        XSync(d, False);
+        if (windowGone) return 1;
+    }
+    if (!strcmp(argv[1], "kill")) {
+        XKillClient(d, w);
+        XSync(d, False);
+    }
+    if (!strcmp(argv[1], "drag")) {
+        DragFromNowhere(d, w);
+        XSync(d, False);
     }
     if (!strcmp(argv[1], "destroy")) {
         XDestroyWindow(d, w);

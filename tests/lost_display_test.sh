@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # The X server goes away under the running game (what a log-out, a lost
 # remote display or a crashed display server does), on the title, in play
-# and while the "Full screen?" question shows (its box is a process of its
-# own, which meets the lost server too), a few times each; on the title the
+# and while the "Full screen?" question shows, a few times each; on the title the
 # game's own connection is also ended alone (XKillClient, as xkill does).
 # Each time the game must end with exit code 1 and the one line "Cybrant
 # Classic: the display was lost" on standard error, said once: no crash, no
@@ -38,10 +37,9 @@ run_case() {   # name, keys, server|client
     game=$!
     heard=0
     if [ "$keys" = question ]; then
-      # SDL shows the question from a process of its own, a child of the
-      # game's, once config.txt is written.
+      # The question's box shows once config.txt is written.
       for _ in $(seq 600); do
-        [ -s "$home/config.txt" ] && [ -n "$(ps -o stat= --ppid $game | grep -v '^Z')" ] && { heard=1; break; }
+        [ -s "$home/config.txt" ] && "$close_window" shown "Cybrant Classic" && { heard=1; break; }
         kill -0 $game 2>/dev/null || break
         sleep 0.1
       done

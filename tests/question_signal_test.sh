@@ -2,8 +2,9 @@
 # A first start with nobody answering the "Full screen?" question, then a
 # signal that ends a program: SIGTERM (a service stop), SIGINT (Ctrl+C),
 # SIGHUP (the terminal closed, a log-out), SIGQUIT (Ctrl+\). The program and
-# its question box must be gone within 2 s, ended by that signal, with
-# config.txt byte for byte as it was before the signal. SIGINT and SIGQUIT,
+# its question box must be gone within 2 s, ended by that signal (not as a
+# Cancel, exit status 0), with config.txt byte for byte as it was before the
+# signal, and no process of the game's left. SIGINT and SIGQUIT,
 # which a job started in the background ignores from the start, stay ignored.
 # Then the question answered from the keyboard and SIGTERM in play: the game
 # quits as it does at a closed window, saving its settings.
@@ -17,24 +18,25 @@ ulimit -c 0   # SIGQUIT ends a program with a core file
 # ask_question NAME own|background: the game in the background as $game,
 # in a process group of its own (as a shell with job control starts it) or
 # in the script's (SIGINT and SIGQUIT then ignored from the start). It waits
-# for config.txt and the question's window (SDL shows the box from a process
-# of its own, a child of the game's; the window is found whether it is
-# mapped or not), then takes the game's children as $helpers.
+# for config.txt and the question's box on the screen, then takes the
+# game's children, if any, as $helpers: none may outlive the game.
 ask_question() {
   [ "$2" = own ] && set -m
   env -u CYBRANT_FULLSCREEN_ANSWER CYBRANT_HOME="$home" SDL_AUDIODRIVER=dummy "$program" > "$home/out.log" 2>&1 &
   game=$!
   set +m
   helpers=""
+  local asked=""
   for _ in $(seq 600); do
-    if [ -s "$home/config.txt" ] && "$close_window" find "Cybrant Classic"; then
+    if [ -s "$home/config.txt" ] && "$close_window" shown "Cybrant Classic"; then
       helpers=$(ps -o pid= -o stat= --ppid $game | awk '$2 !~ /^Z/ { print $1 }')
+      asked=1
       break
     fi
     kill -0 $game 2>/dev/null || break
     sleep 0.1
   done
-  if [ -z "$helpers" ]; then
+  if [ -z "$asked" ]; then
     if kill -0 $game 2>/dev/null; then
       echo "$1: the question was not asked within 60 s; the game's processes:"
       ps -o pid=,stat=,args= --ppid $game; ps -o pid=,stat=,args= -p $game
@@ -87,11 +89,11 @@ for sig in TERM INT HUP QUIT; do
   elif [ $took -gt 2000 ]; then
     echo "SIG$sig: took $took ms to end"; failed=1
   elif [ -n "$left" ]; then
-    echo "SIG$sig: the question box's process is still running:$left"; failed=1
+    echo "SIG$sig: a process of the game's is still running:$left"; failed=1
   elif ! cmp -s "$home/config.txt" "$home/before.txt"; then
     echo "SIG$sig: config.txt changed"; failed=1
   else
-    echo "SIG$sig: ended in $took ms, the question's process gone, config.txt as it was"
+    echo "SIG$sig: ended by it in $took ms, nothing of the game's left, config.txt as it was"
   fi
 done
 
@@ -104,8 +106,8 @@ kill -QUIT $game
 sleep 1
 if ! kill -0 $game 2>/dev/null; then
   wait $game; echo "ignored SIGINT and SIGQUIT: the game ended (status $?)"; failed=1
-elif [ -z "$(ps -o pid= -o stat= --ppid $game | awk '$2 !~ /^Z/')" ]; then
-  echo "ignored SIGINT and SIGQUIT: the question's process ended"; failed=1
+elif ! "$close_window" shown "Cybrant Classic"; then
+  echo "ignored SIGINT and SIGQUIT: the question's box is gone"; failed=1
 fi
 kill -TERM $game 2>/dev/null
 await_end 4000
