@@ -702,8 +702,21 @@ TEST_F(PlatformFiles, NamesSwappedByAnotherUserDuringTheSaveNeverSendItElsewhere
         waitpid(swapper, nullptr, 0);
         ASSERT_TRUE(started) << "the other user could not swap the names";
         EXPECT_EQ(misdirected, 0) << "of " << rounds << " saves (" << saved << " saved, " << refused << " refused)";
-        EXPECT_GT(saved, 0);
         EXPECT_EQ(ReadRaw(c.written), saved ? "640x480\r\n" : "800x600\r\n");
+        // With root's link back in its place the save goes through.
+        struct stat st;
+        ASSERT_EQ(lstat((shared + "/" + c.swapped).c_str(), &st), 0);
+        if (st.st_uid != 0) {
+            ASSERT_EQ(renameat2(AT_FDCWD, (shared + "/" + c.swapped).c_str(), AT_FDCWD, (shared + "/decoy").c_str(),
+                                RENAME_EXCHANGE),
+                      0);
+        }
+        TStream s = OpenForWriting(shared + "/" + c.saved);
+        ASSERT_NE(s, 0) << LastFileProblem();
+        WriteTextLine(s, "1024x768");
+        EXPECT_EQ(CloseFileStream(s), 1);
+        EXPECT_EQ(ReadRaw(c.written), "1024x768\r\n");
+        EXPECT_EQ(ReadRaw(c.forbidden), "precious\r\n");
         EXPECT_EQ(FolderEntries(vault), std::vector<std::string>{"config.txt"}) << "nothing left in the vault";
         EXPECT_EQ(FolderEntries(mine), std::vector<std::string>{"config.txt"}) << "nothing left beside the file";
         std::printf("%s: %d saves, %d saved, %d refused, %d written where the other user's link points\n", c.what,
