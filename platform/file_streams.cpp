@@ -110,11 +110,7 @@ int CloseFileStream(TStream stream) {
             gFileProblem = std::strerror(errno);
             ok = false;
         }
-        if (ok && std::rename(gStreamTemp[stream].c_str(), gStreamTarget[stream].c_str()) != 0) {
-            gFileProblem = std::strerror(errno);
-            ok = false;
-        }
-        if (!ok) unlink(gStreamTemp[stream].c_str());
+        ok = FinishReplacement(stream, ok);
     } else if (fp) {
         std::fclose(fp);
     }

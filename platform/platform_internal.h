@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 #include "platform/platform.h"
@@ -190,7 +191,8 @@ extern const unsigned char *gStreamData[MaxFileStreams + 1];
 extern bool gStreamUsed[MaxFileStreams + 1];
 // A stream being written goes to a file of its own beside the one named, which
 // replaces that one only when all of it is written: a run killed half-way
-// leaves the old file as it was.
+// leaves the old file as it was. Both are names in the stream's folder
+// (gStreamFolder).
 extern std::string gStreamTemp[MaxFileStreams + 1];
 extern std::string gStreamTarget[MaxFileStreams + 1];
 // Where the folder may not be written but the file may (a game installed in a
@@ -209,11 +211,35 @@ FILE *OpenPlainFileForReading(const std::string &path);
 
 // ---- the safe save (file_save.cpp)
 inline constexpr char kTempMark[] = ".new";   // target + ".new" + pid + "-" + serial
-// The file a write to `path` replaces (through trusted links); false, with
-// gFileProblem, when the write is refused.
-bool WriteTarget(const std::string &path, std::string *target);
+// The folder of a stream's new file, held open from the open to the close:
+// the new file is made, and takes the old one's place, in that folder.
+extern int gStreamFolder[MaxFileStreams + 1];
+// Where a write goes, found one name at a time on open descriptors: the
+// folder (open for looking at only), the name in it, and the file there when
+// there is one (its descriptor and what it was found to be).
+struct SaveTarget {
+    int folder = -1;
+    std::string name;
+    std::string shown;   // the path followed to it, for the lines that say where
+    bool exists = false;
+    struct stat st = {};
+    int file = -1;
+};
+// The target of a write to `path` (through trusted links); false, with
+// gFileProblem, when the write is refused. A target found is released after.
+bool FindSaveTarget(const std::string &path, SaveTarget *target);
+void ReleaseSaveTarget(SaveTarget *target);
+// The longest name the folder may hold, and the name of an unfinished write
+// of `base` by process `pid`: base + ".new" + pid + "-" + serial, or as much of
+// the start of base as fits in front of the rest.
+long NameLimit(int folder);
+std::string TempNameFor(const std::string &base, long pid, unsigned long serial, long limit);
 // The gathered bytes of an in-place write over the old ones, then on the disk.
 bool WriteInPlace(int fd, const char *data, size_t size);
+// A stream's new file, `written` whole, put in the old one's place, or
+// removed when it was not; the folder is let go. False when it did not take
+// the old one's place.
+bool FinishReplacement(int stream, bool written);
 
 // ---- sound (mixer.cpp, sound_decode.cpp, sound_stream.cpp)
 enum { MixRate = 44100, MixChannels = 2 };

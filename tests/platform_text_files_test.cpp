@@ -350,6 +350,7 @@ TEST_F(PlatformFiles, AWritableFileInAFolderThatIsNotIsRewrittenInPlaceWhole) {
 // How a save as `uid` ended: saved whole, refused at a link of another user's,
 // refused for want of permission, or failed some other way.
 enum SaveResult { Saved = 0, RefusedLink = 1, RefusedAccess = 2, Failed = 3 };
+static const char kOthersLink[] = "a link made by another user is not followed: ";   // then the link's path
 static int SaveAs(uid_t uid, const std::string &path, const std::string &line, gid_t group = 0) {
     return AsUser(
         uid,
@@ -359,7 +360,7 @@ static int SaveAs(uid_t uid, const std::string &path, const std::string &line, g
                 WriteTextLine(s, line);
                 return CloseFileStream(s) == 1 ? int(Saved) : int(Failed);
             }
-            if (LastFileProblem() == "a link made by another user is not followed") return int(RefusedLink);
+            if (LastFileProblem().rfind(kOthersLink, 0) == 0) return int(RefusedLink);
             return LastFileProblem() == std::strerror(EACCES) ? int(RefusedAccess) : int(Failed);
         },
         group);
@@ -371,16 +372,17 @@ static std::string LinkText(const std::string &path) {
     return n < 0 ? std::string() : std::string(text, size_t(n));
 }
 
-// config.txt as a link is followed only when it is the player's own or that of
-// the folder's owner. In a folder open to all (sticky, like /tmp) anyone may
-// make config.txt a link to a file the player may write; such a link is not
-// followed, the save is refused and nothing changes. A link that names nothing
-// is replaced by a plain file where it may be followed, and nothing is made
-// where it points.
+// config.txt as a link is followed only when it is the player's own or root's.
+// In a folder open to all (sticky, like /tmp) anyone may make config.txt a link
+// to a file the player may write, and the owner of a folder in which another
+// user plays may do the same; such a link is not followed, the save is refused
+// and nothing changes. A link that names nothing, or that comes back to
+// itself, is replaced by a plain file where it may be followed, and nothing is
+// made where it points.
 TEST_F(PlatformFiles, ALinkNamedConfigIsFollowedOnlyWhenItsOwnerMayAimTheSave) {
     if (geteuid() != 0) GTEST_SKIP() << "acting as several users needs root";
     ASSERT_EQ(chmod(folder.c_str(), 0755), 0);
-    enum Aim { AtFile, AtNothing, AtOthersLink };
+    enum Aim { AtFile, AtNothing, AtOthersLink, AtItself };
     struct Case {
         const char *what;
         uid_t player, linkOwner, folderOwner;
@@ -394,8 +396,12 @@ TEST_F(PlatformFiles, ALinkNamedConfigIsFollowedOnlyWhenItsOwnerMayAimTheSave) {
         {"a player's own link in a folder open to all", Player, Player, 0, 01777, AtFile, Saved},
         {"root's own link", 0, 0, 0, 0755, AtFile, Saved},
         {"a player; the link of the folder's owner", Player, 0, 0, 0755, AtFile, Saved},
-        {"a player; a link of another user's folder", Player, Other, Other, 0777, AtFile, Saved},
+        {"a player; the link of the owner of the folder played in", Player, Other, Other, 0755, AtFile, RefusedLink},
+        {"root; the link of the owner of the folder played in", 0, Player, Player, 0755, AtFile, RefusedLink},
         {"root's own link that names nothing", 0, 0, 0, 0755, AtNothing, Saved},
+        {"root's own link to itself", 0, 0, 0, 0755, AtItself, Saved},
+        {"a player's own link to itself", Player, Player, 0, 01777, AtItself, Saved},
+        {"root; another user's link to itself", 0, Player, 0, 01777, AtItself, RefusedLink},
         {"a player's own link that names nothing", Player, Player, 0, 01777, AtNothing, Saved},
         {"root; another user's link that names nothing", 0, Player, 0, 01777, AtNothing, RefusedLink},
         {"a player's own link to another user's link", Player, Player, 0, 01777, AtOthersLink, RefusedLink},
@@ -416,7 +422,10 @@ TEST_F(PlatformFiles, ALinkNamedConfigIsFollowedOnlyWhenItsOwnerMayAimTheSave) {
         ASSERT_EQ(chown(home.c_str(), c.player, c.player), 0);
         ASSERT_EQ(chown(file.c_str(), c.player, c.player), 0);
         // The links are made by their owners, relative to where they lie.
-        std::string aim = c.aim == AtNothing ? "../home/nowhere.txt" : c.aim == AtFile ? "../home/file.txt" : "relay";
+        std::string aim = c.aim == AtNothing ? "../home/nowhere.txt"
+                          : c.aim == AtFile  ? "../home/file.txt"
+                          : c.aim == AtItself ? "config.txt"
+                                              : "relay";
         if (c.aim == AtOthersLink) {
             ASSERT_EQ(AsUser(Other, [&] { return symlink("../home/file.txt", (shared + "/relay").c_str()); }), 0);
         }
@@ -431,7 +440,8 @@ TEST_F(PlatformFiles, ALinkNamedConfigIsFollowedOnlyWhenItsOwnerMayAimTheSave) {
         EXPECT_EQ(SaveAs(c.player, named, "new"), c.result);
         struct stat st;
         ASSERT_EQ(lstat(named.c_str(), &st), 0);
-        EXPECT_EQ(S_ISLNK(st.st_mode), !(c.aim == AtNothing && c.result == Saved)) << "the link stays";
+        bool replaced = (c.aim == AtNothing || c.aim == AtItself) && c.result == Saved;
+        EXPECT_EQ(S_ISLNK(st.st_mode), !replaced) << "the link stays";
         EXPECT_EQ(access(nowhere.c_str(), F_OK), -1) << "nothing is made where a link points at nothing";
         EXPECT_EQ(ReadRaw(file.substr(folder.size() + 1)),
                   c.result == Saved && c.aim == AtFile ? "new\r\n" : "precious\r\n");
@@ -442,6 +452,275 @@ TEST_F(PlatformFiles, ALinkNamedConfigIsFollowedOnlyWhenItsOwnerMayAimTheSave) {
         } else {
             EXPECT_EQ(ReadRaw(named.substr(folder.size() + 1)), "new\r\n");
         }
+    }
+}
+
+// A pid that no running process has (a child that has ended and been reaped).
+static pid_t EndedProcessId() {
+    pid_t child = fork();
+    if (child == 0) _exit(0);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return child;
+}
+
+// Every link on the way to config.txt is judged as config.txt itself is: the
+// folder named by CYBRANT_HOME (or the program's folder) reached through
+// another user's link, anywhere on the way, is not written, and nothing is
+// made where that link points.
+TEST_F(PlatformFiles, EveryLinkOnTheWayToTheFileIsJudged) {
+    if (geteuid() != 0) GTEST_SKIP() << "acting as several users needs root";
+    ASSERT_EQ(chmod(folder.c_str(), 0755), 0);
+    enum : uid_t { NoLink = 1 };
+    struct Case {
+        const char *what;
+        uid_t player, homeOwner, hopOwner;   // links/home -> hop/real or ../places/real; links/hop -> ../places
+        const char *home;                    // CYBRANT_HOME, under links/
+        SaveResult result;
+        // clang-format off
+    } cases[] = {
+        {"root's own link", 0, 0, NoLink, "home", Saved},
+        {"a player's own link", Player, Player, NoLink, "home", Saved},
+        {"a player; root's link", Player, 0, NoLink, "home", Saved},
+        {"root; a player's link", 0, Player, NoLink, "home", RefusedLink},
+        {"a player; another player's link", Player, Other, NoLink, "home", RefusedLink},
+        {"root's own links all the way", 0, 0, 0, "home", Saved},
+        {"root's own link through a player's link", 0, 0, Player, "home", RefusedLink},
+        {"root; the folder named through a player's link", 0, NoLink, Player, "hop/real", RefusedLink},
+        {"a player; the folder named through root's link", Player, NoLink, 0, "hop/real", Saved},
+    };
+    // clang-format on
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string base = folder + "/case" + std::to_string(n++), links = base + "/links";
+        std::string real = base + "/places/real";
+        ASSERT_EQ(mkdir(base.c_str(), 0755), 0);
+        ASSERT_EQ(mkdir(links.c_str(), 01777), 0);
+        ASSERT_EQ(chmod(links.c_str(), 01777), 0);
+        ASSERT_EQ(mkdir((base + "/places").c_str(), 0755), 0);
+        ASSERT_EQ(mkdir(real.c_str(), 0755), 0);
+        ASSERT_EQ(chown(real.c_str(), c.player, c.player), 0);
+        if (c.hopOwner != NoLink) {
+            ASSERT_EQ(AsUser(c.hopOwner, [&] { return symlink("../places", (links + "/hop").c_str()); }), 0);
+        }
+        if (c.homeOwner != NoLink) {
+            const char *aim = c.hopOwner != NoLink ? "hop/real" : "../places/real";
+            ASSERT_EQ(AsUser(c.homeOwner, [&] { return symlink(aim, (links + "/home").c_str()); }), 0);
+        }
+        setenv("CYBRANT_HOME", (links + "/" + c.home).c_str(), 1);
+
+        EXPECT_EQ(SaveAs(c.player, "config.txt", "new"), c.result);
+        if (c.result == Saved) {
+            EXPECT_EQ(FolderEntries(real), std::vector<std::string>{"config.txt"});
+            EXPECT_EQ(ReadRaw(real.substr(folder.size() + 1) + "/config.txt"), "new\r\n");
+        } else {
+            EXPECT_EQ(FolderEntries(real), std::vector<std::string>{}) << "nothing made where the link points";
+        }
+    }
+    setenv("CYBRANT_HOME", folder.c_str(), 1);
+}
+
+// A settings file with a second name (a hard link) in a folder the player
+// cannot write is not rewritten in place: the bytes would reach the file of
+// the other name too. Where the folder can be written the new file takes the
+// one name's place, and the other name keeps the old bytes.
+TEST_F(PlatformFiles, AFileWithASecondNameIsNotRewrittenInPlace) {
+    ASSERT_EQ(chmod(folder.c_str(), 0755), 0);
+    for (bool folderShut : {true, false}) {
+        SCOPED_TRACE(folderShut ? "in a folder the player cannot write" : "in a folder the player may write");
+        std::string sub = folderShut ? "shut" : "open";
+        std::string place = folder + "/" + sub, file = place + "/config.txt", other = folder + "/other-" + sub;
+        ASSERT_EQ(mkdir(place.c_str(), 0755), 0);
+        WriteRaw(sub + "/config.txt", "800x600\r\n");
+        ASSERT_EQ(chmod(file.c_str(), 0640), 0);
+        GiveToOrdinaryUser(file);
+        ASSERT_EQ(link(file.c_str(), other.c_str()), 0);
+        if (folderShut)
+            ASSERT_EQ(chmod(place.c_str(), 0555), 0);
+        else
+            GiveToOrdinaryUser(place);
+
+        std::string problem;
+        int code = AsOrdinaryUser([&] {
+            TStream s = OpenForWriting(file);
+            if (!s) return LastFileProblem().find("hard link") != std::string::npos ? 1 : 2;
+            WriteTextLine(s, "640x480");
+            return CloseFileStream(s) == 1 ? 0 : 3;
+        });
+        chmod(place.c_str(), 0755);
+        EXPECT_EQ(code, folderShut ? 1 : 0);
+        EXPECT_EQ(ReadRaw("other-" + sub), "800x600\r\n") << "the other name's file is left as it was";
+        EXPECT_EQ(ReadRaw(sub + "/config.txt"), folderShut ? "800x600\r\n" : "640x480\r\n");
+        EXPECT_EQ(FolderEntries(place), std::vector<std::string>{"config.txt"}) << "nothing left beside it";
+    }
+}
+
+// A file whose name is near the longest a name may be: the unfinished file's
+// usual name would not fit, so it keeps as much of the start of the name as
+// fits (whole characters); the save works, and start-up's tidying knows that
+// name for a killed save's leftover, and no other file's.
+TEST_F(PlatformFiles, ANameNearTheLongestAllowedIsSavedAndTidied) {
+    long limit = pathconf(folder.c_str(), _PC_NAME_MAX);
+    ASSERT_GE(limit, 40);
+    auto repeat = [](const std::string &piece, long bytes) {
+        std::string s;
+        while (long(s.size() + piece.size()) <= bytes) s += piece;
+        return s;
+    };
+    struct Case {
+        const char *what;
+        std::string name;
+        bool throughConfig;   // named by config.txt, a link to it
+    } cases[] = {
+        {"a name that leaves room", repeat("a", limit - 30), false},
+        {"a name a little short of the longest", repeat("b", limit - 12), false},
+        {"the longest name", repeat("c", limit), false},
+        {"the longest name, reached through config.txt", repeat("d", limit), true},
+        {"two-byte characters", repeat("\xc3\xa9", limit), false},
+        {"three-byte characters", "x" + repeat("\xe2\x82\xac", limit - 1), false},
+    };
+    const std::string dead = std::to_string(EndedProcessId());
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_LE(long(c.name.size()), limit);
+        std::string sub = folder + "/" + std::to_string(&c - cases);
+        ASSERT_EQ(mkdir(sub.c_str(), 0755), 0);
+        setenv("CYBRANT_HOME", sub.c_str(), 1);
+        std::string named = c.name, rel = sub.substr(folder.size() + 1) + "/";
+        if (c.throughConfig) {
+            named = "config.txt";
+            WriteRaw(rel + c.name, "");
+            ASSERT_EQ(symlink(c.name.c_str(), (sub + "/config.txt").c_str()), 0);
+        }
+        for (const char *line : {"800x600", "640x480"}) {
+            TStream s = OpenForWriting(named);
+            ASSERT_NE(s, 0) << LastFileProblem();
+            WriteTextLine(s, line);
+            EXPECT_EQ(CloseFileStream(s), 1) << LastFileProblem();
+        }
+        EXPECT_EQ(ReadRaw(rel + c.name), "640x480\r\n");
+        EXPECT_EQ(FolderEntries(sub).size(), c.throughConfig ? 2u : 1u) << "nothing left beside it";
+
+        // A killed save's leftover, and a name of the same form for another file.
+        EXPECT_EXIT(
+            {
+                TStream s = OpenForWriting(named);
+                WriteTextLine(s, "1024x768");
+                std::raise(SIGKILL);
+            },
+            ::testing::KilledBySignal(SIGKILL), "");
+        std::string othersLeftover = c.name.substr(0, 20) + ".new" + dead + "-1";   // not a name a save makes
+        WriteRaw(rel + othersLeftover, "x");
+        std::vector<std::string> names = FolderEntries(sub);
+        ASSERT_EQ(names.size(), c.throughConfig ? 4u : 3u);
+        for (const std::string &name : names) EXPECT_LE(long(name.size()), limit) << name;
+        EXPECT_EQ(RemoveLeftoverWrites(named), 1);
+        EXPECT_EQ(FolderEntries(sub).size(), c.throughConfig ? 3u : 2u);
+        EXPECT_EQ(ReadRaw(rel + othersLeftover), "x");
+        EXPECT_EQ(ReadRaw(rel + c.name), "640x480\r\n");
+    }
+    setenv("CYBRANT_HOME", folder.c_str(), 1);
+}
+
+// Another user who may write the folder (a games folder shared by a group,
+// without the sticky bit) swaps names in it over and over, with the kernel's
+// own rename, while root saves again and again: each name is judged and
+// followed on one object, so no swap between the look and the write sends the
+// settings to the file the other user's link names. The swapped name is
+// config.txt itself in one case, a folder on the way to it in the other.
+// CYBRANT_SAVE_RACE_ROUNDS sets the number of saves of each case.
+TEST_F(PlatformFiles, NamesSwappedByAnotherUserDuringTheSaveNeverSendItElsewhere) {
+    if (geteuid() != 0) GTEST_SKIP() << "acting as several users needs root";
+    const char *env = std::getenv("CYBRANT_SAVE_RACE_ROUNDS");
+    const int rounds = env && *env ? std::atoi(env) : 1000;
+    ASSERT_EQ(chmod(folder.c_str(), 0755), 0);
+    struct Case {
+        const char *what;
+        const char *swapped;      // in shared/, root's link, swapped with shared/decoy
+        const char *ours;         // where root's link points
+        const char *theirs;       // where the other user's link points
+        const char *saved;        // what the save names, under shared/
+        const char *written;      // the file it writes, under the test's folder
+        const char *forbidden;    // the root-only file the other user aims at
+    } cases[] = {
+        {"config.txt swapped", "config.txt", "../mine/config.txt", "../vault/config.txt", "config.txt",
+         "mine/config.txt", "vault/config.txt"},
+        {"a folder on the way swapped", "home", "../mine", "../vault", "home/config.txt", "mine/config.txt",
+         "vault/config.txt"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string shared = folder + "/shared", mine = folder + "/mine", vault = folder + "/vault";
+        ASSERT_EQ(std::system(("rm -rf '" + shared + "' '" + mine + "' '" + vault + "'").c_str()), 0);
+        ASSERT_EQ(mkdir(shared.c_str(), 0775), 0);
+        ASSERT_EQ(chown(shared.c_str(), 0, SharedGroup), 0);
+        ASSERT_EQ(chmod(shared.c_str(), 0775), 0);   // the group may write it; no sticky bit
+        ASSERT_EQ(mkdir(mine.c_str(), 0755), 0);
+        ASSERT_EQ(mkdir(vault.c_str(), 0700), 0);
+        WriteRaw(c.written, "800x600\r\n");
+        WriteRaw(c.forbidden, "precious\r\n");
+        ASSERT_EQ(chmod((folder + "/" + c.forbidden).c_str(), 0600), 0);
+        ASSERT_EQ(symlink(c.ours, (shared + "/" + c.swapped).c_str()), 0);
+        ASSERT_EQ(AsUser(Other, [&] { return symlink(c.theirs, (shared + "/decoy").c_str()); }, SharedGroup), 0);
+
+        // The other user swaps the names until ended; the first swap is
+        // reported, so the saves start only once the kernel has allowed it.
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        std::fflush(nullptr);
+        pid_t swapper = fork();
+        if (swapper == 0) {
+            close(ready[0]);
+            gid_t groups[1] = {SharedGroup};
+            if (setgroups(1, groups) != 0 || setgid(Other) != 0 || setuid(Other) != 0) _exit(90);
+            int dir = open(shared.c_str(), O_PATH | O_DIRECTORY);
+            bool swapped = dir >= 0 && renameat2(dir, c.swapped, dir, "decoy", RENAME_EXCHANGE) == 0;
+            if (write(ready[1], swapped ? "s" : "x", 1) != 1 || !swapped) _exit(91);
+            for (;;) renameat2(dir, c.swapped, dir, "decoy", RENAME_EXCHANGE);
+        }
+        ASSERT_GT(swapper, 0);
+        close(ready[1]);
+        char said = 0;
+        bool started = read(ready[0], &said, 1) == 1 && said == 's';
+        close(ready[0]);
+        int saved = 0, refused = 0, misdirected = 0;
+        for (int round = 0; started && round < rounds; round++) {
+            TStream s = OpenForWriting(shared + "/" + c.saved);
+            if (s) {
+                WriteTextLine(s, "640x480");
+                saved += CloseFileStream(s);
+            } else {
+                refused++;
+            }
+            if (ReadRaw(c.forbidden) != "precious\r\n") {
+                misdirected++;
+                WriteRaw(c.forbidden, "precious\r\n");
+            }
+        }
+        kill(swapper, SIGKILL);
+        waitpid(swapper, nullptr, 0);
+        ASSERT_TRUE(started) << "the other user could not swap the names";
+        EXPECT_EQ(misdirected, 0) << "of " << rounds << " saves (" << saved << " saved, " << refused << " refused)";
+        EXPECT_EQ(ReadRaw(c.written), saved ? "640x480\r\n" : "800x600\r\n");
+        // With root's link back in its place the save goes through.
+        struct stat st;
+        ASSERT_EQ(lstat((shared + "/" + c.swapped).c_str(), &st), 0);
+        if (st.st_uid != 0) {
+            ASSERT_EQ(renameat2(AT_FDCWD, (shared + "/" + c.swapped).c_str(), AT_FDCWD, (shared + "/decoy").c_str(),
+                                RENAME_EXCHANGE),
+                      0);
+        }
+        TStream s = OpenForWriting(shared + "/" + c.saved);
+        ASSERT_NE(s, 0) << LastFileProblem();
+        WriteTextLine(s, "1024x768");
+        EXPECT_EQ(CloseFileStream(s), 1);
+        EXPECT_EQ(ReadRaw(c.written), "1024x768\r\n");
+        EXPECT_EQ(ReadRaw(c.forbidden), "precious\r\n");
+        EXPECT_EQ(FolderEntries(vault), std::vector<std::string>{"config.txt"}) << "nothing left in the vault";
+        EXPECT_EQ(FolderEntries(mine), std::vector<std::string>{"config.txt"}) << "nothing left beside the file";
+        std::printf("%s: %d saves, %d saved, %d refused, %d written where the other user's link points\n", c.what,
+                    rounds, saved, refused, misdirected);
     }
 }
 
@@ -531,15 +810,6 @@ TEST_F(PlatformFiles, TemporaryNamesTakenInAdvanceDoNotStopTheSave) {
             intact++;
     }
     EXPECT_EQ(intact, int(Taken));
-}
-
-// A pid that no running process has (a child that has ended and been reaped).
-static pid_t EndedProcessId() {
-    pid_t child = fork();
-    if (child == 0) _exit(0);
-    int status = 0;
-    waitpid(child, &status, 0);
-    return child;
 }
 
 // The unfinished files of killed writes are removed, and nothing else: not a

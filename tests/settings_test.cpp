@@ -229,7 +229,7 @@ TEST_F(SettingsFile, AFullScreenOfAnotherSizeThanAskedIsTakenAsTheDisplay) {
 
 // Each way the settings cannot be saved: the game goes on, and the quit says so, once.
 TEST_F(SettingsFile, SettingsThatCannotBeSavedAreReportedAtTheQuit) {
-    enum Setup { MissingFolder, FolderOfThatName, ReadOnlyFolder, Fifo, OthersLink };
+    enum Setup { MissingFolder, FolderOfThatName, ReadOnlyFolder, Fifo, OthersLink, OthersFolderLink };
     struct Case {
         Setup setup;
         const char *name;
@@ -237,9 +237,11 @@ TEST_F(SettingsFile, SettingsThatCannotBeSavedAreReportedAtTheQuit) {
                  {FolderOfThatName, "folder named config.txt"},
                  {ReadOnlyFolder, "read-only folder"},
                  {Fifo, "FIFO named config.txt"},
-                 {OthersLink, "another user's link named config.txt, in a folder open to all"}};
+                 {OthersLink, "another user's link named config.txt, in a folder open to all"},
+                 {OthersFolderLink, "the settings folder named through another user's link"}};
     for (const Case &c : cases) {
-        if (c.setup == OthersLink && geteuid() != 0) continue;   // acting as another user needs root
+        bool byOther = c.setup == OthersLink || c.setup == OthersFolderLink;
+        if (byOther && geteuid() != 0) continue;   // acting as another user needs root
         fs::permissions(home, fs::perms::owner_all);
         fs::remove_all(home);
         fs::create_directories(home);
@@ -254,15 +256,17 @@ TEST_F(SettingsFile, SettingsThatCannotBeSavedAreReportedAtTheQuit) {
         if (c.setup == Fifo) {
             ASSERT_EQ(mkfifo((home / "config.txt").c_str(), 0644), 0);
         }
-        if (c.setup == OthersLink) {   // made by the other user, to a file of ours they may not write
+        if (byOther) {   // made by the other user, to a file or a folder of ours they may not write
             fs::create_directories(home / "kept");
             Write("kept/file.txt", "precious\r\n");
             fs::permissions(home, fs::perms::all | fs::perms::sticky_bit);
+            if (c.setup == OthersFolderLink) folder = home / "linked";
             std::fflush(nullptr);
             pid_t child = fork();
             if (child == 0) {
                 bool made = setgid(65534) == 0 && setuid(65534) == 0 &&
-                            symlink("kept/file.txt", (home / "config.txt").c_str()) == 0;
+                            (c.setup == OthersLink ? symlink("kept/file.txt", (home / "config.txt").c_str())
+                                                   : symlink("kept", (home / "linked").c_str())) == 0;
                 std::_Exit(made ? 0 : 1);
             }
             int status = -1;
@@ -274,6 +278,9 @@ TEST_F(SettingsFile, SettingsThatCannotBeSavedAreReportedAtTheQuit) {
         SetupDisplay();   // plays on: a FIFO is neither read nor waited on
         EXPECT_EQ(DisplayWidth(), c.setup == ReadOnlyFolder ? 800 : 640) << c.name;
         std::string where = (folder / "config.txt").string();
+        std::string why = c.setup == OthersFolderLink
+                              ? "a link made by another user is not followed: " + folder.string() + "\\)"
+                              : "";
         EXPECT_EXIT(
             {
                 // Root writes anywhere: the read-only folder needs an ordinary user.
@@ -281,7 +288,7 @@ TEST_F(SettingsFile, SettingsThatCannotBeSavedAreReportedAtTheQuit) {
                     std::_Exit(9);
                 QuitGame();
             },
-            ::testing::ExitedWithCode(0), "the settings were not saved to " + where + " \\(")
+            ::testing::ExitedWithCode(0), "the settings were not saved to " + where + " \\(" + why)
             << c.name;
         if (c.setup == Fifo) {
             EXPECT_TRUE(fs::is_fifo(home / "config.txt")) << "the FIFO is left alone";
@@ -292,6 +299,9 @@ TEST_F(SettingsFile, SettingsThatCannotBeSavedAreReportedAtTheQuit) {
         if (c.setup == OthersLink) {
             EXPECT_TRUE(fs::is_symlink(home / "config.txt")) << "the link is left as it was";
             EXPECT_EQ(Read("kept/file.txt"), "precious\r\n");
+        }
+        if (c.setup == OthersFolderLink) {
+            EXPECT_FALSE(fs::exists(home / "kept" / "config.txt")) << "nothing is made where the link points";
         }
         CloseDisplay();
     }
