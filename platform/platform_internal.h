@@ -244,6 +244,8 @@ void PollSoundDevice();
 // Closes the device and SDL's audio; false (nothing done) while an opener is
 // still held in the driver, which is then left to the end of the process.
 bool CloseSoundDeviceNow(SDL_AudioDeviceID device);
+// An opener is still at work (held, it may be, by a server that never answers).
+bool SoundOpenerBusy();
 // Around the question box, whose process is forked from the game's.
 void CloseSoundDeviceForQuestion();
 void ReopenSoundDeviceAfterQuestion();

@@ -243,3 +243,9 @@ bool CloseSoundDeviceNow(SDL_AudioDeviceID device) {
     deviceLost = lateWanted = false;
     return true;
 }
+
+bool SoundOpenerBusy() {
+    if (gTestPlatform) return false;
+    std::lock_guard<std::mutex> hold(opener.lock);
+    return opener.busy;
+}

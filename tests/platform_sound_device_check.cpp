@@ -95,8 +95,10 @@ static void PlayThroughTheDevice() {
 // started on a fresh channel again and again while the device's thread
 // decodes it.
 static void PlayATuneThroughTheDevice() {
-    StartPlatformServices();
+    // Encoded first: the device writes silence until the tune starts, and
+    // encoding is slow in a sanitizer's build.
     std::vector<unsigned char> ogg = EncodeOgg(Tone(2, 44100, 22050, 440.0), 2, 44100);
+    StartPlatformServices();
     TSound tune = LoadBytes("test/device/tune.ogg", ogg, LoopSoundFlag | StreamSoundFlag);
     TChannel ch = AcquireChannel();
     CueOnChannel(tune, ch);
