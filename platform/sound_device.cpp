@@ -23,7 +23,6 @@
 #include <csignal>
 #include <dlfcn.h>
 #include <mutex>
-#include <thread>
 
 // ALSA reports every failure of its own on standard error, a dozen lines
 // when a machine has no sound card. Its handler is set through the library
@@ -54,7 +53,7 @@ struct Opener {
 static Opener &opener = *new Opener;
 static SDL_AudioCallback openerCallback = nullptr;
 
-static void OpenOnThread() {
+static int OpenOnThread(void *) {
     SDL_AudioDeviceID dead;
     bool driverUp;
     {
@@ -92,6 +91,7 @@ static void OpenOnThread() {
         opener.busy = false;
     }
     opener.finished.notify_all();
+    return 0;
 }
 
 // Under the lock: a thread set opening, unless one already is.
@@ -99,7 +99,16 @@ static void StartOpener(std::unique_lock<std::mutex> &) {
     if (opener.busy) return;
     opener.busy = true;
     opener.answered = false;
-    std::thread(OpenOnThread).detach();
+    // An SDL thread: SDL's own data for the thread (its error text) goes with it.
+    SDL_Thread *thread = SDL_CreateThread(OpenOnThread, "SoundOpener", nullptr);
+    if (!thread) {
+        opener.busy = false;
+        opener.answered = true;
+        opener.device = 0;
+        opener.why = SDL_GetError();
+        return;
+    }
+    SDL_DetachThread(thread);
 }
 
 // ---------------------------------------------------------------- the test platform's device
