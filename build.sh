@@ -9,7 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(cmake ninja-build g++ pkg-config libsdl2-dev libpng-dev zlib1g-dev libvorbis-dev libogg-dev
-          espeak-ng libgtest-dev libbenchmark-dev xvfb xdotool libx11-dev)
+          espeak-ng libgtest-dev libbenchmark-dev xvfb xdotool libx11-dev pulseaudio pulseaudio-utils)
 
 install_missing() {
   local missing=()
@@ -49,10 +49,10 @@ case "${1:-}" in
       ctest --test-dir build-sanitize -j "$jobs" --output-on-failure --timeout 900 -E 'benchmarks_run|assetgen_is_deterministic'
     # The tests where the mixer, the sound device's thread and the loading
     # threads meet, and the real program in a window, under ThreadSanitizer.
-    configure_and_build build-tsan -DCYBRANT_TSAN=ON -- cybrant_tests cybrant_sound_device_tests cybrant close_window
+    configure_and_build build-tsan -DCYBRANT_TSAN=ON -- cybrant_tests cybrant_sound_device_tests cybrant close_window listen_only
     TSAN_OPTIONS="halt_on_error=1 suppressions=$PWD/tests/tsan.supp" \
       ctest --test-dir build-tsan -j "$jobs" --output-on-failure --timeout 900 \
-        -R '^(PlatformSound|SoundPool|Catalogue)\.|^sound_device_and_ogg$|^real_window_under_xvfb$'
+        -R '^(PlatformSound|SoundPool|Catalogue)\.|^sound_device_and_ogg$|^real_window_under_xvfb$|^sound_server_lost_and_frozen$'
     ;;
   *)
     echo "usage: $0 run|test" >&2

@@ -41,6 +41,9 @@ static void HandleSdlEvent(const SDL_Event &ev) {
             }
             break;
         }
+        case SDL_AUDIODEVICEREMOVED:
+            if (!ev.adevice.iscapture) SoundDeviceRemoved(ev.adevice.which);
+            break;
         case SDL_JOYDEVICEADDED:
         case SDL_JOYDEVICEREMOVED:
         case SDL_JOYAXISMOTION:
@@ -66,6 +69,7 @@ void PumpPlatformEvents() {
         if (TakeWindowGone()) QueueEvent(AppTerminate);
         MixerCatchUp();
     }
+    if (gServicesStarted) PollSoundDevice();
     CountTimerTicks();
 }
 

@@ -14,7 +14,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
-#include <dlfcn.h>
 #include <mutex>
 
 enum { ChanIdle, ChanCued, ChanPlaying, ChanPaused, ChanStopped, ChanFinished };
@@ -149,61 +148,53 @@ void MixerCatchUp() {
 
 // ---------------------------------------------------------------- the device
 
-// ALSA reports every failure of its own on standard error, a dozen lines
-// when a machine has no sound card. Its handler is set through the library
-// SDL loads (the same one, by its name), for as long as the device is being
-// opened; the game says in one line of its own what came of it.
-typedef void (*AlsaErrorHandler)(const char *file, int line, const char *function, int err, const char *fmt, ...);
-static void QuietAlsaHandler(const char *, int, const char *, int, const char *, ...) {}
-
-static void SetAlsaErrorHandler(AlsaErrorHandler handler) {
-    static void *alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
-    if (!alsa) return;   // no ALSA here: nothing of it to quieten
-    auto set = reinterpret_cast<int (*)(AlsaErrorHandler)>(dlsym(alsa, "snd_lib_error_set_handler"));
-    if (set) set(handler);
-}
-
 // Whatever ends the process (the game's own quit, a library calling exit),
 // the device's thread must stop before the mixer's tables and the sounds it
 // reads are destroyed: the exit handlers run before the destructors of
 // everything made before the device opened, so this one closes it first.
 static void CloseSoundDeviceAtExit() { CloseSoundDevice(); }
 
-void OpenSoundDevice() {
-    clockFramesMixed = 0;
-    clockMsTotal = 0;
-    if (gTestPlatform) {
-        mixMode = MixVirtualClock;
-        return;
-    }
-    mixMode = MixRealClock;
-    realClockStart = SDL_GetPerformanceCounter();
-    SetAlsaErrorHandler(QuietAlsaHandler);
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-        SDL_AudioSpec want, have;
-        SDL_zero(want);
-        want.freq = MixRate;
-        want.format = AUDIO_S16SYS;
-        want.channels = MixChannels;
-        want.samples = 1024;
-        want.callback = DeviceCallback;
-        mixDevice = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-    }
-    SetAlsaErrorHandler(nullptr);
-    if (!mixDevice) {
-        // Silent: the channels still play out in time, against the clock.
-        std::fprintf(stderr, "%s: no sound device (%s), playing silent.\n", ApplicationTitle().c_str(), SDL_GetError());
-        return;
-    }
+SDL_AudioDeviceID MixerDevice() { return mixDevice; }
+
+void MixerFollowDevice(SDL_AudioDeviceID device) {
+    mixDevice = device;
     mixMode = MixDevice;
     static bool closeAtExit = std::atexit(CloseSoundDeviceAtExit) == 0;
     (void)closeAtExit;
     SDL_PauseAudioDevice(mixDevice, 0);
 }
 
-void CloseSoundDevice() {
-    if (mixDevice) SDL_CloseAudioDevice(mixDevice);
+void MixerFollowClock() {
     mixDevice = 0;
+    if (mixMode == MixDevice) {
+        mixMode = MixRealClock;
+        realClockStart = SDL_GetPerformanceCounter();
+        clockFramesMixed = 0;
+    }
+}
+
+void OpenSoundDevice() {
+    clockFramesMixed = 0;
+    clockMsTotal = 0;
+    std::string why;
+    if (gTestPlatform) {
+        mixMode = MixVirtualClock;
+        OpenSoundDeviceWithin(kSoundAnswerMs, DeviceCallback, &why);
+        return;
+    }
+    mixMode = MixRealClock;
+    realClockStart = SDL_GetPerformanceCounter();
+    SDL_AudioDeviceID device = OpenSoundDeviceWithin(kSoundAnswerMs, DeviceCallback, &why);
+    if (!device) {
+        // Silent: the channels still play out in time, against the clock.
+        std::fprintf(stderr, "%s: no sound device (%s), playing silent.\n", ApplicationTitle().c_str(), why.c_str());
+        return;
+    }
+    MixerFollowDevice(device);
+}
+
+void CloseSoundDevice() {
+    if (CloseSoundDeviceNow(mixDevice)) mixDevice = 0;
     if (mixMode == MixDevice) {
         mixMode = MixRealClock;
         realClockStart = SDL_GetPerformanceCounter();

@@ -318,6 +318,13 @@ int TestChannelPosition(TChannel channel);
 void TestSilenceAllChannels();
 // Channel slots the mixer holds (live and given up), for tests of recycling.
 int TestChannelSlotCount();
+// The test platform's sound device pulled out (reported as the system would,
+// at the next fetch of the window's messages) and put back; whether the game
+// has it open, and how often it has tried to open it.
+void TestUnplugSoundDevice();
+void TestPlugSoundDevice();
+int TestSoundDeviceOpen();
+int TestSoundDeviceTries();
 // An image from pixels in memory (0xAARRGGBB, row by row), cut into `count`
 // cells like LoadImageStrip; with MaskedImageFlag the transparent colour gets
 // alpha 0 and every other pixel 255, without it the given alpha stays.

@@ -267,6 +267,29 @@ struct OggVorbis_File;
 int OpenOggFromMemory(OggVorbis_File *file, MemorySource *source);
 void OpenSoundDevice();
 void CloseSoundDevice();
+// The device the mixer plays into, 0 none; taken up (unpaused, the channels
+// pulled by it from where they are), and left for the clock.
+SDL_AudioDeviceID MixerDevice();
+void MixerFollowDevice(SDL_AudioDeviceID device);
+void MixerFollowClock();
+// ---- the sound device (sound_device.cpp)
+enum { kSoundAnswerMs = 5000, kSoundRetryMs = 3000 };
+// SDL's audio and the device opened on a thread of its own, waited for at
+// most `milliseconds` (a SIGTERM or SIGINT meanwhile ends the game); 0 and
+// *why when there is none. One that answers later is taken up by
+// PollSoundDevice.
+SDL_AudioDeviceID OpenSoundDeviceWithin(int milliseconds, SDL_AudioCallback callback, std::string *why);
+// SDL says a device went away: when it is the mixer's, said once, the
+// mixer left for the clock and the device sought again every kSoundRetryMs.
+void SoundDeviceRemoved(SDL_AudioDeviceID device);
+// At every fetch of the window's messages: a device opened since is taken
+// up, and a lost one tried again when its time has come. Never waits.
+void PollSoundDevice();
+// Closes the device and SDL's audio; false (nothing done) while an opener is
+// still held in the driver, which is then left to the end of the process.
+bool CloseSoundDeviceNow(SDL_AudioDeviceID device);
+// An opener is still at work (held, it may be, by a server that never answers).
+bool SoundOpenerBusy();
 void StopAllChannels();
 // Mixes `frames` frames into `out` (interleaved stereo) and moves the channels on.
 void MixFrames(int16_t *out, int frames);

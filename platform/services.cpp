@@ -95,6 +95,8 @@ void EndProgramWithCode(int code) {
     }
     CloseSoundDevice();
     CloseJoysticks();
-    SDL_Quit();
+    // A sound server that never answered may still hold the device's opener
+    // inside SDL's audio: SDL is not shut under it, the exit ends both.
+    if (!SoundOpenerBusy()) SDL_Quit();
     std::exit(code);
 }

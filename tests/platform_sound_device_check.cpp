@@ -4,10 +4,20 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
 #include <string>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <thread>
+#include <unistd.h>
 #include <vector>
 
 #include "platform/platform.h"
@@ -85,8 +95,10 @@ static void PlayThroughTheDevice() {
 // started on a fresh channel again and again while the device's thread
 // decodes it.
 static void PlayATuneThroughTheDevice() {
-    StartPlatformServices();
+    // Encoded first: the device writes silence until the tune starts, and
+    // encoding is slow in a sanitizer's build.
     std::vector<unsigned char> ogg = EncodeOgg(Tone(2, 44100, 22050, 440.0), 2, 44100);
+    StartPlatformServices();
     TSound tune = LoadBytes("test/device/tune.ogg", ogg, LoopSoundFlag | StreamSoundFlag);
     TChannel ch = AcquireChannel();
     CueOnChannel(tune, ch);
@@ -159,6 +171,137 @@ TEST(PlatformSoundDevice, WithoutADeviceTheGameSaysSoOnceAndPlaysSilent) {
     setenv("SDL_AUDIODRIVER", "alsa", 1);
     EXPECT_EXIT(PlayWithoutADevice(), ::testing::ExitedWithCode(0), ::testing::Not(::testing::HasSubstr("ALSA lib")));
     setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+}
+
+// The child: a sound server that takes the connection and never answers.
+// The services come up within the game's wait, silent; the game ends as
+// usual with the opener still held by the server's library.
+static void StartBesideAFrozenServer(const std::string &socketPath) {
+    setenv("SDL_AUDIODRIVER", "pulseaudio", 1);
+    setenv("PULSE_SERVER", ("unix:" + socketPath).c_str(), 1);
+    SetApplicationTitle("Cybrant Classic");
+    auto start = std::chrono::steady_clock::now();
+    StartPlatformServices();
+    auto took = std::chrono::steady_clock::now() - start;
+    if (took > std::chrono::seconds(12)) std::exit(4);   // the server's own time-out is half a minute
+    TChannel ch = AcquireChannel();
+    PlayOnChannel(LoadBytes("test/frozen/tone.wav", MakeWav(2, 16, 44100, 4410, [](int, int) { return 1000; }), 0), ch);
+    SleepMilliseconds(300);
+    EndProgram();
+}
+
+TEST(PlatformSoundDevice, AServerThatNeverAnswersIsGivenUpWithinTheWait) {
+    std::string dir = testing::TempDir() + "frozen-sound-" + std::to_string(getpid());
+    mkdir(dir.c_str(), 0700);
+    std::string path = dir + "/native";
+    int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_un addr = {};
+    addr.sun_family = AF_UNIX;
+    ASSERT_LT(path.size(), sizeof addr.sun_path);
+    std::snprintf(addr.sun_path, sizeof addr.sun_path, "%s", path.c_str());
+    unlink(path.c_str());
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr *>(&addr), sizeof addr), 0);
+    ASSERT_EQ(listen(listener, 8), 0);   // takes connections, never reads them
+    EXPECT_EXIT(StartBesideAFrozenServer(path), ::testing::ExitedWithCode(0),
+                "^Cybrant Classic: no sound device \\(it did not answer within 5 s\\), playing silent\\.\n$");
+    close(listener);
+    unlink(path.c_str());
+    rmdir(dir.c_str());
+}
+
+// A tune whose samples tell its frame: the left channel the frame within a
+// run of 30000, the right which run, both above 1000 so that no frame is silent.
+static const int kCountedFrames = 441000;
+static int CountedSample(int frame, int channel) {
+    return channel == 0 ? 1000 + frame % 30000 : 1000 + frame / 30000 * 1000;
+}
+static int CountedFrame(int16_t left, int16_t right) { return (right - 1000) / 1000 * 30000 + (left - 1000); }
+
+// The child: the counted tune looping through the disk driver, whose file is
+// a pipe the test reads and closes for a while; the messages fetched as the
+// game's loop does, for eight seconds.
+static void PlayIntoAPipe() {
+    SetApplicationTitle("Cybrant Classic");
+    StartPlatformServices();
+    TSound tune = LoadBytes("test/pipe/counted.wav", MakeWav(2, 16, 44100, kCountedFrames, CountedSample), LoopSoundFlag);
+    TChannel ch = AcquireChannel();
+    PlayOnChannel(tune, ch);
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(8);
+    while (std::chrono::steady_clock::now() < end) {
+        TakeNextEvent();
+        SleepMilliseconds(10);
+    }
+    EndProgram();
+}
+
+// Reads the pipe until `frames` frames of sound have come, or `seconds` passed;
+// the counted frames of the first and last frames of sound read.
+struct PipeRead {
+    int soundFrames = 0, first = -1, last = -1;
+};
+static PipeRead ReadSound(int fd, int frames, int seconds) {
+    PipeRead got;
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    int16_t buf[2048];
+    size_t held = 0;   // bytes of a frame cut short by the read
+    while (got.soundFrames < frames && std::chrono::steady_clock::now() < end) {
+        pollfd p = {fd, POLLIN, 0};
+        if (poll(&p, 1, 50) <= 0 || !(p.revents & POLLIN)) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));   // no writer: the pipe says so at once
+            continue;
+        }
+        ssize_t n = read(fd, reinterpret_cast<char *>(buf) + held, sizeof buf - held);
+        if (n <= 0) continue;
+        size_t bytes = held + size_t(n);
+        for (size_t i = 0; i + 4 <= bytes; i += 4) {
+            int16_t l = buf[i / 2], r = buf[i / 2 + 1];
+            if (l == 0 && r == 0) continue;   // silence before the tune starts
+            int f = CountedFrame(l, r);
+            if (got.first < 0) got.first = f;
+            got.last = f;
+            got.soundFrames++;
+        }
+        held = bytes % 4;
+        if (held) std::memmove(buf, reinterpret_cast<char *>(buf) + bytes - held, held);
+    }
+    return got;
+}
+
+TEST(PlatformSoundDevice, ADeviceGoneIsSoughtAgainAndTheTuneGoesOnWithTheClock) {
+    // The death test's child runs the test again from the top: it only plays.
+    if (const char *given = std::getenv("CYBRANT_TEST_SOUND_PIPE")) {
+        setenv("SDL_DISKAUDIOFILE", given, 1);
+        PlayIntoAPipe();
+    }
+    std::string pipe = testing::TempDir() + "sound-pipe-" + std::to_string(getpid());
+    unlink(pipe.c_str());
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    setenv("CYBRANT_TEST_SOUND_PIPE", pipe.c_str(), 1);
+    PipeRead before, after;
+    std::atomic<bool> childDone{false};
+    std::thread reader([&] {
+        int fd = open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        before = ReadSound(fd, 22050, 20);
+        close(fd);   // the device goes: the writer's next write fails
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        fd = open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);   // and is there again
+        after = ReadSound(fd, 11025, 20);
+        while (!childDone) ReadSound(fd, 1 << 30, 1);   // what is left, until the child ends
+        close(fd);
+    });
+    const char *line = "Cybrant Classic: the sound device went away, playing silent until it is back.\n";
+    EXPECT_EXIT(PlayIntoAPipe(), ::testing::ExitedWithCode(0),
+                ::testing::AllOf(::testing::HasSubstr(line), ::testing::Not(::testing::ContainsRegex("went away(.|\n)*went away"))));
+    childDone = true;
+    reader.join();
+    unsetenv("CYBRANT_TEST_SOUND_PIPE");
+    unlink(pipe.c_str());
+    EXPECT_GE(before.soundFrames, 22050) << "no sound through the device at first";
+    ASSERT_GE(after.soundFrames, 11025) << "no sound after the device came back";
+    // Back where the clock has brought it: at least the 1.5 s without the device further on.
+    EXPECT_GE(after.first - before.last, 44100 * 3 / 2 - 4096) << before.last << " then " << after.first;
+    EXPECT_LT(after.first, kCountedFrames);
 }
 
 int main(int argc, char **argv) {

@@ -1,5 +1,6 @@
 // Sounds and the mixer's channels on the virtual clock: decoding, the channel
 // states, loops, gain, saturation and the recycling of channel slots.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -356,4 +357,39 @@ TEST_F(PlatformSound, StreamedTunesGiveTheirDecodersBack) {
         }
     }
     TestSilenceAllChannels();
+}
+
+TEST_F(PlatformSound, ALostDeviceIsSaidOnceSoughtEveryFewSecondsAndTheTuneKeepsTime) {
+    ASSERT_EQ(TestSoundDeviceOpen(), 1);
+    TChannel tune = AcquireChannel();
+    PlayOnChannel(loopSound, tune);
+    TestAdvanceClock(30);   // 1323 frames into the 4410-frame loop
+    int tries = TestSoundDeviceTries();
+    ::testing::internal::CaptureStderr();
+    TestUnplugSoundDevice();
+    TakeNextEvent();
+    EXPECT_EQ(TestSoundDeviceOpen(), 0);
+    // Ten seconds without the device: a try at once, then one every three.
+    for (int ms = 0; ms < 10000; ms += 100) {
+        TestAdvanceClock(100);
+        TakeNextEvent();
+    }
+    EXPECT_EQ(TestSoundDeviceTries() - tries, 4);
+    EXPECT_EQ(TestSoundDeviceOpen(), 0);
+    TestPlugSoundDevice();
+    for (int ms = 0; ms < 3000 && !TestSoundDeviceOpen(); ms += 100) {
+        TestAdvanceClock(100);
+        TakeNextEvent();
+    }
+    EXPECT_EQ(TestSoundDeviceOpen(), 1);
+    int tried = TestSoundDeviceTries();
+    TestAdvanceClock(10000);
+    TakeNextEvent();
+    EXPECT_EQ(TestSoundDeviceTries(), tried);   // back: no more tries
+    std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_THAT(said, ::testing::MatchesRegex("[^\n]*: the sound device went away, playing silent until it is back\\.\n"));
+    // The tune went on with the clock, unheard: where 30 + 12000 ms of the clock bring a 100 ms loop.
+    EXPECT_EQ(IsChannelBusy(tune), 1);
+    EXPECT_EQ(TestChannelPosition(tune), 1323);
+    StopChannelPlayback(tune);
 }
