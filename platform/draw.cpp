@@ -40,12 +40,93 @@ void ApplyClip() {
 
 static bool ClipIsEmpty() { return gClipW <= 0 || gClipH <= 0; }
 
+// Where the draws go: the back buffer, or from DrawIntoImage to
+// DrawIntoBackBuffer one frame of an image, seen through a viewport on its
+// piece of the texture, so that its top-left pixel is at 0, 0.
+static bool intoImage = false;
+static int targetW = 0, targetH = 0;   // the frame's size while drawing into it
+
+static int TargetWidth() { return intoImage ? targetW : gBackWidth; }
+static int TargetHeight() { return intoImage ? targetH : gBackHeight; }
+
+// Fills a rectangle of the target with the clear colour, opaque.
+static void FillWithClearColour(const SDL_Rect *rects, int count) {
+    SDL_RenderSetClipRect(gRenderer, nullptr);
+    SDL_SetRenderDrawBlendMode(gRenderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(gRenderer, Uint8(gClearR), Uint8(gClearG), Uint8(gClearB), 255);
+    if (count > 0) SDL_RenderFillRects(gRenderer, rects, count);
+    ApplyClip();
+}
+
 void ClearFrame() {
     if (!gRenderer) return;
+    if (intoImage) {
+        SDL_Rect all = {0, 0, targetW, targetH};   // the frame only, not the texture's other frames
+        FillWithClearColour(&all, 1);
+        return;
+    }
     SDL_RenderSetClipRect(gRenderer, nullptr);
     SDL_SetRenderDrawBlendMode(gRenderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(gRenderer, Uint8(gClearR), Uint8(gClearG), Uint8(gClearB), 255);
     SDL_RenderClear(gRenderer);
+    ApplyClip();
+}
+
+void ClearFrameAround(int x, int y, int w, int h) {
+    if (!gRenderer) return;
+    int tw = TargetWidth(), th = TargetHeight();
+    int x0 = std::max(x, 0), y0 = std::max(y, 0);
+    int x1 = std::min(x + std::max(w, 0), tw), y1 = std::min(y + std::max(h, 0), th);
+    if (x1 <= x0 || y1 <= y0) {
+        ClearFrame();
+        return;
+    }
+    SDL_Rect parts[4];
+    int n = 0;
+    if (y0 > 0) parts[n++] = {0, 0, tw, y0};
+    if (y1 < th) parts[n++] = {0, y1, tw, th - y1};
+    if (x0 > 0) parts[n++] = {0, y0, x0, y1 - y0};
+    if (x1 < tw) parts[n++] = {x1, y0, tw - x1, y1 - y0};
+    FillWithClearColour(parts, n);
+}
+
+bool DrawIntoImage(TImage image, int frame) {
+    if (!gRenderer || !gBackBuffer || intoImage) return false;
+    if (frame < 0 || frame >= ImageFrameCount(image)) return false;
+    EnsureImageTextures(image);
+    const std::vector<ImageTile> *tiles = ImageTiles(image);
+    if (!tiles) return false;
+    const ImageTile *piece = nullptr;
+    for (const ImageTile &t : *tiles) {
+        if (t.frame != frame) continue;
+        if (piece || t.across != 1) return false;   // a frame cut into tiles: not one target
+        piece = &t;
+    }
+    if (!piece || SDL_SetRenderTarget(gRenderer, piece->texture) != 0) return false;
+    SDL_Rect view = {piece->tx, piece->ty, piece->w, piece->h};
+    SDL_RenderSetViewport(gRenderer, &view);
+    intoImage = true;
+    targetW = piece->w;
+    targetH = piece->h;
+    // Black and opaque all over, as a copy of the back buffer leaves it; every
+    // draw keeps it opaque, so that it is shown as a plain copy.
+    SDL_Rect all = {0, 0, targetW, targetH};
+    SDL_RenderSetClipRect(gRenderer, nullptr);
+    SDL_SetRenderDrawBlendMode(gRenderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(gRenderer, 0, 0, 0, 255);
+    SDL_RenderFillRect(gRenderer, &all);
+    MarkFrameCopied(image, frame);
+    ApplyClip();
+    return true;
+}
+
+void DrawIntoBackBuffer() {
+    if (!intoImage) return;
+    intoImage = false;
+    if (gRenderer) {
+        SDL_SetRenderTarget(gRenderer, gBackBuffer);
+        SDL_RenderSetViewport(gRenderer, nullptr);
+    }
     ApplyClip();
 }
 
@@ -128,7 +209,7 @@ void DrawStripFrame(TImage image, int x, int y, int frame) {
     if (!(gScaleX > 0.0f) || !(gScaleY > 0.0f)) return;
     // What shows: the clip within the back buffer.
     int left = std::max(gClipX, 0), top = std::max(gClipY, 0);
-    int right = std::min(gClipX + gClipW, gBackWidth), bottom = std::min(gClipY + gClipH, gBackHeight);
+    int right = std::min(gClipX + gClipW, TargetWidth()), bottom = std::min(gClipY + gClipH, TargetHeight());
     if (right <= left || bottom <= top) return;
     EnsureImageTextures(image);
     const std::vector<ImageTile> *tiles = ImageTiles(image);
@@ -190,7 +271,7 @@ static SDL_BlendMode OpaqueCopyMode() {
 }
 
 void CopyBackBufferToImage(TImage image, int x, int y, int frame) {
-    if (!gRenderer || !gBackBuffer) return;
+    if (!gRenderer || !gBackBuffer || intoImage) return;
     if (frame < 0 || frame >= ImageFrameCount(image)) return;
     EnsureImageTextures(image);
     const std::vector<ImageTile> *tiles = ImageTiles(image);
