@@ -203,6 +203,31 @@ static int WholeScale(float s) {
     return float(k) == s ? k : 0;
 }
 
+// A tile under the mask blend, piece by piece (see ImagePiece): the opaque
+// ones copied, the others blended, each cut to what shows as a whole tile is.
+static void DrawPieces(const ImageTile &t, const ImagePiece *piece, int x, int y, int kx, int ky, int tkx, int left,
+                       int top, int right, int bottom) {
+    int x0 = x + t.fx * kx, y0 = y + t.fy * ky;
+    SDL_BlendMode now = SDL_BLENDMODE_INVALID;
+    for (int k = 0; k < t.pieceCount; k++) {
+        const ImagePiece &p = piece[k];
+        CopyRun cols[3], rows[3];
+        int nr = CutCopyAxis(t.ty + p.y, p.h, y0 + p.y * ky, ky, top, bottom, rows);
+        if (nr == 0) continue;
+        int nc = CutCopyAxis(t.tx + p.x * t.across, p.w * t.across, x0 + p.x * kx, tkx, left, right, cols);
+        if (nc == 0) continue;
+        SDL_BlendMode want = p.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        if (want != now) SDL_SetTextureBlendMode(t.texture, want);
+        now = want;
+        for (int r = 0; r < nr; r++)
+            for (int c = 0; c < nc; c++) {
+                SDL_Rect src = {cols[c].src, rows[r].src, cols[c].srcLen, rows[r].srcLen};
+                SDL_Rect dst = {cols[c].dst, rows[r].dst, cols[c].dstLen, rows[r].dstLen};
+                SDL_RenderCopy(gRenderer, t.texture, &src, &dst);
+            }
+    }
+}
+
 void DrawStripFrame(TImage image, int x, int y, int frame) {
     if (!gRenderer || ClipIsEmpty() || !MaskDrawsAnything()) return;
     if (frame < 0 || frame >= ImageFrameCount(image)) return;
@@ -219,6 +244,8 @@ void DrawStripFrame(TImage image, int x, int y, int frame) {
     // renderer scales a plain copy many times faster.
     if (gBlendMode == MaskBlend && FrameIsCopied(image, frame)) blend = SDL_BLENDMODE_NONE;
     int kx = WholeScale(gScaleX), ky = WholeScale(gScaleY);
+    const std::vector<ImagePiece> *pieces = ImagePieces(image);
+    bool white = gDrawR == 255 && gDrawG == 255 && gDrawB == 255;   // no colour to mix in
     for (const ImageTile &t : *tiles) {
         if (t.frame != frame) continue;
         // A wide picture's texture pixel is half a picture pixel across: at
@@ -243,6 +270,10 @@ void DrawStripFrame(TImage image, int x, int y, int frame) {
         if (nr == 0) continue;
         SDL_SetTextureColorMod(t.texture, Uint8(gDrawR), Uint8(gDrawG), Uint8(gDrawB));
         SDL_SetTextureAlphaMod(t.texture, 255);
+        if (t.pieceCount > 0 && pieces && blend == SDL_BLENDMODE_BLEND && white) {
+            DrawPieces(t, &(*pieces)[size_t(t.firstPiece)], x, y, kx, ky, tkx, left, top, right, bottom);
+            continue;
+        }
         SDL_SetTextureBlendMode(t.texture, blend);
         for (int r = 0; r < nr; r++)
             for (int c = 0; c < nc; c++) {
