@@ -404,7 +404,7 @@ static void DropTextures(int i) {
 // Pieces are cut in bands of this many rows, and only from tiles of at least
 // this many pixels: a small sprite is drawn faster in one blended copy than
 // in several.
-enum { kPieceBand = 8, kPieceMinPixels = 64 * 64 };
+enum { kPieceBand = 8, kPieceMinPixels = 32 * 32 };
 
 // Cuts a tile's pixels into pieces: in each band of rows, the columns whose
 // pixels are all opaque, all clear or mixed, in runs. A short opaque run, or
