@@ -27,8 +27,8 @@ static std::vector<std::vector<uint64_t>> imgMask = {{}};   // frames * h * stri
 static std::vector<int> imgMaskStride = {0};                // words a row, with one spare
 static std::vector<std::vector<int>> imgBox = {{}};         // 4 a frame: opaque x0, y0, x1, y1
 static std::vector<std::vector<ImageTile>> imgTiles = {{}};
-static std::vector<int> imgSerial = {0};                  // renderer the textures belong to
-static std::vector<std::vector<char>> imgCopied = {{}};   // a frame holds a copy of the back buffer
+static std::vector<int> imgSerial = {0};                        // renderer the textures belong to
+static std::vector<std::vector<char>> imgCopied = {{}};         // a frame holds a copy of the back buffer
 static std::vector<std::vector<ImagePiece>> imgPieces = {{}};   // of all the tiles, ImageTile says which
 // Where a loaded picture came from, to decode it again: "" for none (its
 // pixels stay), the first cell and the transparent colour it had.
