@@ -10,9 +10,16 @@ float gScaleX = 1.0f, gScaleY = 1.0f;
 int gClipX = 0, gClipY = 0, gClipW = 0, gClipH = 0;
 int gClearR = 0, gClearG = 0, gClearB = 0;
 
+// Where the draws go: the back buffer, or from DrawIntoImage to
+// DrawIntoBackBuffer one frame of an image, seen through a viewport on its
+// piece of the texture, so that its top-left pixel is at 0, 0.
+static bool intoImage = false;
+static int targetW = 0, targetH = 0;   // the frame's size while drawing into it
+
 static int ClampByte(int v) { return v < 0 ? 0 : v > 255 ? 255 : v; }
 
 void ResetDrawState() {
+    intoImage = false;   // a new renderer draws into its back buffer
     gDrawR = gDrawG = gDrawB = 255;
     gDrawAlpha = 1.0f;
     gBlendMode = MaskBlend;
@@ -39,12 +46,6 @@ void ApplyClip() {
 }
 
 static bool ClipIsEmpty() { return gClipW <= 0 || gClipH <= 0; }
-
-// Where the draws go: the back buffer, or from DrawIntoImage to
-// DrawIntoBackBuffer one frame of an image, seen through a viewport on its
-// piece of the texture, so that its top-left pixel is at 0, 0.
-static bool intoImage = false;
-static int targetW = 0, targetH = 0;   // the frame's size while drawing into it
 
 static int TargetWidth() { return intoImage ? targetW : gBackWidth; }
 static int TargetHeight() { return intoImage ? targetH : gBackHeight; }
