@@ -10,9 +10,16 @@ float gScaleX = 1.0f, gScaleY = 1.0f;
 int gClipX = 0, gClipY = 0, gClipW = 0, gClipH = 0;
 int gClearR = 0, gClearG = 0, gClearB = 0;
 
+// Where the draws go: the back buffer, or from DrawIntoImage to
+// DrawIntoBackBuffer one frame of an image, seen through a viewport on its
+// piece of the texture, so that its top-left pixel is at 0, 0.
+static bool intoImage = false;
+static int targetW = 0, targetH = 0;   // the frame's size while drawing into it
+
 static int ClampByte(int v) { return v < 0 ? 0 : v > 255 ? 255 : v; }
 
 void ResetDrawState() {
+    intoImage = false;   // a new renderer draws into its back buffer
     gDrawR = gDrawG = gDrawB = 255;
     gDrawAlpha = 1.0f;
     gBlendMode = MaskBlend;
@@ -40,12 +47,87 @@ void ApplyClip() {
 
 static bool ClipIsEmpty() { return gClipW <= 0 || gClipH <= 0; }
 
+static int TargetWidth() { return intoImage ? targetW : gBackWidth; }
+static int TargetHeight() { return intoImage ? targetH : gBackHeight; }
+
+// Fills a rectangle of the target with the clear colour, opaque.
+static void FillWithClearColour(const SDL_Rect *rects, int count) {
+    SDL_RenderSetClipRect(gRenderer, nullptr);
+    SDL_SetRenderDrawBlendMode(gRenderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(gRenderer, Uint8(gClearR), Uint8(gClearG), Uint8(gClearB), 255);
+    if (count > 0) SDL_RenderFillRects(gRenderer, rects, count);
+    ApplyClip();
+}
+
 void ClearFrame() {
     if (!gRenderer) return;
+    if (intoImage) {
+        SDL_Rect all = {0, 0, targetW, targetH};   // the frame only, not the texture's other frames
+        FillWithClearColour(&all, 1);
+        return;
+    }
     SDL_RenderSetClipRect(gRenderer, nullptr);
     SDL_SetRenderDrawBlendMode(gRenderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(gRenderer, Uint8(gClearR), Uint8(gClearG), Uint8(gClearB), 255);
     SDL_RenderClear(gRenderer);
+    ApplyClip();
+}
+
+void ClearFrameAround(int x, int y, int w, int h) {
+    if (!gRenderer) return;
+    int tw = TargetWidth(), th = TargetHeight();
+    int x0 = std::max(x, 0), y0 = std::max(y, 0);
+    int x1 = std::min(x + std::max(w, 0), tw), y1 = std::min(y + std::max(h, 0), th);
+    if (x1 <= x0 || y1 <= y0) {
+        ClearFrame();
+        return;
+    }
+    SDL_Rect parts[4];
+    int n = 0;
+    if (y0 > 0) parts[n++] = {0, 0, tw, y0};
+    if (y1 < th) parts[n++] = {0, y1, tw, th - y1};
+    if (x0 > 0) parts[n++] = {0, y0, x0, y1 - y0};
+    if (x1 < tw) parts[n++] = {x1, y0, tw - x1, y1 - y0};
+    FillWithClearColour(parts, n);
+}
+
+bool DrawIntoImage(TImage image, int frame) {
+    if (!gRenderer || !gBackBuffer || intoImage) return false;
+    if (frame < 0 || frame >= ImageFrameCount(image)) return false;
+    EnsureImageTextures(image);
+    const std::vector<ImageTile> *tiles = ImageTiles(image);
+    if (!tiles) return false;
+    const ImageTile *piece = nullptr;
+    for (const ImageTile &t : *tiles) {
+        if (t.frame != frame) continue;
+        if (piece || t.across != 1) return false;   // a frame cut into tiles: not one target
+        piece = &t;
+    }
+    if (!piece || SDL_SetRenderTarget(gRenderer, piece->texture) != 0) return false;
+    SDL_Rect view = {piece->tx, piece->ty, piece->w, piece->h};
+    SDL_RenderSetViewport(gRenderer, &view);
+    intoImage = true;
+    targetW = piece->w;
+    targetH = piece->h;
+    // Black and opaque all over, as a copy of the back buffer leaves it; every
+    // draw keeps it opaque, so that it is shown as a plain copy.
+    SDL_Rect all = {0, 0, targetW, targetH};
+    SDL_RenderSetClipRect(gRenderer, nullptr);
+    SDL_SetRenderDrawBlendMode(gRenderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(gRenderer, 0, 0, 0, 255);
+    SDL_RenderFillRect(gRenderer, &all);
+    MarkFrameCopied(image, frame);
+    ApplyClip();
+    return true;
+}
+
+void DrawIntoBackBuffer() {
+    if (!intoImage) return;
+    intoImage = false;
+    if (gRenderer) {
+        SDL_SetRenderTarget(gRenderer, gBackBuffer);
+        SDL_RenderSetViewport(gRenderer, nullptr);
+    }
     ApplyClip();
 }
 
@@ -122,13 +204,38 @@ static int WholeScale(float s) {
     return float(k) == s ? k : 0;
 }
 
+// A tile under the mask blend, piece by piece (see ImagePiece): the opaque
+// ones copied, the others blended, each cut to what shows as a whole tile is.
+static void DrawPieces(const ImageTile &t, const ImagePiece *piece, int x, int y, int kx, int ky, int tkx, int left,
+                       int top, int right, int bottom) {
+    int x0 = x + t.fx * kx, y0 = y + t.fy * ky;
+    SDL_BlendMode now = SDL_BLENDMODE_INVALID;
+    for (int k = 0; k < t.pieceCount; k++) {
+        const ImagePiece &p = piece[k];
+        CopyRun cols[3], rows[3];
+        int nr = CutCopyAxis(t.ty + p.y, p.h, y0 + p.y * ky, ky, top, bottom, rows);
+        if (nr == 0) continue;
+        int nc = CutCopyAxis(t.tx + p.x * t.across, p.w * t.across, x0 + p.x * kx, tkx, left, right, cols);
+        if (nc == 0) continue;
+        SDL_BlendMode want = p.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        if (want != now) SDL_SetTextureBlendMode(t.texture, want);
+        now = want;
+        for (int r = 0; r < nr; r++)
+            for (int c = 0; c < nc; c++) {
+                SDL_Rect src = {cols[c].src, rows[r].src, cols[c].srcLen, rows[r].srcLen};
+                SDL_Rect dst = {cols[c].dst, rows[r].dst, cols[c].dstLen, rows[r].dstLen};
+                SDL_RenderCopy(gRenderer, t.texture, &src, &dst);
+            }
+    }
+}
+
 void DrawStripFrame(TImage image, int x, int y, int frame) {
     if (!gRenderer || ClipIsEmpty() || !MaskDrawsAnything()) return;
     if (frame < 0 || frame >= ImageFrameCount(image)) return;
     if (!(gScaleX > 0.0f) || !(gScaleY > 0.0f)) return;
     // What shows: the clip within the back buffer.
     int left = std::max(gClipX, 0), top = std::max(gClipY, 0);
-    int right = std::min(gClipX + gClipW, gBackWidth), bottom = std::min(gClipY + gClipH, gBackHeight);
+    int right = std::min(gClipX + gClipW, TargetWidth()), bottom = std::min(gClipY + gClipH, TargetHeight());
     if (right <= left || bottom <= top) return;
     EnsureImageTextures(image);
     const std::vector<ImageTile> *tiles = ImageTiles(image);
@@ -138,6 +245,8 @@ void DrawStripFrame(TImage image, int x, int y, int frame) {
     // renderer scales a plain copy many times faster.
     if (gBlendMode == MaskBlend && FrameIsCopied(image, frame)) blend = SDL_BLENDMODE_NONE;
     int kx = WholeScale(gScaleX), ky = WholeScale(gScaleY);
+    const std::vector<ImagePiece> *pieces = ImagePieces(image);
+    bool white = gDrawR == 255 && gDrawG == 255 && gDrawB == 255;   // no colour to mix in
     for (const ImageTile &t : *tiles) {
         if (t.frame != frame) continue;
         // A wide picture's texture pixel is half a picture pixel across: at
@@ -162,6 +271,10 @@ void DrawStripFrame(TImage image, int x, int y, int frame) {
         if (nr == 0) continue;
         SDL_SetTextureColorMod(t.texture, Uint8(gDrawR), Uint8(gDrawG), Uint8(gDrawB));
         SDL_SetTextureAlphaMod(t.texture, 255);
+        if (t.pieceCount > 0 && pieces && blend == SDL_BLENDMODE_BLEND && white) {
+            DrawPieces(t, &(*pieces)[size_t(t.firstPiece)], x, y, kx, ky, tkx, left, top, right, bottom);
+            continue;
+        }
         SDL_SetTextureBlendMode(t.texture, blend);
         for (int r = 0; r < nr; r++)
             for (int c = 0; c < nc; c++) {
@@ -190,7 +303,7 @@ static SDL_BlendMode OpaqueCopyMode() {
 }
 
 void CopyBackBufferToImage(TImage image, int x, int y, int frame) {
-    if (!gRenderer || !gBackBuffer) return;
+    if (!gRenderer || !gBackBuffer || intoImage) return;
     if (frame < 0 || frame >= ImageFrameCount(image)) return;
     EnsureImageTextures(image);
     const std::vector<ImageTile> *tiles = ImageTiles(image);

@@ -27,8 +27,9 @@ static std::vector<std::vector<uint64_t>> imgMask = {{}};   // frames * h * stri
 static std::vector<int> imgMaskStride = {0};                // words a row, with one spare
 static std::vector<std::vector<int>> imgBox = {{}};         // 4 a frame: opaque x0, y0, x1, y1
 static std::vector<std::vector<ImageTile>> imgTiles = {{}};
-static std::vector<int> imgSerial = {0};                  // renderer the textures belong to
-static std::vector<std::vector<char>> imgCopied = {{}};   // a frame holds a copy of the back buffer
+static std::vector<int> imgSerial = {0};                        // renderer the textures belong to
+static std::vector<std::vector<char>> imgCopied = {{}};         // a frame holds a copy of the back buffer
+static std::vector<std::vector<ImagePiece>> imgPieces = {{}};   // of all the tiles, ImageTile says which
 // Where a loaded picture came from, to decode it again: "" for none (its
 // pixels stay), the first cell and the transparent colour it had.
 static std::vector<std::string> imgSource = {""};
@@ -148,6 +149,7 @@ static int NewImageSlot(int w, int h, int frames, int flags, bool target) {
     imgTiles.push_back({});
     imgSerial.push_back(0);
     imgCopied.push_back(std::vector<char>(size_t(frames), 0));
+    imgPieces.push_back({});
     imgSource.push_back("");
     imgSourceFirst.push_back(0);
     imgSourceKey.push_back(0);
@@ -396,6 +398,76 @@ static void DropTextures(int i) {
         if (gRenderer && imgSerial[size_t(i)] == gRendererSerial) SDL_DestroyTexture(t.texture);
     }
     imgTiles[size_t(i)].clear();
+    imgPieces[size_t(i)].clear();
+}
+
+// Pieces are cut in bands of this many rows, and only from tiles of at least
+// this many pixels: a small sprite is drawn faster in one blended copy than
+// in several.
+enum { kPieceBand = 8, kPieceMinPixels = 32 * 32 };
+
+// Cuts a tile's pixels into pieces: in each band of rows, the columns whose
+// pixels are all opaque, all clear or mixed, in runs. A short opaque run, or
+// a short clear one between others, is blended with its neighbours: there a
+// draw of its own would cost more than it saves. A band cut as the one above
+// it lengthens that band's pieces.
+static void CutPieces(size_t i, ImageTile &tile) {
+    std::vector<ImagePiece> &out = imgPieces[i];
+    tile.firstPiece = int(out.size());
+    size_t pitch = size_t(imgPixPitch[i]);
+    const uint32_t *px = FramePixels(i, tile.frame) + size_t(tile.fy) * pitch + size_t(tile.fx);
+    std::vector<int> kind(size_t(tile.w));   // 0 clear, 1 mixed, 2 opaque
+    struct Run {
+        int x0, x1, kind;
+    };
+    std::vector<Run> runs;
+    size_t prevCount = 0;
+    for (int y0 = 0; y0 < tile.h; y0 += kPieceBand) {
+        int y1 = std::min(tile.h, y0 + kPieceBand);
+        for (int x = 0; x < tile.w; x++) {
+            bool all = true, none = true;
+            for (int y = y0; y < y1; y++) {
+                uint32_t a = px[size_t(y) * pitch + size_t(x)] >> 24;
+                all = all && a == 255;
+                none = none && a == 0;
+            }
+            kind[size_t(x)] = all ? 2 : none ? 0 : 1;
+        }
+        runs.clear();
+        for (int x = 0; x < tile.w;) {
+            int e = x;
+            while (e < tile.w && kind[size_t(e)] == kind[size_t(x)]) e++;
+            runs.push_back({x, e, kind[size_t(x)]});
+            x = e;
+        }
+        for (size_t r = 0; r < runs.size(); r++) {
+            int len = runs[r].x1 - runs[r].x0;
+            bool inside = r > 0 && r + 1 < runs.size();
+            if ((runs[r].kind == 2 && len < 16) || (runs[r].kind == 0 && inside && len < 8)) runs[r].kind = 1;
+        }
+        std::vector<ImagePiece> band;
+        for (const Run &r : runs) {
+            if (r.kind == 0) continue;
+            bool opaque = r.kind == 2;
+            if (!band.empty() && !band.back().opaque && !opaque && band.back().x + band.back().w == r.x0)
+                band.back().w = r.x1 - band.back().x;
+            else
+                band.push_back({r.x0, y0, r.x1 - r.x0, y1 - y0, opaque});
+        }
+        // The band above: its pieces are the last prevCount ones.
+        bool same = y0 > 0 && band.size() == prevCount;
+        for (size_t k = 0; k < band.size() && same; k++) {
+            const ImagePiece &p = out[out.size() - prevCount + k];
+            same = p.x == band[k].x && p.w == band[k].w && p.opaque == band[k].opaque && p.y + p.h == y0;
+        }
+        if (same) {
+            for (size_t k = 0; k < band.size(); k++) out[out.size() - prevCount + k].h += y1 - y0;
+        } else {
+            out.insert(out.end(), band.begin(), band.end());
+            prevCount = band.size();
+        }
+    }
+    tile.pieceCount = int(out.size()) - tile.firstPiece;
 }
 
 static void MakeTiles(int i, int w, int h, int n, int maxW, int maxH, bool target, std::vector<ImageTile> &tiles);
@@ -436,6 +508,7 @@ static void MakeTiles(int i, int w, int h, int n, int maxW, int maxH, bool targe
             for (int k = 0; k < inPage; k++) {
                 ImageTile tile = {t, page * perPage + k, 0, 0, w, h, (k % cols) * tw, (k / cols) * h, across};
                 UploadPiece(t, int(i), tile);
+                if (!target && w * h >= kPieceMinPixels) CutPieces(size_t(i), tile);
                 tiles.push_back(tile);
             }
         }
@@ -451,6 +524,7 @@ static void MakeTiles(int i, int w, int h, int n, int maxW, int maxH, bool targe
                 if (!t) continue;
                 ImageTile tile = {t, f, fx, fy, pw, ph, 0, 0, across};
                 UploadPiece(t, int(i), tile);
+                if (!target && pw * ph >= kPieceMinPixels) CutPieces(size_t(i), tile);
                 tiles.push_back(tile);
             }
         }
@@ -471,6 +545,11 @@ void MarkFrameCopied(TImage image, int frame) {
 bool FrameIsCopied(TImage image, int frame) {
     return ValidImage(image) && frame >= 0 && frame < imgFrames[size_t(image)] &&
            imgCopied[size_t(image)][size_t(frame)] != 0;
+}
+
+const std::vector<ImagePiece> *ImagePieces(TImage image) {
+    if (!ValidImage(image)) return nullptr;
+    return &imgPieces[size_t(image)];
 }
 
 const std::vector<ImageTile> *ImageTiles(TImage image) {

@@ -55,6 +55,9 @@ void HidePointer();
 void PresentFrame(int sync);
 
 void ClearFrame();
+// Clears all of the frame but the rectangle given, which the caller covers
+// with opaque pixels (the whole frame when the rectangle shows nothing of it).
+void ClearFrameAround(int x, int y, int w, int h);
 void SetClearColour(int r, int g, int b);
 void SetDrawColour(int r, int g, int b);
 void SetDrawAlpha(float a);
@@ -89,6 +92,14 @@ void PrepareImageTextures();
 // Into an image of CreateBlankImage, on the graphics side: what it copies is
 // drawn from, but not seen by ImagePixelOpaque or FramesOverlap.
 void CopyBackBufferToImage(TImage image, int x, int y, int frame);
+// Draws go into one frame of an image of CreateBlankImage, in place of the
+// back buffer, with its top-left pixel at 0, 0, until DrawIntoBackBuffer: the
+// same pixels as drawing them into the back buffer's corner and copying that
+// in, without the copy. The frame starts black. False, with the draws still
+// going to the back buffer, when the frame is not one texture to draw into;
+// the clip and the scale carry on as they were set.
+bool DrawIntoImage(TImage image, int frame);
+void DrawIntoBackBuffer();
 int ImageFrameCount(TImage image);
 int ImageFrameWidth(TImage image);
 int ImageFrameHeight(TImage image);

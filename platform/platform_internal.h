@@ -147,7 +147,18 @@ struct ImageTile {
     int fx, fy, w, h;   // the piece within the frame
     int tx, ty;         // its place in the texture
     int across;         // texture pixels to a picture pixel across: 1, or 2 for WideImageFlag
+    // A large loaded picture's tile is also cut into pieces (ImagePieces),
+    // these of them: an opaque piece is drawn as a plain copy, which puts the
+    // same pixels as the mask blend many times faster; a piece wholly clear
+    // is left out.
+    int firstPiece = 0, pieceCount = 0;
 };
+// A rectangle of a tile, in picture pixels from the tile's top-left corner.
+struct ImagePiece {
+    int x, y, w, h;
+    bool opaque;   // every pixel's alpha 255; otherwise some are clear, some not
+};
+const std::vector<ImagePiece> *ImagePieces(TImage image);
 void EnsureImageTextures(TImage image);
 const std::vector<ImageTile> *ImageTiles(TImage image);
 void ForgetAllTextures();   // the renderer went away: its textures with it

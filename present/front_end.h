@@ -38,3 +38,5 @@ void ApplyZoomKeys();
 // at the zoom with its top-left corner at x0, y0, clipped to itself. Leaves
 // the scale at 1 by 1 and the clip on the whole display.
 void ShowZoomedComposition(int image, int width, int height, int x0, int y0);
+// The same without the copy, for an image drawn into (DrawIntoImage).
+void ShowZoomedImage(int image, int width, int height, int x0, int y0);

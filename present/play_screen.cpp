@@ -159,20 +159,27 @@ void ComposePlayScreen(int frozen, int left, int top, int z) {
 
 // The rows of the view below kDrawnRows are never drawn; the view is centred as if they were.
 void DrawPlayScreen(int frozen) {
-    // Composed at zoom 1 in the corner of the back buffer, then shown with one
+    // Composed at zoom 1 into an image of the view's size, then shown with one
     // zoomed copy: the cost hardly grows with the size of the display.
     static TImage composition = 0;
     if (!composition) composition = CreateBlankImage(256, kDrawnRows, 1, DynamicImageFlag);
-    // Only the corner is blacked out here, as ClearFrame would (the game clears
-    // to black throughout); the zoomed copy clears the whole frame.
+    int left = (DisplayWidth() - 256 * zoom) / 2;
+    int top = (DisplayHeight() - 160 * zoom) / 2;
     SetClipRect(0, 0, 256, kDrawnRows);
     SetDrawScale(1, 1);
+    if (DrawIntoImage(composition, 0)) {   // it starts black
+        ComposePlayScreen(frozen, 0, 0, 1);
+        DrawIntoBackBuffer();
+        ShowZoomedImage(composition, 256, kDrawnRows, left, top);
+        return;
+    }
+    // No image to draw into: composed in the corner of the back buffer and
+    // copied. Only the corner is blacked out here, as ClearFrame would (the
+    // game clears to black throughout); the zoomed copy clears the rest.
     SetDrawColour(0, 0, 0);
     FillRectangle(0, 0, 256, kDrawnRows);
     SetDrawColour(255, 255, 255);
     ComposePlayScreen(frozen, 0, 0, 1);
-    int left = (DisplayWidth() - 256 * zoom) / 2;
-    int top = (DisplayHeight() - 160 * zoom) / 2;
     ShowZoomedComposition(composition, 256, kDrawnRows, left, top);
 }
 

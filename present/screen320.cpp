@@ -17,7 +17,12 @@ void BeginScreen320() {
 
 void ShowZoomedComposition(TImage image, int width, int height, int x0, int y0) {
     CopyBackBufferToImage(image, 0, 0, 0);
-    ClearFrame();
+    ShowZoomedImage(image, width, height, x0, y0);
+}
+
+void ShowZoomedImage(TImage image, int width, int height, int x0, int y0) {
+    // The copy is opaque: only what it leaves is cleared.
+    ClearFrameAround(x0, y0, width * zoom, height * zoom);
     SetDrawScale(float(zoom), float(zoom));
     SetClipRect(x0, y0, width * zoom, height * zoom);
     DrawStripFrame(image, x0, y0, 0);

@@ -1,7 +1,8 @@
 // A picture cut by the clip or by the edge of the back buffer: every pixel
 // that shows must be the picture's own pixel under it, worked out from the
 // picture's pattern and the scale, whether the picture is one texture or
-// tiles of a small texture size.
+// tiles of a small texture size, and whether it is drawn in one copy or, a
+// large one, piece by piece.
 #include <gtest/gtest.h>
 
 #include "platform/platform.h"
@@ -9,23 +10,33 @@
 
 namespace {
 
-const int kW = 7, kH = 5;                // the picture
 const uint32_t kBackground = 0x203040;   // the clear colour, compared without alpha
-
-// Every pixel a colour of its own, so that a shift by one shows; with the
-// mask, the transparent colour in a few places.
-std::vector<uint32_t> Pattern(bool masked) {
-    std::vector<uint32_t> px;
-    for (int y = 0; y < kH; y++)
-        for (int x = 0; x < kW; x++)
-            px.push_back(masked && (x + 2 * y) % 5 == 0 ? Rgb(255, 0, 255) : Rgb(30 * x + 10, 40 * y + 20, 200));
-    return px;
-}
 
 // Copied: a frame grabbed from the back buffer, as the zoomed screens are.
 // Wide: masked, its textures holding each pixel twice across, as the CPC
-// look's pictures are.
-enum Kind { Masked, Copied, Wide };
+// look's pictures are. Large, LargeWide: as Masked and Wide, a picture large
+// enough to be drawn in pieces, with a wholly opaque part, a wholly clear
+// part and a mixed one, in bands that end inside the picture and at its foot.
+enum Kind { Masked, Copied, Wide, Large, LargeWide };
+
+bool IsLarge(int kind) { return kind == Large || kind == LargeWide; }
+int PictureWidth(int kind) { return IsLarge(kind) ? 60 : 7; }
+int PictureHeight(int kind) { return IsLarge(kind) ? 37 : 5; }
+
+// Every pixel a colour of its own, so that a shift by one shows; with the
+// mask, the transparent colour in a few places (in a large picture, none in
+// its top-left block, all of its top-right block, and a few in the rest).
+std::vector<uint32_t> Pattern(int kind, bool masked) {
+    std::vector<uint32_t> px;
+    int w = PictureWidth(kind), h = PictureHeight(kind);
+    for (int y = 0; y < h; y++)
+        for (int x = 0; x < w; x++) {
+            bool clear = (x + 2 * y) % 5 == 0;
+            if (IsLarge(kind) && y < 17) clear = x >= 40 || (x >= 20 && clear);
+            px.push_back(masked && clear ? Rgb(255, 0, 255) : Rgb(4 * x + 10, 6 * y + 20, 200));
+        }
+    return px;
+}
 
 struct Case {
     const char *name;
@@ -65,6 +76,13 @@ const Case kCases[] = {
     {"wide 1x1, an odd scale across", Wide, 1, 1, 30, 20, 0, 0, 0, 0, 0},
     {"wide 3x1, an odd scale across", Wide, 3, 1, 30, 20, 0, 0, 0, 0, 0},
     {"wide 5x5, an odd scale across", Wide, 5, 5, 30, 20, 0, 0, 0, 0, 0},
+    {"large 1x1 whole", Large, 1, 1, 30, 20, 0, 0, 0, 0, 0},
+    {"large 2x1 cut mid-pixel at both sides and the top by the clip", Large, 2, 1, 11, 10, 14, 13, 97, 200, 0},
+    {"large 3x3 cut at the left and bottom by the buffer", Large, 3, 3, -7, 95, 0, 0, 0, 0, 0},
+    {"large 1x1 in tiles", Large, 1, 1, 30, 20, 0, 0, 0, 0, 40},
+    {"large wide 2x1 whole", LargeWide, 2, 1, 30, 20, 0, 0, 0, 0, 0},
+    {"large wide 4x2 cut mid-pixel by the clip", LargeWide, 4, 2, 10, 10, 23, 27, 150, 45, 0},
+    {"large wide 3x1, an odd scale across", LargeWide, 3, 1, 30, 20, 0, 0, 0, 0, 0},
 };
 // clang-format on
 
@@ -75,11 +93,13 @@ std::vector<uint32_t> DrawCase(const Case &c, int *w) {
     SetClearColour(0x20, 0x30, 0x40);
     ClearFrame();
     TImage img = 0;
+    int kW = PictureWidth(c.kind), kH = PictureHeight(c.kind);
     if (c.kind != Copied) {
-        img = TestImageFromPixels(Pattern(true), kW, kH, kW, kH, 1,
-                                  c.kind == Wide ? MaskedImageFlag | WideImageFlag : MaskedImageFlag);
+        bool wide = c.kind == Wide || c.kind == LargeWide;
+        img = TestImageFromPixels(Pattern(c.kind, true), kW, kH, kW, kH, 1,
+                                  wide ? MaskedImageFlag | WideImageFlag : MaskedImageFlag);
     } else {
-        TImage source = TestImageFromPixels(Pattern(false), kW, kH, kW, kH, 1, 0);
+        TImage source = TestImageFromPixels(Pattern(c.kind, false), kW, kH, kW, kH, 1, 0);
         DrawStripFrame(source, 0, 0, 0);
         img = CreateBlankImage(kW, kH, 1, DynamicImageFlag);
         CopyBackBufferToImage(img, 0, 0, 0);
@@ -106,8 +126,12 @@ uint32_t ExpectedPixel(const Case &c, int x, int y) {
     }
     if (x < cx0 || x >= cx1 || y < cy0 || y >= cy1 || x < c.x || y < c.y) return kBackground;
     int px = (x - c.x) / c.sx, py = (y - c.y) / c.sy;
+    int kW = PictureWidth(c.kind), kH = PictureHeight(c.kind);
     if (px >= kW || py >= kH) return kBackground;
-    uint32_t colour = Pattern(c.kind != Copied)[size_t(py * kW + px)] & 0xFFFFFF;
+    static std::vector<uint32_t> pattern[2][5];   // by copied and kind: worked out once
+    std::vector<uint32_t> &p = pattern[c.kind == Copied][c.kind];
+    if (p.empty()) p = Pattern(c.kind, c.kind != Copied);
+    uint32_t colour = p[size_t(py * kW + px)] & 0xFFFFFF;
     return colour == 0xFF00FF ? kBackground : colour;
 }
 
@@ -142,10 +166,10 @@ TEST(PlatformDrawClip, ACutPictureShowsExactlyThePixelsOfThePattern) {
 TEST(PlatformDrawClip, AWidePictureShowsThePixelsOfAPlainOne) {
     SetTransparentColour(255, 0, 255);
     for (const Case &c : kCases) {
-        if (c.kind != Wide) continue;
+        if (c.kind != Wide && c.kind != LargeWide) continue;
         SCOPED_TRACE(c.name);
         Case plainCase = c;
-        plainCase.kind = Masked;
+        plainCase.kind = c.kind == Wide ? Masked : Large;
         int w = 0;
         std::vector<uint32_t> wide = DrawCase(c, &w);
         std::vector<uint32_t> plain = DrawCase(plainCase, &w);

@@ -1,6 +1,6 @@
 // Drawing on the test platform's software renderer: small goldens of the back
 // buffer for the mask, the tint, the scale per axis, the clip, the shade, the
-// back-buffer copy and big pictures cut into tiles.
+// back-buffer copy, the drawing into a frame and big pictures cut into tiles.
 #include <gtest/gtest.h>
 
 #include "platform/platform.h"
@@ -150,6 +150,40 @@ TEST_F(PlatformDraw, BackBufferCopiesAreOpaqueIgnoreScaleAndClipAndAreBlackOutsi
     DrawStripFrame(grab, 0, 0, 2);
     DrawStripFrame(0, 0, 0, 0);
     EXPECT_EQ(Screen()[0], "RGBBBBBB");
+}
+
+// Drawn into a frame, a picture lands there as it would in the back
+// buffer's corner: black where nothing is drawn, cut at the frame's edge and
+// by the clip, the other frames and the back buffer untouched; ClearFrame
+// there clears the frame only. Then ClearFrameAround leaves a rectangle.
+TEST_F(PlatformDraw, DrawingIntoAFrameAndClearingAroundARectangle) {
+    TImage pattern = Image({"RGB", "WMW"});   // masked: the magenta is left out
+    TImage into = CreateBlankImage(3, 2, 2, DynamicImageFlag);
+    ASSERT_TRUE(DrawIntoImage(into, 1));
+    EXPECT_FALSE(DrawIntoImage(into, 0)) << "one frame at a time";
+    SetClipRect(0, 0, 3, 2);
+    DrawStripFrame(pattern, 1, 0, 0);   // the right column falls outside the frame
+    DrawIntoBackBuffer();
+    ASSERT_TRUE(DrawIntoImage(into, 0));
+    SetClearColour(0, 0, 255);
+    ClearFrame();
+    SetClipRect(0, 0, 2, 1);
+    DrawStripFrame(pattern, 0, 0, 0);
+    DrawIntoBackBuffer();
+    EXPECT_EQ(Screen(), Rows({"........", "........", "........", "........", "........", "........"}));
+    SetClipRect(0, 0, 8, 6);
+    SetClearColour(0, 255, 0);
+    ClearFrame();
+    DrawStripFrame(into, 0, 0, 0);
+    DrawStripFrame(into, 4, 3, 1);
+    EXPECT_EQ(Screen(), Rows({"RGBGGGGG", "BBBGGGGG", "GGGGGGGG", "GGGG.RGG", "GGGG.W.G", "GGGGGGGG"}));
+    SetClearColour(255, 0, 0);
+    ClearFrameAround(2, 1, 3, 2);
+    EXPECT_EQ(Screen(), Rows({"RRRRRRRR", "RRBGGRRR", "RRGGGRRR", "RRRRRRRR", "RRRRRRRR", "RRRRRRRR"}));
+    ClearFrameAround(20, 1, 3, 2);   // nothing of it shows: all is cleared
+    EXPECT_EQ(Screen()[1], "RRRRRRRR");
+    // A loaded picture is no frame to draw into.
+    EXPECT_FALSE(DrawIntoImage(pattern, 0));
 }
 
 TEST_F(PlatformDraw, PicturesLargerThanATextureAreCutIntoTiles) {

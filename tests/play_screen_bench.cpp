@@ -98,6 +98,39 @@ BENCHMARK(BM_DrawPlayScreen)
     ->Args({1920, 1080, 1})
     ->Unit(benchmark::kMillisecond);
 
+// The floor of a play frame: the least any frame of a 320x200 game shown
+// zoomed costs on the same renderer - the back buffer cleared, one zoomed
+// plain copy of an opaque 320x200 picture (at the zoom the play screen takes
+// for the display) and the back buffer's way to the screen. BM_DrawPlayScreen
+// at the same arguments over this is the play frame's cost above the floor.
+static void BM_PlayFrameFloor(benchmark::State &state) {
+    LoadOnce();
+    int width = int(state.range(0)), height = int(state.range(1));
+    CloseDisplay();
+    OpenDisplay(width, height, 0, 60);
+    int z = ZoomForDisplay(width, height);
+    // An opaque picture: a level's scenery put into the 320x200 image.
+    ClearFrame();
+    SetClipRect(0, 0, 320, 200);
+    SetDrawScale(2, 1);
+    DrawStripFrame(imgLevel[0], 0, 0, 0);
+    SetDrawScale(1, 1);
+    CopyBackBufferToImage(imgScreen320, 0, 0, 0);
+    auto frame = [&] {
+        ClearFrame();
+        SetDrawScale(float(z), float(z));
+        SetClipRect(0, 0, width, height);
+        DrawStripFrame(imgScreen320, (width - 320 * z) / 2, (height - 200 * z) / 2, 0);
+        SetDrawScale(1, 1);
+        PresentFrame(0);
+    };
+    frame();
+    for (auto _ : state) frame();
+    state.SetLabel("floor, software renderer");
+    CloseDisplay();
+}
+BENCHMARK(BM_PlayFrameFloor)->Args({640, 480})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
+
 // A zoom larger than the display's own: the view is cut at the top and the bottom.
 static void BM_DrawPlayScreenCut(benchmark::State &state) {
     DrawPlayFrames(state, int(state.range(0)), int(state.range(1)), int(state.range(2)), int(state.range(3)));
