@@ -2,11 +2,13 @@
 #include "platform/platform_internal.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <ctime>
 
 static int presentCount = 0;
 
 static int vsyncState = -1;    // what the renderer was last told
-static uint64_t holdDue = 0;   // performance-counter time the 60 Hz hold runs to
+static uint64_t holdDue = 0;   // monotonic-clock time (ns) the 60 Hz hold runs to
 static uint32_t paceDue = 0;   // the -1 pacing's due time, milliseconds
 static int paceCarry = 0;      // sixtieths of a millisecond carried
 static bool paceStarted = false;
@@ -25,25 +27,27 @@ static void WaitTestVerticalBlank() {
     AdvanceVirtualClock(uint32_t(at - now));
 }
 
+static uint64_t MonotonicNanoseconds() {
+    timespec t;
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return uint64_t(t.tv_sec) * 1000000000u + uint64_t(t.tv_nsec);
+}
+
 // After a present that should have waited for the vertical blank: when it came
 // back early (no vsync, a compositor, a fast display) the frame is held so that
-// frames never come faster than 60 a second.
+// frames never come faster than 60 a second. One sleep to the frame's due time
+// on the monotonic clock: the kernel wakes the game at most a moment late, and
+// the hold costs no CPU.
 static void HoldToSixtyHertz() {
-    uint64_t freq = SDL_GetPerformanceFrequency();
-    uint64_t frame = freq / 60;
-    uint64_t slack = freq * 3 / 2000;   // 1.5 ms
-    uint64_t now = SDL_GetPerformanceCounter();
+    const uint64_t frame = 1000000000u / 60;
+    const uint64_t slack = 1500000;   // 1.5 ms
+    uint64_t now = MonotonicNanoseconds();
     if (holdDue == 0 || now + slack >= holdDue) {
         holdDue = now + frame;   // the present blocked (or we are late): follow it
         return;
     }
-    while (now < holdDue) {
-        uint64_t left = (holdDue - now) * 1000 / freq;
-        if (left > 1)
-            SDL_Delay(uint32_t(left - 1));
-        else
-            SDL_Delay(0);
-        now = SDL_GetPerformanceCounter();
+    timespec due = {time_t(holdDue / 1000000000u), long(holdDue % 1000000000u)};
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &due, nullptr) == EINTR) {
     }
     holdDue += frame;
 }

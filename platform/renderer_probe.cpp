@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/prctl.h>
@@ -36,6 +37,23 @@ static bool OpenGlIsEmulated(SDL_Renderer *renderer) {
 // ('a' accelerated, 's' emulated, 'n' neither). A display that takes the
 // connection and never answers (a frozen server, a hung remote display)
 // holds the child, not the game, which gives up on it after a while.
+// The probe's first connection, made with the X library alone when DISPLAY
+// names an X server (and no other video driver is asked for): 1 the server
+// answered, 0 it could not be reached, -1 not tried this way.
+static int ConnectToXServer() {
+    const char *display = SDL_getenv("DISPLAY");
+    const char *asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (!display || !*display || (asked && SDL_strcmp(asked, "x11") != 0)) return -1;
+    void *x11 = dlopen("libX11.so.6", RTLD_LAZY);
+    if (!x11) return -1;
+    auto openDisplay = reinterpret_cast<void *(*)(const char *)>(dlsym(x11, "XOpenDisplay"));
+    if (!openDisplay) return -1;
+    // Kept open to the child's end: closed and made again at once, SDL's
+    // own connection after it now and then failed, leaving SDL to fall back
+    // to a display that shows nothing.
+    return openDisplay(nullptr) ? 1 : 0;
+}
+
 static pid_t probePid = -1;
 static int probeFd = -1;
 static int probeAnswer = ProbeNone;
@@ -64,13 +82,18 @@ void StartRendererProbe() {
             dup2(quiet, 1);
             dup2(quiet, 2);
         }
-        bool connected = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        // On X the connection is said as soon as the server has answered
+        // it, so that the game's own video start runs beside the judging of
+        // the renderer; elsewhere once SDL's video has come up.
+        int bare = ConnectToXServer();
+        bool connected = bare >= 0 ? bare == 1 : SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
         char said = connected ? 'c' : 'x';
         if (write(fds[1], &said, 1) != 1) _exit(1);
         // A renderer asked for by name is kept whatever it is: nothing to find out.
         char answer = 'n';
         const char *asked = SDL_getenv("SDL_VIDEODRIVER");
-        if (connected && !SDL_getenv("SDL_RENDER_DRIVER") && !DisplayIsStandIn(SDL_GetCurrentVideoDriver(), asked)) {
+        if (connected && !SDL_getenv("SDL_RENDER_DRIVER") && (bare < 0 || SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) &&
+            !DisplayIsStandIn(SDL_GetCurrentVideoDriver(), asked)) {
             SDL_Window *w = SDL_CreateWindow("", 0, 0, 64, 64, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
             SDL_Renderer *r = w ? SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED) : nullptr;
             if (r) answer = OpenGlIsEmulated(r) ? 's' : 'a';
