@@ -130,7 +130,7 @@ TEST_F(Wipes, RunSeventySevenFramesOfTwoRefreshesWithThePowerEffect) {
         EXPECT_GE(length, 2550u + c.blackAfter) << what;
         EXPECT_LE(length, 2585u + c.blackAfter + (c.blackAfter ? 20 : 0)) << what;
         if (c.sound) {
-            EXPECT_EQ(sfxNext, (slot + 1) % 17) << what;
+            EXPECT_EQ(sfxNext, (slot + 1) % kEffectChannels) << what;
             EXPECT_EQ(EffectOn(sfxChannels[slot]), SndPower) << what;
         } else {
             EXPECT_EQ(sfxNext, slot) << what;
