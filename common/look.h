@@ -3,17 +3,17 @@
 // tunes, the effects, the scenery, the sprites and the status bars.
 #pragma once
 
-// The tints of ZX3, by zxTint: each name is drawn in its colour on the menu,
-// and the same colour tints the play field (WHITE leaves it as it is).
+extern int lookZX;      // 0 CPC, 1 ZX
+extern int zxVariant;   // 0..2 (ZX1, ZX2, ZX3)
+extern int zxTint;      // 0..6 BLUE RED PURPLE GREEN CYAN YELLOW WHITE
+extern int zxMusic, zxSfx, zxBackdrop, zxSprites, zxHud;
+
+// The tints of ZX3, by zxTint (their names and colours are the front end's).
 inline constexpr int kTintCount = 7;
 inline constexpr int kTintYellow = 5;   // the tint the game starts with, and every return to CPC
 inline constexpr int kTintWhite = 6;
-inline constexpr const char *kTintNames[kTintCount] = {"BLUE", "RED", "PURPLE", "GREEN", "CYAN", "YELLOW", "WHITE"};
-// clang-format off
-inline constexpr int kTintColours[kTintCount][3] = {
-    {0, 0, 255}, {255, 0, 0}, {255, 0, 255}, {0, 255, 0}, {0, 255, 255}, {255, 255, 0}, {255, 255, 255},
-};
-// clang-format on
+// The key that steps the tint, on the title menu and in play.
+inline constexpr int kTintKey = '6';
 
 // All five look flags follow one look: 1 (or any non-zero) the ZX look, 0 CPC.
 void SetLookFlags(int zx);

@@ -3,22 +3,20 @@
 
 #include <string>
 
+#include "common/look.h"   // the look, which the settings file keeps
+
 // DisplaySettings
 extern int windowWidth, windowHeight;
 extern int fullScreenWidth, fullScreenHeight;
-extern int zoom;        // 1..10
-extern int flipMode;    // 1 wait for the vertical blank, -1 paced
-extern int lookZX;      // 0 CPC, 1 ZX
-extern int zxVariant;   // 0..2 (ZX1, ZX2, ZX3)
-extern int zxTint;      // 0..6 BLUE RED PURPLE GREEN CYAN YELLOW WHITE
-extern int zxMusic, zxSfx, zxBackdrop, zxSprites, zxHud;
+extern int zoom;       // 1..10
+extern int flipMode;   // 1 wait for the vertical blank, -1 paced
 
 // ControlSettings
 enum ControlScheme { KeysQaop = 0, KeysCursor = 1, Joystick = 2, DemoPlayback = 3 };
 extern int controlScheme[2];
 extern int joyPort[2];
 extern int savedControlScheme;
-extern int joyCount;
+extern int joyCount;   // the joysticks found at start-up, whose ports the controls page steps through
 
 // The settings file, beside the program.
 inline constexpr const char *kConfigFileName = "config.txt";

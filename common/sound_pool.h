@@ -32,10 +32,11 @@ extern int sfxNext;
 extern TChannel musicChannel;
 extern TChannel voiceChannel;
 
-// Step 1.3 of the first assets: the music and voice channels, then the effect channels.
+// Acquires the music and voice channels, then the effect channels. Start-up
+// makes the pool with its first pictures, before any sound plays.
 void CreateChannelPool();
 // The play simulation's effects: obeys the sound option, silent in the demo,
-// only on an idle channel (the hit sounds only on slot 16).
+// only on an idle channel (the hit sounds only on the last effect channel).
 void PlayGameSound(int id);
 // The menus' and transitions' effects: the next channel in turn, whatever it is doing.
 void PlayUiSound(int id);

@@ -11,7 +11,7 @@ static int typedHead = 0, typedCount = 0;
 // Ports are handed out in the order the sticks are found and keep their
 // number: a stick pulled out leaves its port empty (reading as released) until
 // a stick is plugged in again, which takes the first empty port.
-static int joyCount = 0;            // ports handed out
+static int portsHandedOut = 0;      // ports handed out, empty ones among them
 static bool joyPresent[MaxPorts];   // a stick is in the port
 static SDL_Joystick *joyDevice[MaxPorts];
 static SDL_JoystickID joyId[MaxPorts];
@@ -185,16 +185,16 @@ static void ReleasePort(int port) {
 }
 
 static int PortOfInstance(SDL_JoystickID id) {
-    for (int p = 0; p < joyCount; p++)
+    for (int p = 0; p < portsHandedOut; p++)
         if (joyPresent[p] && joyId[p] == id) return p;
     return -1;
 }
 
 // The port a stick plugged in now takes: the first empty one, else a new one; -1 when all are taken.
 static int PortForNewStick() {
-    for (int p = 0; p < joyCount; p++)
+    for (int p = 0; p < portsHandedOut; p++)
         if (!joyPresent[p]) return p;
-    return joyCount < MaxPorts ? joyCount++ : -1;
+    return portsHandedOut < MaxPorts ? portsHandedOut++ : -1;
 }
 
 // Opens the stick SDL knows by that device index, unless it already has a port.
@@ -204,7 +204,7 @@ static void StickPluggedIn(int deviceIndex) {
     if (port < 0) return;
     SDL_Joystick *j = SDL_JoystickOpen(deviceIndex);
     if (!j) {
-        if (port == joyCount - 1) joyCount--;
+        if (port == portsHandedOut - 1) portsHandedOut--;
         return;
     }
     ReleasePort(port);
@@ -231,7 +231,7 @@ static void ForgetAllPorts() {
         joyPresent[p] = false;
         ReleasePort(p);
     }
-    joyCount = 0;
+    portsHandedOut = 0;
 }
 
 // A stick of the test platform, plugged in: it takes a port as a real one does.
@@ -282,29 +282,29 @@ void HandleJoystickEvent(const SDL_Event &ev) {
     }
 }
 
-int CountJoysticks() { return joyCount; }
+int CountJoysticks() { return portsHandedOut; }
 
 float ReadJoyAxisX(int port) {
     RefreshPlatformEvents();
-    if (port < 0 || port >= joyCount) return 0.0f;
+    if (port < 0 || port >= portsHandedOut) return 0.0f;
     return joyAxisX[port];
 }
 
 float ReadJoyAxisY(int port) {
     RefreshPlatformEvents();
-    if (port < 0 || port >= joyCount) return 0.0f;
+    if (port < 0 || port >= portsHandedOut) return 0.0f;
     return joyAxisY[port];
 }
 
 int IsJoyButtonHeld(int button, int port) {
     RefreshPlatformEvents();
-    if (port < 0 || port >= joyCount || button < 0 || button >= MaxButtons) return 0;
+    if (port < 0 || port >= portsHandedOut || button < 0 || button >= MaxButtons) return 0;
     return joyHeld[port][button] ? 1 : 0;
 }
 
 int TakeJoyButtonPresses(int button, int port) {
     RefreshPlatformEvents();
-    if (port < 0 || port >= joyCount || button < 0 || button >= MaxButtons) return 0;
+    if (port < 0 || port >= portsHandedOut || button < 0 || button >= MaxButtons) return 0;
     int n = joyPresses[port][button];
     joyPresses[port][button] = 0;
     return n;
@@ -339,7 +339,7 @@ void TestAddJoystick() {
 }
 
 void TestUnplugJoystick(int port) {
-    if (port < 0 || port >= joyCount || !joyPresent[port]) return;
+    if (port < 0 || port >= portsHandedOut || !joyPresent[port]) return;
     SDL_Event ev;
     SDL_zero(ev);
     ev.type = SDL_JOYDEVICEREMOVED;

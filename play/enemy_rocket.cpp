@@ -4,14 +4,15 @@
 #include "play/enemies.h"
 #include "play/enemy_walker.h"
 #include "play/play_tables.h"
-#include "play/shots.h"
 
 static constexpr int32_t kLaunchRange[2] = {35, 45};
 static constexpr int32_t kLaunchAbove = 35;   // enemyY at least heroY - 35
 static constexpr int32_t kLaunchBelow = 4;    // enemyY at most heroY + 4
-static constexpr int32_t kRocketTime = 10;
-static constexpr int32_t kLaunchingSteps = 80;
-static constexpr int32_t kLaunchFrame = 7;
+// The launch: frame 7, the rocket in its tenth step, eighty steps.
+// clang-format off
+static constexpr WalkerAttack kLaunch = {.leftFrame = 7, .flickers = false, .shotStep = 10, .shotKind = Shell,
+                                         .shotLeftX = 9, .shotRightX = 40, .shotY = 16, .steps = 80};
+// clang-format on
 
 // The launch check of walking; `ahead` is -1 walking left, +1 walking right.
 static void LaunchCheck(int slot, int32_t ahead) {
@@ -49,22 +50,7 @@ void UpdateRocketMan(int slot) {
     targetPlayer = ChooseWalkerTarget(slot);
 
     RunWalkerWalking(slot, LaunchCheck, StartLaunch);
-    if (enemyState[slot] == WfAttack) {
-        enemyFrame[slot] = FacingFrame(slot, kLaunchFrame);
-        enemyTimer[slot]++;
-        if (enemyTimer[slot] == kRocketTime) {
-            if (enemyDir[slot] == 0)
-                SpawnShot(enemyX[slot] + 9, enemyY[slot] + 16, Shell, slot + 2, 1);
-            else
-                SpawnShot(enemyX[slot] + 40, enemyY[slot] + 16, Shell, slot + 2, 5);
-        }
-        if (enemyTimer[slot] > kLaunchingSteps) {
-            if (targetX < WalkerCentre(slot))
-                StartWalkingRight(slot);
-            else
-                StartWalkingLeft(slot);
-        }
-    }
+    RunWalkerAttack(slot, kLaunch);
     if (enemyState[slot] == WfKilled) EnterWalkerDying(slot);
     RunWalkerDying(slot, DropCannonAmmo);
     TurnAtWallsWalkingLeft(slot);

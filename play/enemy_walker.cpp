@@ -5,9 +5,11 @@
 #include <cstdlib>
 
 #include "common/game_state.h"
+#include "common/random.h"
 #include "common/settings.h"
 #include "play/enemies.h"
 #include "play/play_tables.h"
+#include "play/shots.h"
 
 // Scroll margins of the waking rule on the scrolling levels.
 static constexpr int32_t kWakeMarginFacingLeft = 128;
@@ -109,13 +111,12 @@ void WakeWalkerFamily(int slot) {
 
 int ChooseWalkerTarget(int slot) {
     int target = heroState[0] == OutOfPlay ? 1 : 0;
-    targetX = heroX[target] + 8;
     if (heroState[0] > 0 && heroState[1] > 0) {
-        targetDist0 = std::abs(WalkerCentre(slot) - (heroX[0] + 8));
-        targetDist1 = std::abs(WalkerCentre(slot) - (heroX[1] + 8));
+        targetDist0 = std::abs(WalkerCentre(slot) - HeroCentre(0));
+        targetDist1 = std::abs(WalkerCentre(slot) - HeroCentre(1));
         target = targetDist1 < targetDist0 ? 1 : 0;
-        targetX = heroX[target] + 8;
     }
+    targetX = HeroCentre(target);
     return target;
 }
 
@@ -188,6 +189,24 @@ void RunWalkerWalking(int slot, WalkerCheck attackCheck, WalkerAct longWalkAhead
     }
 }
 
+void RunWalkerAttack(int slot, const WalkerAttack &attack) {
+    if (enemyState[slot] != WfAttack) return;
+    enemyFrame[slot] = FacingFrame(slot, attack.leftFrame + (attack.flickers ? RandomInRange(0, 1) : 0));
+    enemyTimer[slot]++;
+    if (enemyTimer[slot] == attack.shotStep) {
+        if (enemyDir[slot] == 0)
+            SpawnShot(enemyX[slot] + attack.shotLeftX, enemyY[slot] + attack.shotY, attack.shotKind, slot + 2, 1);
+        else
+            SpawnShot(enemyX[slot] + attack.shotRightX, enemyY[slot] + attack.shotY, attack.shotKind, slot + 2, 5);
+    }
+    if (enemyTimer[slot] > attack.steps) {
+        if (targetX < WalkerCentre(slot))
+            StartWalkingRight(slot);
+        else
+            StartWalkingLeft(slot);
+    }
+}
+
 int32_t FacingFrame(int slot, int32_t leftFrame) {
     return enemyDir[slot] == 1 ? leftFrame + kFacingRightFrames : leftFrame;
 }
@@ -230,6 +249,7 @@ void TurnAtWallsWalkingRight(int slot) {
 }
 
 void TurnLeapAtWalls(int slot) {
+    // Level 1's walkway walls turn walkers only, never a leap.
     if (enemyState[slot] != WfAttack || levelIndex == 0) return;
     // The walls of walking left hold a leap facing left, then those of
     // walking right one facing right.
@@ -237,7 +257,7 @@ void TurnLeapAtWalls(int slot) {
         int32_t walking = facing == 0 ? WfWalkLeft : WfWalkRight;
         for (const TurningWall &wall : kTurningWalls) {
             if (wall.walking != walking || enemyDir[slot] != facing || !WallHolds(wall, slot)) continue;
-            enemyX[slot] = wall.newX;
+            if (wall.newX != kKeepX) enemyX[slot] = wall.newX;
             enemyDir[slot] = 1 - facing;
         }
     }

@@ -14,6 +14,8 @@ inline constexpr int32_t kFacingRightFrames = 16;
 
 // The enemy's centre line.
 inline int32_t WalkerCentre(int slot) { return enemyX[slot] + 25; }
+// A hero's centre line, the x an enemy makes for.
+inline int32_t HeroCentre(int player) { return heroX[player] + 8; }
 
 // Wakes a dormant family enemy by the scroll (levels 1, 2, 4) or the level
 // section (levels 3, 5, 6): state 1 frame 0 facing left, state 2 frame 16
@@ -42,6 +44,23 @@ using WalkerAct = void (*)(int slot);
 // long-walk rule (a target behind turns him), the kind's check, the screen
 // limit. Turned about while walking left, he walks right in the same step.
 void RunWalkerWalking(int slot, WalkerCheck attackCheck, WalkerAct longWalkAhead);
+
+// An attack of the chainsaw man or the rocket man: the pose, one shot at a
+// fixed step of the attack, and its length.
+struct WalkerAttack {
+    int32_t leftFrame;    // the pose, facing left
+    bool flickers;        // the pose takes leftFrame or the next one at random, every step
+    int32_t shotStep;     // the shot goes at this value of the timer
+    int32_t shotKind;     // a ShotKind, fired in direction 1 facing left, 5 facing right
+    int32_t shotLeftX;    // from enemyX, facing left
+    int32_t shotRightX;   // from enemyX, facing right
+    int32_t shotY;        // from enemyY
+    int32_t steps;        // past this value of the timer he walks on, away from the target
+};
+// One step of the attack state (WfAttack; any other state is left alone):
+// the pose, the timer, the shot at its step and, once the attack is over,
+// the walk back, away from where the target stands now.
+void RunWalkerAttack(int slot, const WalkerAttack &attack);
 
 // Sets a walking state together with its direction and restarts the timer.
 void StartWalkingLeft(int slot);

@@ -5,5 +5,6 @@
 // wipe runs over a still screen. Leaves the clip on the whole display and the
 // scale at 1 by 1; the caller presents the frame.
 void DrawPlayScreen(int frozen);
-// Back to the drawing state of start-up (mask blend, white, alpha 1, scale 1, full clip).
+// Back to the drawing state of start-up (mask blend, white, alpha 1, scale 1);
+// the clip is left as it is.
 void ResetRenderState();

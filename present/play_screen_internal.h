@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/platform.h"
+#include "present/tints.h"   // the ZX3 tint, the last layer
 
 // Where the layers draw: the top-left corner of the view in pixels of the back
 // buffer and the size of a logical pixel. DrawPlayScreen composes at zoom 1

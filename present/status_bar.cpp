@@ -63,7 +63,7 @@ void DrawStatusBars(int zx) {
     DrawHudNumber(IntToText(clockMinutes), 0, DeviceX(112), DeviceY(7));
     DrawHudNumber(IntToText(clockSeconds), 1, DeviceX(128), DeviceY(7));
     DrawPlayerItems(0, 0, zx);
-    DrawHudNumber(IntToText(Clamp(heroLives[0], 0, 3)), 0, DeviceX(112), DeviceY(146));
+    DrawHudNumber(IntToText(Clamp(heroLives[0], 0, kMaxLives)), 0, DeviceX(112), DeviceY(146));
     DrawHudScore(IntToText(heroScore[0]), DeviceX(0), DeviceY(7));
     if (lastPlayer != 1) DrawHudScore(IntToText(highScore), DeviceX(218), DeviceY(7));
     DrawEnergy(0, 17, zx);

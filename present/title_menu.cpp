@@ -16,6 +16,7 @@
 #include "present/font_text.h"
 #include "present/front_end.h"
 #include "present/front_end_internal.h"
+#include "present/tints.h"
 
 int menuFrame;
 int menuPage;
@@ -94,7 +95,7 @@ static void TakeMenuKeys(int escape) {
     key[3] = TakeKeyPresses('3') == 1;
     key[4] = TakeKeyPresses('4') == 1;
     key[5] = TakeKeyPresses('5') == 1;
-    key[6] = TakeKeyPresses('6') == 1;
+    key[6] = TakeKeyPresses(kTintKey) == 1;
     int space = TakeKeyPresses(VK_SPACE) == 1;
     int offMenu[7] = {};
     for (int k = 1; k <= 6; k++) {

@@ -14,7 +14,7 @@
 #include "shell/flow_calls.h"
 #include "shell/startup.h"
 
-enum { KeyPause = 'H', KeyTintDigit = '6' };
+enum { KeyPause = 'H' };
 
 // Past this x the recorded demo has shown enough of the first level.
 static const int kDemoEndX = 1520;
@@ -65,7 +65,7 @@ void HandleHotKeys() {
     if (PressedOnce(VK_F8)) zxSfx = Toggled(zxSfx);
     if (PressedOnce(VK_F9)) keepRemains = Toggled(keepRemains);
     // F11 first; the digit 6 is read only when F11 gave no single press.
-    if (PressedOnce(VK_F11) || PressedOnce(KeyTintDigit)) StepTint();
+    if (PressedOnce(VK_F11) || PressedOnce(kTintKey)) StepTint();
     if (PressedOnce(VK_F12)) flipMode = flipMode == 1 ? -1 : 1;
 }
 

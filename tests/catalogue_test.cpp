@@ -74,10 +74,10 @@ TEST_F(Catalogue, EverySlotHoldsItsPictureWithItsFrames) {
     EXPECT_EQ(imgStills[37], 0);
     EXPECT_EQ(imgStillsZX[36], 0);
     EXPECT_EQ(imgStillsZX[37], 0);
-    for (int i = 0; i < 17; i++) EXPECT_NE(sndEffects[i], 0) << "effect " << i;
+    for (int i = 0; i < kSoundEffectCount; i++) EXPECT_NE(sndEffects[i], 0) << "effect " << i;
     for (TSound t : {sndMusicTitle, sndMusicGame, sndMusicScene, sndMusicTitleZX, sndMusicGameZX, sndMusicSceneZX})
         EXPECT_NE(t, 0);
-    for (int i = 0; i < 17; i++) EXPECT_NE(sfxChannels[i], 0) << "channel " << i;
+    for (int i = 0; i < kEffectChannels; i++) EXPECT_NE(sfxChannels[i], 0) << "channel " << i;
 }
 
 TEST_F(Catalogue, FramesAreNumberedRowByRow) {

@@ -146,17 +146,17 @@ TSound CrashTone() {
 }
 
 TEST_F(EnemyDraws, AKilledBikerCrashesWithItsSoundAndLiesFacingItsWay) {
-    TSound savedEffects[17];
-    for (int id = 0; id < 17; id++) savedEffects[id] = sndEffects[id];
+    TSound savedEffects[kSoundEffectCount];
+    for (int id = 0; id < kSoundEffectCount; id++) savedEffects[id] = sndEffects[id];
     int savedOption = soundOption, savedZxSfx = zxSfx;
     soundOption = MusicAndFx;
     zxSfx = 0;
     CreateChannelPool();
-    for (int id = 0; id < 17; id++) sndEffects[id] = id == SndPower ? CrashTone() : 0;
+    for (int id = 0; id < kSoundEffectCount; id++) sndEffects[id] = id == SndPower ? CrashTone() : 0;
     auto anySound = [] {
         bool busy = false;
-        for (int slot = 0; slot < 17; slot++) busy = busy || IsChannelBusy(sfxChannels[slot]);
-        for (int slot = 0; slot < 17; slot++) StopChannelPlayback(sfxChannels[slot]);
+        for (int slot = 0; slot < kEffectChannels; slot++) busy = busy || IsChannelBusy(sfxChannels[slot]);
+        for (int slot = 0; slot < kEffectChannels; slot++) StopChannelPlayback(sfxChannels[slot]);
         return busy;
     };
     struct Case {
@@ -180,8 +180,8 @@ TEST_F(EnemyDraws, AKilledBikerCrashesWithItsSoundAndLiesFacingItsWay) {
         EXPECT_EQ(remainsY[0], 41 + 87);
         EXPECT_EQ(enemyDir[s], c.dir);
     }
-    for (int slot = 0; slot < 17; slot++) StopChannelPlayback(sfxChannels[slot]);
-    for (int id = 0; id < 17; id++) sndEffects[id] = savedEffects[id];
+    for (int slot = 0; slot < kEffectChannels; slot++) StopChannelPlayback(sfxChannels[slot]);
+    for (int id = 0; id < kSoundEffectCount; id++) sndEffects[id] = savedEffects[id];
     soundOption = savedOption;
     zxSfx = savedZxSfx;
 }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "play/enemy_walker.h"
 #include "tests/enemy_fixture.h"
 
 namespace {
@@ -162,6 +163,32 @@ TEST_F(WalkerFamily, TurnsAtTheScreenLimitsAndAfterALongWalkLeft) {
     EXPECT_EQ(enemyTimer[left], 1);
     EXPECT_EQ(enemyState[right], WfWalkRight) << "target ahead: no long-walk turn";
     EXPECT_EQ(enemyTimer[right], 301);
+}
+
+// After a long walk only a target behind him turns a walker about; a target
+// on his centre line counts as ahead, and the rocket man launches at it.
+TEST_F(WalkerFamily, AfterALongWalkATargetOnHisCentreLineIsAhead) {
+    struct Case {
+        int32_t state, dir;
+        int32_t targetFromCentre;   // after the step's pixel of walking
+        int32_t stateAfter;
+    };
+    const Case cases[] = {
+        {WfWalkLeft, 0, 0, WfAttack},  {WfWalkLeft, 0, -1, WfAttack}, {WfWalkLeft, 0, 1, WfWalkRight},
+        {WfWalkRight, 1, 0, WfAttack}, {WfWalkRight, 1, 1, WfAttack}, {WfWalkRight, 1, -1, WfWalkLeft},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "state " << c.state << " target " << c.targetFromCentre);
+        BeginEnemyLevel(1, 1);
+        int s = Place(RocketMan, 100, 97, c.state, c.dir);
+        enemyTimer[s] = kLongWalkSteps;
+        int32_t centre = 100 + (c.state == WfWalkLeft ? -1 : 1) + 25;
+        PutHeroAt(0, centre + c.targetFromCentre - 8, 300);   // on another floor: no launch by sight
+        UpdateEnemies();
+        EXPECT_EQ(targetX, centre + c.targetFromCentre);
+        EXPECT_EQ(enemyState[s], c.stateAfter);
+        EXPECT_EQ(enemyDir[s], c.stateAfter == WfWalkRight ? 1 : c.stateAfter == WfWalkLeft ? 0 : c.dir);
+    }
 }
 
 // Two placements walk right while facing left: they walk with the right-facing

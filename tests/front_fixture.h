@@ -44,7 +44,7 @@ inline std::vector<unsigned char> ToneWav(int frames) {
 // 200 to 450 ms, each its own length, and are not looped so that a finished
 // channel shows its length.
 enum { TuneTitle, TuneTitleZX, TuneScene, TuneSceneZX, TuneGame, TuneGameZX };
-inline TSound effectSound[17];
+inline TSound effectSound[kSoundEffectCount];
 inline TSound tuneSound[6];
 
 inline TSound MakeSound(const std::string &name, int frames) {
@@ -64,7 +64,7 @@ inline void LoadFrontAssets() {
     imgLogo = LoadPicture("incbin::data/graphics/titlelogored.png");
     imgLogoZX = LoadPicture("incbin::data/graphicszx/titlelogozx.png");
     imgScanline = LoadImageStrip("incbin::data/graphics/scanline.png", 128, 1, 0, 2);
-    for (int id = 0; id < 17; id++)
+    for (int id = 0; id < kSoundEffectCount; id++)
         effectSound[id] = MakeSound("test/front_effect_" + std::to_string(id) + ".wav", (id + 1) * 441);
     for (int t = 0; t < 6; t++)
         tuneSound[t] = MakeSound("test/front_tune_" + std::to_string(t) + ".wav", 8820 + t * 2205);
@@ -74,7 +74,7 @@ inline void LoadFrontAssets() {
 inline int EffectOn(TChannel channel) {
     if (IsChannelBusy(channel)) return -1;
     int pos = TestChannelPosition(channel);
-    for (int id = 0; id < 17; id++)
+    for (int id = 0; id < kSoundEffectCount; id++)
         if (pos > 0 && pos == SoundLengthFrames(effectSound[id])) return id;
     return -1;
 }
@@ -119,7 +119,7 @@ inline bool AllBlack(const Frame &f) {
 
 class FrontFixture : public ::testing::Test {
 protected:
-    TSound savedEffects[17];
+    TSound savedEffects[kSoundEffectCount];
     TSound savedTunes[6];
     std::filesystem::path home;
 
@@ -131,7 +131,7 @@ protected:
         setenv("CYBRANT_HOME", home.c_str(), 1);   // QuitGame writes its settings file here
         OpenTestDisplay(320, 200);
         LoadFrontAssets();
-        for (int id = 0; id < 17; id++) {
+        for (int id = 0; id < kSoundEffectCount; id++) {
             savedEffects[id] = sndEffects[id];
             sndEffects[id] = effectSound[id];
         }
@@ -170,7 +170,7 @@ protected:
         screenPresentedHook = nullptr;
         onPresent = nullptr;
         TestSetEndProgramHook(nullptr);
-        for (int id = 0; id < 17; id++) sndEffects[id] = savedEffects[id];
+        for (int id = 0; id < kSoundEffectCount; id++) sndEffects[id] = savedEffects[id];
         TSound *tunes[6] = {&sndMusicTitle,   &sndMusicTitleZX, &sndMusicScene,
                             &sndMusicSceneZX, &sndMusicGame,    &sndMusicGameZX};
         for (int t = 0; t < 6; t++) *tunes[t] = savedTunes[t];

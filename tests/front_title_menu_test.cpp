@@ -103,7 +103,7 @@ TEST_F(Menu, StartKeysAndFireButtons) {
         RunTitleMenuFrame();
         EXPECT_EQ(lastPlayer, c.lastPlayerAfter) << c.keys[0];
         if (c.lastPlayerAfter >= 0) {
-            EXPECT_EQ(sfxNext, (next + int(c.keys.size())) % 17) << "one shot sound a start key";
+            EXPECT_EQ(sfxNext, (next + int(c.keys.size())) % kEffectChannels) << "one shot sound a start key";
             EXPECT_GT(TestChannelPosition(musicChannel), 0);
             LeaveTitleMenu();
             // A stopped channel is back at its start; a finished one would stay at its end.
@@ -132,7 +132,7 @@ TEST_F(Menu, FourCyclesLookAndModeAndTheMusicFollowsTheLook) {
         EXPECT_EQ(arcadeMode, cycle[i].arcade) << i;
         for (int flag : {zxMusic, zxSfx, zxBackdrop, zxSprites, zxHud}) EXPECT_EQ(flag, lookZX) << i;
         EXPECT_EQ(zxTint, i == 7 ? 5 : 2) << "only the way back to CPC resets the tint";
-        EXPECT_EQ(sfxNext, (next + 1) % 17);
+        EXPECT_EQ(sfxNext, (next + 1) % kEffectChannels);
         if (lookZX != lookBefore) {
             EXPECT_NE(musicChannel, music) << i;
             EXPECT_TRUE(IsChannelBusy(musicChannel)) << i << ": at once";
@@ -161,7 +161,7 @@ TEST_F(Menu, ThreeAndSixStepSoundAndTint) {
         RunTitleMenuFrame();
         EXPECT_EQ(soundOption, want[i]);
         EXPECT_EQ(menuFrame, 51);
-        EXPECT_EQ(sfxNext, (next + 1) % 17);
+        EXPECT_EQ(sfxNext, (next + 1) % kEffectChannels);
     }
     // 6 does nothing outside the ZX3 look.
     RunTo(300);
@@ -179,7 +179,7 @@ TEST_F(Menu, ThreeAndSixStepSoundAndTint) {
     RunTitleMenuFrame();
     EXPECT_EQ(zxTint, 0);
     EXPECT_EQ(menuFrame, 51);
-    EXPECT_EQ(sfxNext, (next + 1) % 17);
+    EXPECT_EQ(sfxNext, (next + 1) % kEffectChannels);
 }
 
 // The option keys act in the order 3, 4, 5, 6, each on what the keys before
@@ -211,7 +211,7 @@ TEST_F(Menu, SixPressedWithFourSeesTheLookThatFourLeft) {
         EXPECT_EQ(zxVariant, c.wantVariant);
         EXPECT_EQ(arcadeMode, c.wantArcade);
         EXPECT_EQ(zxTint, c.wantTint);
-        EXPECT_EQ(sfxNext, (next + c.sounds) % 17);
+        EXPECT_EQ(sfxNext, (next + c.sounds) % kEffectChannels);
         EXPECT_EQ(menuFrame, 51);
     }
 }

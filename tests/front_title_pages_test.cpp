@@ -147,7 +147,7 @@ TEST_F(Pages, ControlsPageHoldsUntilOkOrEscape) {
     RunTitleMenuFrame();
     EXPECT_EQ(menuFrame, 950);
     EXPECT_EQ(menuPage, 2);
-    EXPECT_EQ(sfxNext, (next + 1) % 17);
+    EXPECT_EQ(sfxNext, (next + 1) % kEffectChannels);
     RunTo(1001);
     Frames(3000);
     EXPECT_EQ(menuFrame, 1002) << "no time limit";
@@ -164,7 +164,7 @@ TEST_F(Pages, ControlsPageHoldsUntilOkOrEscape) {
     RunTitleMenuFrame();
     EXPECT_EQ(controlScheme[0], KeysCursor);
     EXPECT_EQ(controlScheme[1], Joystick);
-    EXPECT_EQ(sfxNext, (next + 2) % 17);
+    EXPECT_EQ(sfxNext, (next + 2) % kEffectChannels);
     Frames(1);
     lines[0].text = "1  PLY1: CURS # CTRL SHIFT";
     lines[1].text = "2  PLY2: JOY 1";
@@ -205,7 +205,7 @@ TEST_F(Pages, ControlsPageHoldsUntilOkOrEscape) {
     RunTitleMenuFrame();
     EXPECT_EQ(menuFrame, 1950);
     EXPECT_EQ(menuPage, -1);
-    EXPECT_EQ(sfxNext, (next + 1) % 17);
+    EXPECT_EQ(sfxNext, (next + 1) % kEffectChannels);
 }
 
 // However the controls page is reached (key 5 while the menu items are being

@@ -130,13 +130,45 @@ TEST_F(Wipes, RunSeventySevenFramesOfTwoRefreshesWithThePowerEffect) {
         EXPECT_GE(length, 2550u + c.blackAfter) << what;
         EXPECT_LE(length, 2585u + c.blackAfter + (c.blackAfter ? 20 : 0)) << what;
         if (c.sound) {
-            EXPECT_EQ(sfxNext, (slot + 1) % 17) << what;
+            EXPECT_EQ(sfxNext, (slot + 1) % kEffectChannels) << what;
             EXPECT_EQ(EffectOn(sfxChannels[slot]), SndPower) << what;
         } else {
             EXPECT_EQ(sfxNext, slot) << what;
         }
     }
     controlScheme[0] = KeysQaop;
+}
+
+// The opening wipe uncovers the picture that play then goes on from: on every
+// level, for one player and for two, its last frame shows the play field as
+// the first play step leaves it. One step moves a hero or an enemy by a pixel
+// or a frame, a few hundred of the field's 32768 pixels; a wrong scroll moves
+// the whole scenery (level 6 sets up 80 rows above its camera, and level 4 for
+// one player a pixel to the side).
+TEST_F(Wipes, TheOpeningWipeShowsTheFieldOfTheFirstPlayStep) {
+    SKIP_WITHOUT_REAL_CONTENT();
+    OpenTestDisplay(256, 160);
+    zoom = 1;
+    const int fieldTop = 16, fieldEnd = 144;   // between the status bars, which show the clock
+    for (int level = 1; level <= 6; level++) {
+        for (int players = 1; players <= 2; players++) {
+            SCOPED_TRACE(testing::Message() << "level " << level << ", players " << players);
+            ResetPlayState();
+            BeginLevel(level, players);
+            PlaceLevelEnemies();
+            ScanlineWipe(Open);
+            Frame wipe = Presented();
+            RunPlayTick();
+            DrawPlayScreen(0);
+            PresentFrame(1);
+            Frame play = Presented();
+            ASSERT_EQ(wipe.w, play.w);
+            int same = 0, all = 0;
+            for (int y = fieldTop; y < fieldEnd; y++)
+                for (int x = 0; x < 256; x++, all++) same += wipe.at(x, y) == play.at(x, y);
+            EXPECT_GE(same, all * 97 / 100) << "of " << all << " pixels";
+        }
+    }
 }
 
 TEST_F(Wipes, ReadNoWindowEvents) {

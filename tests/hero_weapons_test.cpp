@@ -86,7 +86,7 @@ TSound PunchTone() {
 // able to sound.
 class Armed : public ::testing::Test {
 protected:
-    TSound savedEffects[17];
+    TSound savedEffects[kSoundEffectCount];
     int savedOption = 0, savedZxSfx = 0;
 
     void SetUp() override {
@@ -94,28 +94,28 @@ protected:
         scrollX = scrollY = 0;
         PlaceHero(0, 50, 120, Standing, 1);
         heroTorsoFrame[0] = 1;
-        for (int id = 0; id < 17; id++) savedEffects[id] = sndEffects[id];
+        for (int id = 0; id < kSoundEffectCount; id++) savedEffects[id] = sndEffects[id];
         savedOption = soundOption;
         savedZxSfx = zxSfx;
         soundOption = MusicAndFx;
         zxSfx = 0;
         CreateChannelPool();
-        for (int id = 0; id < 17; id++) sndEffects[id] = id == SndPunch ? PunchTone() : 0;
+        for (int id = 0; id < kSoundEffectCount; id++) sndEffects[id] = id == SndPunch ? PunchTone() : 0;
     }
     void TearDown() override {
         Silence();
-        for (int id = 0; id < 17; id++) sndEffects[id] = savedEffects[id];
+        for (int id = 0; id < kSoundEffectCount; id++) sndEffects[id] = savedEffects[id];
         soundOption = savedOption;
         zxSfx = savedZxSfx;
         ClearKeyboardInput();
     }
     void Silence() {
-        for (int slot = 0; slot < 17; slot++) StopChannelPlayback(sfxChannels[slot]);
+        for (int slot = 0; slot < kEffectChannels; slot++) StopChannelPlayback(sfxChannels[slot]);
     }
     // Whether the punch sound started since the last call.
     bool PunchSounded() {
         bool busy = false;
-        for (int slot = 0; slot < 17; slot++) busy = busy || IsChannelBusy(sfxChannels[slot]);
+        for (int slot = 0; slot < kEffectChannels; slot++) busy = busy || IsChannelBusy(sfxChannels[slot]);
         Silence();
         return busy;
     }

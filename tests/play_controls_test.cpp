@@ -53,6 +53,8 @@ const KeysCase kKeyCases[] = {
     {KeysCursor, {VK_RSHIFT}, DirNone, 0, 1},
     {KeysCursor, {35}, DirNone, 0, 1},
     {KeysCursor, {'O', VK_SPACE, VK_LMENU}, DirNone, 0, 0},
+    {KeysCursor, {VK_LCONTROL}, DirNone, 0, 0},   // only the right-hand Ctrl and Shift are the set's
+    {KeysCursor, {VK_LSHIFT}, DirNone, 0, 0},
 };
 // clang-format on
 

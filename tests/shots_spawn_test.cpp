@@ -19,12 +19,12 @@ TSound ToneSound() {
 
 class ShotSpawn : public ShotSim {
 protected:
-    TSound savedEffects[17];
+    TSound savedEffects[kSoundEffectCount];
     int savedOption = 0, savedZxSfx = 0;
 
     void SetUp() override {
         ShotSim::SetUp();
-        for (int id = 0; id < 17; id++) savedEffects[id] = sndEffects[id];
+        for (int id = 0; id < kSoundEffectCount; id++) savedEffects[id] = sndEffects[id];
         savedOption = soundOption;
         savedZxSfx = zxSfx;
         soundOption = MusicAndFx;
@@ -36,22 +36,22 @@ protected:
     }
     void TearDown() override {
         SilenceEffects();
-        for (int id = 0; id < 17; id++) sndEffects[id] = savedEffects[id];
+        for (int id = 0; id < kSoundEffectCount; id++) sndEffects[id] = savedEffects[id];
         soundOption = savedOption;
         zxSfx = savedZxSfx;
         ShotSim::TearDown();
     }
     void SilenceEffects() {
-        for (int slot = 0; slot < 17; slot++) StopChannelPlayback(sfxChannels[slot]);
+        for (int slot = 0; slot < kEffectChannels; slot++) StopChannelPlayback(sfxChannels[slot]);
     }
     // Only the effect `id` can sound (-1: every effect can).
     void ArmEffects(int id) {
         SilenceEffects();
-        for (int e = 0; e < 17; e++) sndEffects[e] = id < 0 || e == id ? ToneSound() : 0;
+        for (int e = 0; e < kSoundEffectCount; e++) sndEffects[e] = id < 0 || e == id ? ToneSound() : 0;
     }
     int BusyEffects() {
         int n = 0;
-        for (int slot = 0; slot < 17; slot++) n += IsChannelBusy(sfxChannels[slot]) ? 1 : 0;
+        for (int slot = 0; slot < kEffectChannels; slot++) n += IsChannelBusy(sfxChannels[slot]) ? 1 : 0;
         return n;
     }
     void ClearShotsAndFlashes() {

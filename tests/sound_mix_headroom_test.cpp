@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -25,8 +26,10 @@
 
 namespace {
 
+// The generated effect files, written out here by name: a list of its own, so
+// that an effect missing from the game's count shows.
 // clang-format off
-const char *const kEffectFiles[17] = {
+const char *const kEffectFiles[] = {
     "data/audio/sfx_shoot.wav",         "data/audio/sfx_punch.wav",         "data/audio/sfx_hitbybullet.wav",
     "data/audio/sfx_hitbysaw.wav",      "data/audio/sfx_power.ogg",         "data/audio/sfx_rocket.wav",
     "data/audio/sfx_single.wav",        "data/audio/voc_cybrant_cpc.wav",   "data/audio/voc_prime.wav",
@@ -35,6 +38,7 @@ const char *const kEffectFiles[17] = {
     "data/audiozx/sfx_cybrzx.wav",      "data/audiozx/voc_cybrant_zx.wav",
 };
 // clang-format on
+static_assert(std::size(kEffectFiles) == kSoundEffectCount, "one file an effect");
 
 enum { Title, Game, Scene, TitleZX, GameZX, SceneZX, TuneCount };
 // clang-format off
@@ -50,7 +54,7 @@ TSound *TuneSlot(int t) {
     return slots[t];
 }
 
-TSound effects[17];
+TSound effects[kSoundEffectCount];
 TSound tunes[TuneCount];
 
 TSound Load(const char *file, int flags) { return LoadSoundClip(std::string(CYBRANT_DATA_DIR) + "/" + file, flags); }
@@ -80,17 +84,17 @@ std::string Decibels(double ratio) {
 
 class SoundMix : public ::testing::Test {
 protected:
-    TSound savedEffects[17] = {}, savedTunes[TuneCount] = {};
+    TSound savedEffects[kSoundEffectCount] = {}, savedTunes[TuneCount] = {};
     int savedOption = 0, savedZxSfx = 0, savedZxMusic = 0, savedScheme = 0;
 
     static void SetUpTestSuite() {
         if (tunes[0]) return;
-        for (int id = 0; id < 17; id++) effects[id] = Load(kEffectFiles[id], 0);
+        for (int id = 0; id < kSoundEffectCount; id++) effects[id] = Load(kEffectFiles[id], 0);
         for (int t = 0; t < TuneCount; t++) tunes[t] = Load(kTuneFiles[t], LoopSoundFlag);
     }
 
     void SetUp() override {
-        for (int id = 0; id < 17; id++) {
+        for (int id = 0; id < kSoundEffectCount; id++) {
             ASSERT_NE(effects[id], 0) << kEffectFiles[id];
             savedEffects[id] = sndEffects[id];
             sndEffects[id] = effects[id];
@@ -113,7 +117,7 @@ protected:
     }
     void TearDown() override {
         TestSilenceAllChannels();
-        for (int id = 0; id < 17; id++) sndEffects[id] = savedEffects[id];
+        for (int id = 0; id < kSoundEffectCount; id++) sndEffects[id] = savedEffects[id];
         for (int t = 0; t < TuneCount; t++) *TuneSlot(t) = savedTunes[t];
         soundOption = savedOption;
         zxSfx = savedZxSfx;

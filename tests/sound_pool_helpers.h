@@ -11,7 +11,7 @@ inline TChannel poolMusic, poolVoice;
 
 // Gives every channel of the pool back, so that a test leaves none held.
 inline void GiveBackPool() {
-    for (int slot = 0; slot < 17; slot++) StopChannelPlayback(sfxChannels[slot]);
+    for (int slot = 0; slot < kEffectChannels; slot++) StopChannelPlayback(sfxChannels[slot]);
     StopChannelPlayback(musicChannel);
     StopChannelPlayback(voiceChannel);
     StopChannelPlayback(poolMusic);

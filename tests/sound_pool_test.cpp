@@ -27,16 +27,16 @@ std::vector<unsigned char> ToneWav(int frames) {
 }
 
 // The sounds live as long as the tests: the store keeps pointers to them.
-std::vector<unsigned char> effectWavs[17];
+std::vector<unsigned char> effectWavs[kSoundEffectCount];
 std::vector<unsigned char> busyWav;
-TSound testEffects[17];
+TSound testEffects[kSoundEffectCount];
 TSound busySound;
 
 void LoadTestSounds() {
     if (busySound) return;
-    for (int id = 0; id < 17; id++) {
+    for (int id = 0; id < kSoundEffectCount; id++) {
         effectWavs[id] = ToneWav((id + 1) * 441);
-        static char names[17][32];
+        static char names[kSoundEffectCount][32];
         snprintf(names[id], sizeof names[id], "test/pool_effect_%d.wav", id);
         RegisterEmbeddedFile(names[id], effectWavs[id].data(), uint32_t(effectWavs[id].size()));
         testEffects[id] = LoadSoundClip(std::string("incbin::") + names[id], 0);
@@ -48,12 +48,12 @@ void LoadTestSounds() {
 
 class SoundPool : public ::testing::Test {
 protected:
-    TSound savedEffects[17];
+    TSound savedEffects[kSoundEffectCount];
     int savedOption, savedZxSfx, savedZxMusic, savedScheme;
 
     void SetUp() override {
         LoadTestSounds();
-        for (int id = 0; id < 17; id++) {
+        for (int id = 0; id < kSoundEffectCount; id++) {
             savedEffects[id] = sndEffects[id];
             sndEffects[id] = testEffects[id];
         }
@@ -69,7 +69,7 @@ protected:
     }
     void TearDown() override {
         GiveBackPool();
-        for (int id = 0; id < 17; id++) sndEffects[id] = savedEffects[id];
+        for (int id = 0; id < kSoundEffectCount; id++) sndEffects[id] = savedEffects[id];
         soundOption = savedOption;
         zxSfx = savedZxSfx;
         zxMusic = savedZxMusic;
@@ -81,7 +81,7 @@ protected:
     }
     int BusySlots() {
         int count = 0;
-        for (int slot = 0; slot < 17; slot++) count += IsChannelBusy(sfxChannels[slot]) ? 1 : 0;
+        for (int slot = 0; slot < kEffectChannels; slot++) count += IsChannelBusy(sfxChannels[slot]) ? 1 : 0;
         return count;
     }
     // The effect id sounding on a channel, told by when it ends; -1 when idle.

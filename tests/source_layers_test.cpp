@@ -51,6 +51,10 @@ std::string IncludeProblem(const std::string &folder, const std::string &line) {
         if (folder != "platform" && !standard) return "only platform/ includes library and system headers";
         return "";
     }
+    // The folder is the name's first part, so every part must go down: a "."
+    // or ".." could lead anywhere from there.
+    for (const std::filesystem::path &part : std::filesystem::path(name))
+        if (part == "." || part == "..") return "a path through . or ..";
     size_t slash = name.find('/');
     std::string target = slash == std::string::npos ? "" : name.substr(0, slash);
     int height = LayerHeight(target);
@@ -76,6 +80,11 @@ TEST(SourceLayers, TheCheckRejectsIncludesAgainstTheStack) {
         // outside the folders
         {"play", "#include \"hero.h\"", true},
         {"present", "#include \"tools/assetgen/draw.h\"", true},
+        // through . or .., which lead out of the folder the name starts with
+        {"present", "#include \"common/../shell/startup.h\"", true},
+        {"play", "#include \"play/../common/random.h\"", true},
+        {"common", "#include \"./platform/platform.h\"", true},
+        {"play", "#include \"common/..\"", true},
         // libraries and the system above platform/
         {"present", "#include <SDL.h>", true},
         {"play", "#include <png.h>", true},
