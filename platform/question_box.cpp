@@ -23,6 +23,8 @@ enum {
     kButtonHeight = 7 + 2 * kButtonPadY,
     kButtonCount = 3,
     kScale = 2,
+    kCaptionPadY = 4,   // above and below the caption's text, in its band
+    kCaptionHeight = 7 + 2 * kCaptionPadY,
 };
 
 // The buttons from left to right, their answers and the key that answers
@@ -42,6 +44,8 @@ const Colour kButtonEdge = {128, 128, 128};
 const Colour kFocusFace = {204, 224, 255};
 const Colour kFocusEdge = {31, 95, 191};
 const Colour kPressedFace = {160, 196, 240};
+const Colour kCaptionBand = {31, 95, 191};   // the caption, light on the focus blue
+const Colour kCaptionInk = {255, 255, 255};
 
 struct Layout {
     int scale;
@@ -53,6 +57,7 @@ struct Layout {
 
 struct Box {
     SDL_Window *window;
+    const std::string *caption;   // also the window's title, which a screen without a window manager never shows
     const std::vector<std::string> *lines;
     Layout layout;
     int focus;     // the button Return presses: Yes at first
@@ -61,9 +66,9 @@ struct Box {
 
 int TextWidth(const std::string &text) { return text.empty() ? 0 : int(text.size()) * kAdvance - 1; }
 
-Layout LayOut(const std::vector<std::string> &lines) {
+Layout LayOut(const std::string &caption, const std::vector<std::string> &lines) {
     Layout l;
-    l.textWidth = 0;
+    l.textWidth = TextWidth(caption);
     for (const std::string &line : lines)
         if (TextWidth(line) > l.textWidth) l.textWidth = TextWidth(line);
     int widestLabel = 0;
@@ -73,7 +78,7 @@ Layout LayOut(const std::vector<std::string> &lines) {
     int buttonsWidth = kButtonCount * l.buttonWidth + (kButtonCount - 1) * kButtonGap;
     int inner = l.textWidth > buttonsWidth ? l.textWidth : buttonsWidth;
     int width = inner + 2 * kMargin;
-    int height = kMargin + int(lines.size()) * kLineHeight + kTextToButtons + kButtonHeight + kMargin;
+    int height = kCaptionHeight + kMargin + int(lines.size()) * kLineHeight + kTextToButtons + kButtonHeight + kMargin;
     l.buttonsLeft = (width - buttonsWidth) / 2;
     l.buttonsTop = height - kMargin - kButtonHeight;
     // Twice the size reads better, where the screen has room for it.
@@ -139,9 +144,11 @@ void Draw(const Box &box) {
     Canvas c = {surface, l.scale};
     SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, kBackground.r, kBackground.g, kBackground.b));
     int width = l.width / l.scale;
+    Fill(c, 0, 0, width, kCaptionHeight, kCaptionBand);
+    DrawText(c, (width - TextWidth(*box.caption)) / 2, kCaptionPadY, *box.caption, kCaptionInk);
     for (size_t i = 0; i < box.lines->size(); i++) {
         const std::string &line = (*box.lines)[i];
-        DrawText(c, (width - TextWidth(line)) / 2, kMargin + int(i) * kLineHeight, line, kInk);
+        DrawText(c, (width - TextWidth(line)) / 2, kCaptionHeight + kMargin + int(i) * kLineHeight, line, kInk);
     }
     for (int b = 0; b < kButtonCount; b++) DrawButton(c, box, b);
     SDL_UpdateWindowSurface(box.window);
@@ -249,8 +256,9 @@ int AskInBox(Box &box) {
 
 int RunQuestionBox(const std::string &title, const std::vector<std::string> &lines) {
     Box box;
+    box.caption = &title;
     box.lines = &lines;
-    box.layout = LayOut(lines);
+    box.layout = LayOut(title, lines);
     box.focus = 0;
     box.pressed = -1;
     // A dialog to the window manager, kept above other windows; the game's
