@@ -230,7 +230,7 @@ static const TuneLoad kTunes[6] = {
 void LoadFirstAssets() {
     SetDefaultImageFlags(MaskedImageFlag);
     imgGrab128 = CreateBlankImage(128, kPlayViewDrawnRows, 1, DynamicImageFlag);
-    imgScreen320 = CreateBlankImage(320, 200, 1, DynamicImageFlag);
+    imgScreen320 = CreateBlankImage(kScreen320Width, kScreen320Height, 1, DynamicImageFlag);
     CreateChannelPool();
     imgTitleScreen = LoadPicture("incbin::data/graphics/titlescreencpc.png");
     imgFont = LoadImageStrip("incbin::data/graphics/fontwhite.png", 8, 7, 0, 44);

@@ -1,7 +1,9 @@
 // The settings file "config.txt", the opening of the display and the zoom that fits it.
 #include "common/settings.h"
 
+#include "common/game_name.h"
 #include "common/look.h"
+#include "common/play_view.h"
 #include "platform/platform.h"
 
 int windowWidth = kDefaultDisplayWidth, windowHeight = kDefaultDisplayHeight;
@@ -30,7 +32,7 @@ int WriteConfigFile() {
     std::vector<TGraphicsMode> modes = ListDisplayModes();
     if (PathKind(kConfigFileName) == 0) {
         for (const TGraphicsMode &m : modes)
-            if (m.hertz == 60) {
+            if (m.hertz == kDisplayHertz) {
                 fullScreenWidth = m.width;
                 fullScreenHeight = m.height;
             }
@@ -47,7 +49,7 @@ int WriteConfigFile() {
     WriteTextLine(out, "Graphics modes found...");
     WriteTextLine(out, "");
     for (const TGraphicsMode &m : modes)
-        if (m.hertz == 60) WriteTextLine(out, SizeText(m.width, m.height));
+        if (m.hertz == kDisplayHertz) WriteTextLine(out, SizeText(m.width, m.height));
     WriteTextLine(out, "");
     std::string defaultSize = SizeText(kDefaultDisplayWidth, kDefaultDisplayHeight);
     WriteTextLine(out, "Line 1 = window resoloution      - default " + defaultSize);
@@ -84,7 +86,7 @@ void SetupDisplay() {
     if (PathKind(kConfigFileName) == 0) WriteConfigFile();
 
     int answer = AskYesNoCancel(
-        "Cybrant Classic\rVersion 1.1\r\rMade by the Cybrant Classic team\rCybrant Classic\r\rFull screen?");
+        GAME_NAME "\rVersion " GAME_VERSION "\r\rMade by the " GAME_NAME " team\r" GAME_NAME "\r\rFull screen?");
     if (answer == -1) EndProgram();
 
     windowWidth = kDefaultDisplayWidth;
@@ -111,7 +113,7 @@ void SetupDisplay() {
             fullScreenWidth = kDefaultDisplayWidth;
             fullScreenHeight = kDefaultDisplayHeight;
         }
-        OpenDisplay(fullScreenWidth, fullScreenHeight, 32, 60);
+        OpenDisplay(fullScreenWidth, fullScreenHeight, 32, kDisplayHertz);
         HidePointer();
     } else {
         // A window larger than the desktop is never seen whole (and costs
@@ -122,7 +124,7 @@ void SetupDisplay() {
             windowWidth = kDefaultDisplayWidth;
             windowHeight = kDefaultDisplayHeight;
         }
-        OpenDisplay(windowWidth, windowHeight, 0, 60);
+        OpenDisplay(windowWidth, windowHeight, 0, kDisplayHertz);
     }
     SetClearColour(0, 0, 0);
     ClearFrame();
@@ -133,7 +135,7 @@ void SetupDisplay() {
 
 int ZoomForDisplay(int width, int height) {
     int z = 1;
-    while (z <= 10 && 256 * z <= width && 192 * z <= height) z++;
+    while (z <= 10 && kPlayViewWidth * z <= width && 192 * z <= height) z++;
     z -= 1;
     if (z < 1) z = 1;
     if (z > 10) z = 10;

@@ -24,6 +24,8 @@ inline constexpr const char *kConfigFileName = "config.txt";
 // missing, unreadable or unusable size falls back to.
 inline constexpr int kDefaultDisplayWidth = 640;
 inline constexpr int kDefaultDisplayHeight = 480;
+// The refresh rate the display is opened at, and the one whose modes the file lists.
+inline constexpr int kDisplayHertz = 60;
 
 void SetupDisplay();
 // 1 when the file was written whole; 0 when it could not be (the old one, if
@@ -34,5 +36,5 @@ int WriteConfigFile();
 int ConfigLineWidth(const std::string &line);
 int ConfigLineHeight(const std::string &line);
 
-// The largest zoom 1..10 at which 256 by 192 fits the given display.
+// The largest zoom 1..10 at which 256 by 192 (the play view's width) fits the given display.
 int ZoomForDisplay(int width, int height);

@@ -4,6 +4,7 @@
 #include "shell/startup.h"
 
 #include "common/catalogue.h"
+#include "common/game_name.h"
 #include "common/game_state.h"
 #include "common/quit_and_wait.h"
 #include "common/random.h"
@@ -11,6 +12,7 @@
 #include "platform/platform.h"
 #include "play/play_tables.h"
 #include "present/front_end.h"
+#include "present/play_screen.h"
 #include "shell/game_flow.h"
 
 int fpsFrameCount;
@@ -33,17 +35,15 @@ void GiveDefaults() {
 
 void RunGame() {
     RegisterEmbeddedFiles();
-    SetApplicationTitle("Cybrant Classic");   // the platform's messages name the game from the start
+    SetApplicationTitle(GAME_NAME);   // the platform's messages name the game from the start
     StartPlatformServices();
     SetupDisplay();
     // From here on the settings are the run's own: a display lost under the
     // game saves them as a quit does (before, the file stays as it was).
     WhenDisplayLost(SaveSettings);
 
-    SetBlendMode(MaskBlend);
-    SetDrawAlpha(1.0f);
-    SetDrawColour(255, 255, 255);
-    SetTransparentColour(255, 0, 255);
+    ResetRenderState();
+    SetTransparentColour(kPictureKeyColour[0], kPictureKeyColour[1], kPictureKeyColour[2]);
     SetClearColour(0, 0, 0);
     ClearFrame();
     PresentFrame(0);
@@ -59,7 +59,7 @@ void RunGame() {
     ShowCaption(11);
     ShowStills(-1);
     LoadAllAssets();
-    WaitBlank(1000);
+    WaitBlank(kBlankPause);
     CreateGameTables();
     GiveDefaults();
     RunMainLoop();
