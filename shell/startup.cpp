@@ -3,7 +3,6 @@
 // game tables and the defaults; then the main loop.
 #include "shell/startup.h"
 
-#include "common/catalogue.h"
 #include "common/game_name.h"
 #include "common/game_state.h"
 #include "common/quit_and_wait.h"
@@ -13,11 +12,9 @@
 #include "play/play_tables.h"
 #include "present/front_end.h"
 #include "present/play_screen.h"
+#include "shell/asset_loading.h"
+#include "shell/display_setup.h"
 #include "shell/game_flow.h"
-
-int fpsFrameCount;
-unsigned fpsLastTime;
-int fpsShown;
 
 void GiveDefaults() {
     soundOption = MusicAndFx;
@@ -44,11 +41,7 @@ void RunGame() {
 
     ResetRenderState();
     SetTransparentColour(kPictureKeyColour[0], kPictureKeyColour[1], kPictureKeyColour[2]);
-    SetClearColour(0, 0, 0);
-    ClearFrame();
-    PresentFrame(0);
-    ClearFrame();
-    PresentFrame(0);
+    BlackOutDisplay();
 
     SeedRandom(int32_t(MillisecondClock()));
     joyCount = CountJoysticks();
