@@ -3,5 +3,5 @@
 #pragma once
 
 // String literals, so that a text may be joined from them where it is written.
-#define GAME_NAME "Cybrant Classic"
+#define GAME_NAME    "Cybrant Classic"
 #define GAME_VERSION "1.1"

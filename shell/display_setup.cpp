@@ -15,13 +15,16 @@ void BlackOutDisplay() {
     PresentFrame(0);
 }
 
+// The question's lines, "\r" between them.
+static const char kQuestion[] =
+    GAME_NAME "\rVersion " GAME_VERSION "\r\rMade by the " GAME_NAME " team\r" GAME_NAME "\r\rFull screen?";
+
 void SetupDisplay() {
     // A quit killed while saving leaves its unfinished copy beside the file.
     RemoveLeftoverWrites(kConfigFileName);
     if (PathKind(kConfigFileName) == 0) WriteConfigFile();
 
-    int answer = AskYesNoCancel(
-        GAME_NAME "\rVersion " GAME_VERSION "\r\rMade by the " GAME_NAME " team\r" GAME_NAME "\r\rFull screen?");
+    int answer = AskYesNoCancel(kQuestion);
     if (answer == -1) EndProgram();
 
     ReadConfigFile();
