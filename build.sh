@@ -5,6 +5,10 @@
 #                     (a normal build, then one with AddressSanitizer and UBSan,
 #                     then the threaded sound tests and the real window with
 #                     ThreadSanitizer)
+# The job counts come from the environment when set: CMAKE_BUILD_PARALLEL_LEVEL
+# for the builds (Ninja's own count otherwise) and CTEST_PARALLEL_LEVEL for the
+# test runs (one per core otherwise), e.g.
+#   CMAKE_BUILD_PARALLEL_LEVEL=2 CTEST_PARALLEL_LEVEL=2 ./build.sh test
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -30,10 +34,10 @@ configure_and_build() {   # folder, extra cmake options... [-- targets...]
   while [ $# -gt 0 ] && [ "$1" != "--" ]; do options+=("$1"); shift; done
   [ $# -gt 0 ] && shift && targets=("$@")
   cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}" > /dev/null
-  ninja -C "$dir" "${targets[@]}"
+  ninja -C "$dir" ${CMAKE_BUILD_PARALLEL_LEVEL:+-j "$CMAKE_BUILD_PARALLEL_LEVEL"} "${targets[@]}"
 }
 
-jobs=$(nproc)
+jobs=${CTEST_PARALLEL_LEVEL:-$(nproc)}
 case "${1:-}" in
   run)
     install_missing

@@ -55,9 +55,3 @@ extern TImage imgGameOver, imgGameOverZX;
 extern TSound sndEffects[kSoundEffectCount];
 extern TSound sndMusicTitle, sndMusicGame, sndMusicScene;
 extern TSound sndMusicTitleZX, sndMusicGameZX, sndMusicSceneZX;
-
-void RegisterEmbeddedFiles();
-void LoadFirstAssets();
-void LoadAllAssets();
-// The pictures, strips and stills of LoadAllAssets alone (no sounds).
-void LoadCataloguePictures();

@@ -1,7 +1,10 @@
 // The look settings: the five look flags, the look cycle and the tint cycle.
 #include "common/look.h"
 
-#include "common/settings.h"
+int lookZX;
+int zxVariant;
+int zxTint = kTintYellow;
+int zxMusic, zxSfx, zxBackdrop, zxSprites, zxHud;
 
 void SetLookFlags(int zx) {
     int flag = zx != 0 ? 1 : 0;

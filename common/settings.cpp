@@ -1,4 +1,4 @@
-// The settings file "config.txt", the opening of the display and the zoom that fits it.
+// The display and control settings, and the settings file "config.txt".
 #include "common/settings.h"
 
 #include "common/look.h"
@@ -8,18 +8,13 @@ int windowWidth = kDefaultDisplayWidth, windowHeight = kDefaultDisplayHeight;
 int fullScreenWidth = kDefaultDisplayWidth, fullScreenHeight = kDefaultDisplayHeight;
 int zoom = 2;
 int flipMode;
-int lookZX;
-int zxVariant;
-int zxTint = kTintYellow;
-int zxMusic, zxSfx, zxBackdrop, zxSprites, zxHud;
 
 int controlScheme[2];
 int joyPort[2];
 int savedControlScheme;
 int joyCount;
 
-// A display mode of that size exists at any depth and rate.
-static int SizeExists(int width, int height) {
+int DisplaySizeExists(int width, int height) {
     if (width < 1 || height < 1) return 0;
     return DisplayModeAvailable(width, height, 0, 0);
 }
@@ -30,11 +25,11 @@ int WriteConfigFile() {
     std::vector<TGraphicsMode> modes = ListDisplayModes();
     if (PathKind(kConfigFileName) == 0) {
         for (const TGraphicsMode &m : modes)
-            if (m.hertz == 60) {
+            if (m.hertz == kDisplayHertz) {
                 fullScreenWidth = m.width;
                 fullScreenHeight = m.height;
             }
-        if (!SizeExists(fullScreenWidth, fullScreenHeight)) {
+        if (!DisplaySizeExists(fullScreenWidth, fullScreenHeight)) {
             fullScreenWidth = kDefaultDisplayWidth;
             fullScreenHeight = kDefaultDisplayHeight;
         }
@@ -47,7 +42,7 @@ int WriteConfigFile() {
     WriteTextLine(out, "Graphics modes found...");
     WriteTextLine(out, "");
     for (const TGraphicsMode &m : modes)
-        if (m.hertz == 60) WriteTextLine(out, SizeText(m.width, m.height));
+        if (m.hertz == kDisplayHertz) WriteTextLine(out, SizeText(m.width, m.height));
     WriteTextLine(out, "");
     std::string defaultSize = SizeText(kDefaultDisplayWidth, kDefaultDisplayHeight);
     WriteTextLine(out, "Line 1 = window resoloution      - default " + defaultSize);
@@ -78,15 +73,7 @@ static std::string LowerCase(std::string text) {
     return text;
 }
 
-void SetupDisplay() {
-    // A quit killed while saving leaves its unfinished copy beside the file.
-    RemoveLeftoverWrites(kConfigFileName);
-    if (PathKind(kConfigFileName) == 0) WriteConfigFile();
-
-    int answer = AskYesNoCancel(
-        "Cybrant Classic\rVersion 1.1\r\rMade by the Cybrant Classic team\rCybrant Classic\r\rFull screen?");
-    if (answer == -1) EndProgram();
-
+void ReadConfigFile() {
     windowWidth = kDefaultDisplayWidth;
     windowHeight = kDefaultDisplayHeight;
     fullScreenWidth = kDefaultDisplayWidth;
@@ -104,38 +91,4 @@ void SetupDisplay() {
         fullScreenHeight = ConfigLineHeight(line2);
         lookZX = line3 == "zx" ? 1 : 0;
     }
-    SetLookFlags(lookZX);
-
-    if (answer == 1) {
-        if (!SizeExists(fullScreenWidth, fullScreenHeight)) {
-            fullScreenWidth = kDefaultDisplayWidth;
-            fullScreenHeight = kDefaultDisplayHeight;
-        }
-        OpenDisplay(fullScreenWidth, fullScreenHeight, 32, 60);
-        HidePointer();
-    } else {
-        // A window larger than the desktop is never seen whole (and costs
-        // dearly to draw): it falls back like one too small.
-        int desktopW = DesktopWidth(), desktopH = DesktopHeight();
-        bool tooLarge = desktopW > 0 && desktopH > 0 && (windowWidth > desktopW || windowHeight > desktopH);
-        if (windowWidth < 300 || windowHeight < 200 || tooLarge) {
-            windowWidth = kDefaultDisplayWidth;
-            windowHeight = kDefaultDisplayHeight;
-        }
-        OpenDisplay(windowWidth, windowHeight, 0, 60);
-    }
-    SetClearColour(0, 0, 0);
-    ClearFrame();
-    PresentFrame(0);
-    ClearFrame();
-    PresentFrame(0);
-}
-
-int ZoomForDisplay(int width, int height) {
-    int z = 1;
-    while (z <= 10 && 256 * z <= width && 192 * z <= height) z++;
-    z -= 1;
-    if (z < 1) z = 1;
-    if (z > 10) z = 10;
-    return z;
 }

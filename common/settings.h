@@ -24,8 +24,9 @@ inline constexpr const char *kConfigFileName = "config.txt";
 // missing, unreadable or unusable size falls back to.
 inline constexpr int kDefaultDisplayWidth = 640;
 inline constexpr int kDefaultDisplayHeight = 480;
+// The refresh rate the display is opened at, and the one whose modes the file lists.
+inline constexpr int kDisplayHertz = 60;
 
-void SetupDisplay();
 // 1 when the file was written whole; 0 when it could not be (the old one, if
 // any, stays as it was).
 int WriteConfigFile();
@@ -33,6 +34,9 @@ int WriteConfigFile();
 // The size rule of one lower-cased settings line.
 int ConfigLineWidth(const std::string &line);
 int ConfigLineHeight(const std::string &line);
+// The window and full-screen sizes and the look from the file's first three
+// lines, unchecked; the defaults and CPC when there is no file.
+void ReadConfigFile();
 
-// The largest zoom 1..10 at which 256 by 192 fits the given display.
-int ZoomForDisplay(int width, int height);
+// A display mode of that size exists at any depth and rate.
+int DisplaySizeExists(int width, int height);

@@ -65,6 +65,8 @@ void SetBlendMode(int mode);
 void SetDrawScale(float sx, float sy);
 void SetClipRect(int x, int y, int w, int h);   // device pixels, unscaled
 void SetTransparentColour(int r, int g, int b);
+// The transparent colour of the game's pictures (magenta), red, green, blue.
+inline constexpr int kPictureKeyColour[3] = {255, 0, 255};
 
 // ---------------------------------------------------------------- images
 

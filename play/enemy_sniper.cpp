@@ -5,6 +5,7 @@
 
 #include "common/game_state.h"
 #include "play/enemies.h"
+#include "play/enemy_walker.h"
 #include "play/play_tables.h"
 #include "play/shots.h"
 
@@ -39,9 +40,9 @@ static void ChooseSniperTarget(int slot) {
     targetX = heroState[0] == OutOfPlay ? heroX[1] : heroX[0];
     if (heroState[0] > 0 && heroState[1] > 0) {
         int32_t centre = enemyX[slot] + 10;
-        targetDist0 = std::abs(centre - (heroX[0] + 8));
-        targetDist1 = std::abs(centre - (heroX[1] + 8));
-        targetX = targetDist1 < targetDist0 ? heroX[1] + 8 : heroX[0] + 8;
+        targetDist0 = std::abs(centre - HeroCentre(0));
+        targetDist1 = std::abs(centre - HeroCentre(1));
+        targetX = targetDist1 < targetDist0 ? HeroCentre(1) : HeroCentre(0);
     }
 }
 

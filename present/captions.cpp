@@ -2,6 +2,7 @@
 // a second of black. The version and the maker at start-up, a line of story
 // before levels 2 to 6, the end of an ARCADE cycle, game over, the ending
 // with the credits and the maximum score.
+#include "common/game_name.h"
 #include "common/game_state.h"
 #include "common/quit_and_wait.h"
 #include "common/settings.h"
@@ -39,7 +40,7 @@ static const CaptionLine kCaption7Later[] = {{"you have rid korvath of crime", -
 static const CaptionLine kCaption8[] = {{"game over", -1, 87}};
 static const CaptionLine kCaption9[] = {{"congratulations", -1, 80}, {"maximum score reached", -1, 96}};
 static const CaptionLine kCaption11[] = {{"velk productions", -1, 80}, {"presents", -1, 96}};
-static const CaptionLine kCaption12[] = {{"version 1.1", -1, 87}};
+static const CaptionLine kCaption12[] = {{"version " GAME_VERSION, -1, 87}};
 
 #define LINES(table) (*lines = table, int(sizeof table / sizeof table[0]))
 

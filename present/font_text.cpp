@@ -2,6 +2,7 @@
 #include "present/font_text.h"
 
 #include "common/catalogue.h"
+#include "common/play_view.h"
 #include "platform/platform.h"
 
 enum { CursorFrame = 42, BlankFrame = 43, QuestionFrame = 38 };
@@ -31,7 +32,7 @@ int FontFrameOf(char c) {
     }
 }
 
-static int StartX(int x, int length) { return x == -1 ? -1 + (320 - 8 * length) / 2 : x; }
+static int StartX(int x, int length) { return x == -1 ? -1 + (kScreen320Width - 8 * length) / 2 : x; }
 
 void DrawFontText(const std::string &text, int x, int y) {
     std::string t = UpperCase(text);

@@ -131,7 +131,7 @@ static void DrawTint() {
     const int *c = kTintColours[zxTint];
     SetDrawColour(c[0], c[1], c[2]);
     SetBlendMode(ShadeBlend);
-    FillRectangle(viewLeft, viewTop + 16 * viewZoom, 256, 128);   // at the scale the status bars left
+    FillRectangle(viewLeft, viewTop + 16 * viewZoom, kPlayViewWidth, 128);   // at the scale the status bars left
     SetBlendMode(MaskBlend);
     SetDrawColour(255, 255, 255);
 }
@@ -140,7 +140,7 @@ void ComposePlayScreen(int frozen, int left, int top, int z) {
     viewLeft = left;
     viewTop = top;
     viewZoom = z;
-    SetClipRect(viewLeft, viewTop, 256 * viewZoom, kDrawnRows * viewZoom);
+    SetClipRect(viewLeft, viewTop, kPlayViewWidth * viewZoom, kDrawnRows * viewZoom);
     ComputeFrameSets(zxVariant, levelIndex + 1);
 
     DrawScenery(zxBackdrop);
@@ -157,30 +157,33 @@ void ComposePlayScreen(int frozen, int left, int top, int z) {
     DrawTint();
 }
 
+int PlayViewLeft() { return (DisplayWidth() - kPlayViewWidth * zoom) / 2; }
 // The rows of the view below kDrawnRows are never drawn; the view is centred as if they were.
+int PlayViewTop() { return (DisplayHeight() - kPlayViewHeight * zoom) / 2; }
+
 void DrawPlayScreen(int frozen) {
     // Composed at zoom 1 into an image of the view's size, then shown with one
     // zoomed copy: the cost hardly grows with the size of the display.
     static TImage composition = 0;
-    if (!composition) composition = CreateBlankImage(256, kDrawnRows, 1, DynamicImageFlag);
-    int left = (DisplayWidth() - 256 * zoom) / 2;
-    int top = (DisplayHeight() - 160 * zoom) / 2;
-    SetClipRect(0, 0, 256, kDrawnRows);
+    if (!composition) composition = CreateBlankImage(kPlayViewWidth, kDrawnRows, 1, DynamicImageFlag);
+    int left = PlayViewLeft();
+    int top = PlayViewTop();
+    SetClipRect(0, 0, kPlayViewWidth, kDrawnRows);
     SetDrawScale(1, 1);
     if (DrawIntoImage(composition, 0)) {   // it starts black
         ComposePlayScreen(frozen, 0, 0, 1);
         DrawIntoBackBuffer();
-        ShowZoomedImage(composition, 256, kDrawnRows, left, top);
+        ShowZoomedImage(composition, kPlayViewWidth, kDrawnRows, left, top);
         return;
     }
     // No image to draw into: composed in the corner of the back buffer and
     // copied. Only the corner is blacked out here, as ClearFrame would (the
     // game clears to black throughout); the zoomed copy clears the rest.
     SetDrawColour(0, 0, 0);
-    FillRectangle(0, 0, 256, kDrawnRows);
+    FillRectangle(0, 0, kPlayViewWidth, kDrawnRows);
     SetDrawColour(255, 255, 255);
     ComposePlayScreen(frozen, 0, 0, 1);
-    ShowZoomedComposition(composition, 256, kDrawnRows, left, top);
+    ShowZoomedComposition(composition, kPlayViewWidth, kDrawnRows, left, top);
 }
 
 void ResetRenderState() {

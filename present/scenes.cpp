@@ -70,7 +70,7 @@ void ShowStills(int scene) {
 
     if (scene >= 0) {
         StartTune(sndMusicScene, sndMusicSceneZX);   // whatever the sound option
-        WaitBlank(1000);
+        WaitBlank(kBlankPause);
     }
     if (scene == kTitleScene) {
         ShowOneStill(scene, 0);
@@ -81,7 +81,7 @@ void ShowStills(int scene) {
     if (scene >= 0) {
         StopTune();
         StopStoryVoice();
-        WaitBlank(1000);
+        WaitBlank(kBlankPause);
     }
     ClearKeyboardInput();
     ClearMouseInput();

@@ -3,6 +3,7 @@
 // buffer, copied into one picture, and that picture is shown zoomed and
 // centred. Also the zoom keys that these screens take.
 #include "common/catalogue.h"
+#include "common/play_view.h"
 #include "common/settings.h"
 #include "platform/platform.h"
 #include "present/front_end.h"
@@ -12,7 +13,7 @@ void (*screenPresentedHook)();
 
 void BeginScreen320() {
     ClearFrame();
-    SetClipRect(0, 0, 320, 200);
+    SetClipRect(0, 0, kScreen320Width, kScreen320Height);
 }
 
 void ShowZoomedComposition(TImage image, int width, int height, int x0, int y0) {
@@ -33,9 +34,9 @@ void ShowZoomedImage(TImage image, int width, int height, int x0, int y0) {
 void PresentScreen320() {
     // A zoom chosen for the play screen may make the picture larger than the
     // display: it is then cut equally at both sides.
-    int x0 = (DisplayWidth() - 320 * zoom) / 2;
-    int y0 = (DisplayHeight() - 200 * zoom) / 2;
-    ShowZoomedComposition(imgScreen320, 320, 200, x0, y0);
+    int x0 = (DisplayWidth() - kScreen320Width * zoom) / 2;
+    int y0 = (DisplayHeight() - kScreen320Height * zoom) / 2;
+    ShowZoomedComposition(imgScreen320, kScreen320Width, kScreen320Height, x0, y0);
     PresentFrame(1);
     if (screenPresentedHook) screenPresentedHook();
 }
@@ -44,7 +45,7 @@ void ApplyZoomKeys() {
     if (TakeKeyPresses(VK_F5) == 1) zoom--;
     if (TakeKeyPresses(VK_F6) == 1) {   // only the width is tested
         zoom++;
-        if (256 * zoom > DisplayWidth()) zoom--;
+        if (kPlayViewWidth * zoom > DisplayWidth()) zoom--;
     }
     if (zoom < 1) zoom = 1;
     if (zoom > 10) zoom = 10;

@@ -30,8 +30,8 @@ WipeRows StartWipeRows(int kind) {
 }
 
 int DrawWipeFrame(WipeRows &rows) {
-    int viewLeft = (DisplayWidth() - 256 * zoom) / 2;
-    int viewTop = (DisplayHeight() - 160 * zoom) / 2;
+    int viewLeft = PlayViewLeft();
+    int viewTop = PlayViewTop();
 
     SetClipRect(0, 0, DisplayWidth(), DisplayHeight());
     DrawPlayScreen(1);
@@ -83,6 +83,6 @@ void ScanlineWipe(int kind) {
         while (MillisecondClock() - start < kFrameMilliseconds) SleepMilliseconds(1);
         if (last) break;
     }
-    if (kind == WipeDeath) WaitBlank(1000);
+    if (kind == WipeDeath) WaitBlank(kBlankPause);
     SetDrawScale(1.0f, 1.0f);
 }

@@ -84,7 +84,7 @@ static void AfterLevelComplete() {
     if (storyDone == 1 && levelIndex == kSkippedLevel) levelIndex++;
     if (levelIndex < kLevels) {
         gameState = StartLevel;
-        flowWaitBlank(1000);
+        flowWaitBlank(kBlankPause);
         return;
     }
     if (arcadeMode == 1) {
@@ -130,7 +130,7 @@ void RunMainLoopPass() {
     // The look chosen last decides all five look flags again.
     SetLookFlags(lookZX);
     flowTitleMenu();
-    flowWaitBlank(1000);
+    flowWaitBlank(kBlankPause);
     PrepareImageTextures();   // on the black screen, so that no level waits for its pictures
     StartNewGame();
     PlayLevels();

@@ -12,7 +12,6 @@
 #include "play/play_tables.h"
 #include "present/front_end.h"
 #include "shell/flow_calls.h"
-#include "shell/startup.h"
 
 enum { KeyPause = 'H' };
 
@@ -87,6 +86,9 @@ static bool DemoShouldEnd() {
 }
 
 TTimer playTimer;
+int fpsFrameCount;
+unsigned fpsLastTime;
+int fpsShown;
 
 void RunPlayPass() {
     TakeNextEvent();

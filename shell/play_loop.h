@@ -6,6 +6,10 @@
 
 // The 40 Hz timer of the play steps, alive while a level plays.
 extern TTimer playTimer;
+// The frames-per-second counters (F10 shows them), alive for the whole run.
+extern int fpsFrameCount;
+extern unsigned fpsLastTime;
+extern int fpsShown;
 
 // Runs the level from the start of its music to the end of its closing; returns
 // with gameState 1 to 5, a black screen and the drawing state reset.

@@ -3,7 +3,7 @@
 // game tables and the defaults; then the main loop.
 #include "shell/startup.h"
 
-#include "common/catalogue.h"
+#include "common/game_name.h"
 #include "common/game_state.h"
 #include "common/quit_and_wait.h"
 #include "common/random.h"
@@ -11,11 +11,10 @@
 #include "platform/platform.h"
 #include "play/play_tables.h"
 #include "present/front_end.h"
+#include "present/play_screen.h"
+#include "shell/asset_loading.h"
+#include "shell/display_setup.h"
 #include "shell/game_flow.h"
-
-int fpsFrameCount;
-unsigned fpsLastTime;
-int fpsShown;
 
 void GiveDefaults() {
     soundOption = MusicAndFx;
@@ -33,22 +32,16 @@ void GiveDefaults() {
 
 void RunGame() {
     RegisterEmbeddedFiles();
-    SetApplicationTitle("Cybrant Classic");   // the platform's messages name the game from the start
+    SetApplicationTitle(GAME_NAME);   // the platform's messages name the game from the start
     StartPlatformServices();
     SetupDisplay();
     // From here on the settings are the run's own: a display lost under the
     // game saves them as a quit does (before, the file stays as it was).
     WhenDisplayLost(SaveSettings);
 
-    SetBlendMode(MaskBlend);
-    SetDrawAlpha(1.0f);
-    SetDrawColour(255, 255, 255);
-    SetTransparentColour(255, 0, 255);
-    SetClearColour(0, 0, 0);
-    ClearFrame();
-    PresentFrame(0);
-    ClearFrame();
-    PresentFrame(0);
+    ResetRenderState();
+    SetTransparentColour(kPictureKeyColour[0], kPictureKeyColour[1], kPictureKeyColour[2]);
+    BlackOutDisplay();
 
     SeedRandom(int32_t(MillisecondClock()));
     joyCount = CountJoysticks();
@@ -59,7 +52,7 @@ void RunGame() {
     ShowCaption(11);
     ShowStills(-1);
     LoadAllAssets();
-    WaitBlank(1000);
+    WaitBlank(kBlankPause);
     CreateGameTables();
     GiveDefaults();
     RunMainLoop();

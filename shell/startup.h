@@ -6,8 +6,3 @@ void RunGame();
 // The defaults given after loading, before the first title menu: the sound
 // option, one player in MOVIE mode, the flip mode and both players' controls.
 void GiveDefaults();
-
-// The frames-per-second counters of the play loop, alive for the whole run.
-extern int fpsFrameCount;
-extern unsigned fpsLastTime;
-extern int fpsShown;

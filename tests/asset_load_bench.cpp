@@ -22,6 +22,8 @@
 #include "play/play_tables.h"
 #include "present/front_end.h"
 #include "present/play_screen.h"
+#include "shell/asset_loading.h"
+#include "shell/display_setup.h"
 
 struct EmbeddedEntry {
     const char *name;

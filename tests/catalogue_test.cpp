@@ -7,6 +7,7 @@
 #include "common/catalogue.h"
 #include "common/sound_pool.h"
 #include "play/play_tables.h"
+#include "shell/asset_loading.h"
 #include "tests/asset_table.h"
 
 // Start-up's loading, once for all the cases of this file.

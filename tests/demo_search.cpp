@@ -25,6 +25,7 @@
 #include "platform/platform.h"
 #include "play/play.h"
 #include "play/play_tables.h"
+#include "shell/asset_loading.h"
 #include "shell/game_flow.h"
 
 namespace {

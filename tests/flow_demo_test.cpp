@@ -8,6 +8,7 @@
 #include "common/random.h"
 #include "play/play.h"
 #include "present/front_end.h"
+#include "shell/asset_loading.h"
 #include "tests/real_content.h"
 
 namespace {

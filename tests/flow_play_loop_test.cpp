@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "common/catalogue.h"
-#include "shell/startup.h"
+#include "shell/play_loop.h"
 #include "tests/platform_test_helpers.h"
 
 namespace {

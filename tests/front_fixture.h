@@ -27,6 +27,7 @@
 #include "present/front_end.h"
 #include "present/front_end_internal.h"
 #include "render_test_support.h"
+#include "shell/asset_loading.h"
 
 namespace fronttest {
 

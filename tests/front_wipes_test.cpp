@@ -5,6 +5,7 @@
 
 #include "play_fixture.h"
 #include "present/play_screen.h"
+#include "shell/asset_loading.h"
 #include "tests/real_content.h"
 
 using namespace fronttest;

@@ -3,6 +3,7 @@
 #include "tests/hero_fixture.h"
 
 #include "common/catalogue.h"
+#include "shell/asset_loading.h"
 
 namespace {
 

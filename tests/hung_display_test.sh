@@ -10,6 +10,7 @@
 set -u
 export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
 program=$1
+source "$(dirname "$0")/display_numbers.sh"
 close_window=$2
 home=$(mktemp -d)
 hang=""
@@ -23,7 +24,7 @@ trap cleanup EXIT
 # numbers the X servers of the other tests choose for themselves.
 display=""
 for _ in $(seq 100); do
-  n=$(( 600 + RANDOM % 300 ))
+  n=$(random_display_number)
   [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
   "$close_window" hang "$n" > "$home/hang.log" 2>&1 &
   hang=$!

@@ -14,6 +14,7 @@
 set -u
 export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
 program=$1
+source "$(dirname "$0")/display_numbers.sh"
 close_window=$2
 home=$(mktemp -d)
 game=""
@@ -45,7 +46,7 @@ socket=/tmp/.X11-unix/X$number
 # other tests' servers choose.
 late=""
 for _ in $(seq 100); do
-  n=$(( 600 + RANDOM % 300 ))
+  n=$(random_display_number)
   if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then late=$n; break; fi
 done
 [ -n "$late" ] || { echo "no free display number found"; exit 1; }

@@ -11,6 +11,7 @@
 #include "common/catalogue.h"
 #include "platform/platform.h"
 #include "platform_test_helpers.h"
+#include "shell/asset_loading.h"
 
 static TSound BenchSound(const std::string &name, int channels, int rate, int frames) {
     static std::vector<std::vector<unsigned char>> kept;

@@ -7,6 +7,7 @@
 set -u
 export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
 program=$1
+source "$(dirname "$0")/display_numbers.sh"
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 mkdir -m 700 "$home/run"   # as a desktop session has it
@@ -14,7 +15,7 @@ mkdir -m 700 "$home/run"   # as a desktop session has it
 # the numbers the X servers of the other tests choose for themselves.
 unused=""
 for _ in $(seq 100); do
-  n=$(( 600 + RANDOM % 300 ))
+  n=$(random_display_number)
   if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then unused=":$n"; break; fi
 done
 [ -n "$unused" ] || { echo "no free display number found"; exit 1; }

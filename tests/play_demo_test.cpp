@@ -1,6 +1,7 @@
 // The recorded attract demo: the stored rows and their replay by step count.
 #include "common/random.h"
 #include "play_fixture.h"
+#include "shell/asset_loading.h"
 #include "tests/real_content.h"
 
 namespace {

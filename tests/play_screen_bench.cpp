@@ -12,6 +12,8 @@
 #include "present/front_end.h"
 #include "present/front_end_internal.h"
 #include "present/play_screen.h"
+#include "shell/asset_loading.h"
+#include "shell/display_setup.h"
 
 static bool picturesLoaded = false;
 

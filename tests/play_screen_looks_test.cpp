@@ -12,6 +12,7 @@
 #include "play/play_tables.h"
 #include "present/play_screen.h"
 #include "render_test_support.h"
+#include "shell/asset_loading.h"
 #include "tests/play_scene.h"
 
 TEST(PlayScreenLooks, RenderEveryLevelInEveryLook) {

@@ -11,6 +11,7 @@
 #include "present/play_screen.h"
 #include "present/play_screen_internal.h"
 #include "render_test_support.h"
+#include "shell/asset_loading.h"
 #include "tests/play_scene.h"
 #include "tests/real_content.h"
 

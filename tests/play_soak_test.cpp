@@ -13,6 +13,7 @@
 #include "play_fixture.h"
 #include "present/play_screen.h"
 #include "render_test_support.h"
+#include "shell/asset_loading.h"
 #include "soak_checks.h"
 
 static const int kKeys[2][6] = {{'Q', 'A', 'O', 'P', VK_SPACE, VK_LMENU},

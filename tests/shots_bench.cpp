@@ -10,6 +10,7 @@
 #include "play/play.h"
 #include "play/play_tables.h"
 #include "play/shots.h"
+#include "shell/asset_loading.h"
 
 namespace {
 
