@@ -28,7 +28,7 @@ static std::vector<int> playingList;   // slots that may be playing, checked by 
 static std::deque<int> releasedSlots;
 static std::recursive_mutex mixLock;
 
-static int mixMode = MixUnclocked;   // before the services start only MixSoundFrames moves channels
+static int mixMode = MixUnclocked;   // before the services start only MixFrames moves channels
 static SDL_AudioDeviceID mixDevice = 0;
 static uint64_t clockFramesMixed = 0;   // frames mixed against the clock
 static uint64_t clockMsTotal = 0;       // virtual milliseconds the mixer has seen
@@ -114,8 +114,6 @@ void MixFrames(int16_t *out, int frames) {
     MixLocked(out, frames);
 }
 
-void MixSoundFrames(int16_t *out, int frames) { MixFrames(out, frames); }
-
 static void MixAgainstClock(uint64_t targetFrames) {
     std::lock_guard<std::recursive_mutex> hold(mixLock);
     while (clockFramesMixed < targetFrames) {
@@ -173,15 +171,16 @@ void MixerFollowClock() {
     }
 }
 
+void MixerFollowVirtualClock() { mixMode = MixVirtualClock; }
+
 void OpenSoundDevice() {
     clockFramesMixed = 0;
     clockMsTotal = 0;
+    gMachineSound.openDevice();
+}
+
+static void OpenMachineDevice() {
     std::string why;
-    if (gTestPlatform) {
-        mixMode = MixVirtualClock;
-        OpenSoundDeviceWithin(kSoundAnswerMs, DeviceCallback, &why);
-        return;
-    }
     mixMode = MixRealClock;
     realClockStart = SDL_GetPerformanceCounter();
     SDL_AudioDeviceID device = OpenSoundDeviceWithin(kSoundAnswerMs, DeviceCallback, &why);
@@ -193,8 +192,10 @@ void OpenSoundDevice() {
     MixerFollowDevice(device);
 }
 
+MachineSound gMachineSound = {OpenMachineDevice, PollSoundDevice, CloseSoundDeviceNow};
+
 void CloseSoundDevice() {
-    if (CloseSoundDeviceNow(mixDevice)) mixDevice = 0;
+    if (gMachineSound.closeDevice(mixDevice)) mixDevice = 0;
     if (mixMode == MixDevice) {
         mixMode = MixRealClock;
         realClockStart = SDL_GetPerformanceCounter();
@@ -398,15 +399,13 @@ void StopAllChannels() {
     for (int st : streams) GiveBackSoundStream(st);
 }
 
-int TestChannelPosition(TChannel channel) {
+int ChannelPosition(TChannel channel) {
     std::lock_guard<std::recursive_mutex> hold(mixLock);
     int slot = SlotOf(channel);
     return slot >= 0 ? chanPos[size_t(slot)] : 0;
 }
 
-int TestChannelSlotCount() {
+int ChannelSlotCount() {
     std::lock_guard<std::recursive_mutex> hold(mixLock);
     return int(chanGen.size());
 }
-
-void TestSilenceAllChannels() { StopAllChannels(); }

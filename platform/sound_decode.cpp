@@ -178,12 +178,6 @@ TSound LoadSoundClip(const std::string &name, int flags) {
     return s;
 }
 
-int SoundLengthFrames(TSound sound) {
-    std::lock_guard<std::mutex> hold(soundLock);
-    if (sound < 1 || sound > soundCount) return 0;
-    return soundFrames[sound];
-}
-
 const int16_t *SoundSamples(TSound sound, int *frames, int *flags) {
     std::lock_guard<std::mutex> hold(soundLock);
     if (sound < 1 || sound > soundCount) {

@@ -8,6 +8,7 @@
 #include "common/sound_pool.h"
 #include "play/play_tables.h"
 #include "tests/asset_table.h"
+#include "platform/testing/test_platform.h"
 
 // Start-up's loading, once for all the cases of this file.
 class Catalogue : public ::testing::Test {

@@ -4,6 +4,7 @@
 #include "front_fixture.h"
 
 #include "play_fixture.h"
+#include "platform/testing/test_platform.h"
 
 using namespace fronttest;
 

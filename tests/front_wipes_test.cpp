@@ -6,6 +6,7 @@
 #include "play_fixture.h"
 #include "present/play_screen.h"
 #include "tests/real_content.h"
+#include "platform/testing/test_platform.h"
 
 using namespace fronttest;
 

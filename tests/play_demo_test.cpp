@@ -2,6 +2,7 @@
 #include "common/random.h"
 #include "play_fixture.h"
 #include "tests/real_content.h"
+#include "platform/testing/test_platform.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "render_test_support.h"
 #include "tests/play_scene.h"
 #include "tests/real_content.h"
+#include "tests/random_state.h"
 
 namespace {
 

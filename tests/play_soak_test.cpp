@@ -14,6 +14,7 @@
 #include "present/play_screen.h"
 #include "render_test_support.h"
 #include "soak_checks.h"
+#include "platform/testing/test_platform.h"
 
 static const int kKeys[2][6] = {{'Q', 'A', 'O', 'P', VK_SPACE, VK_LMENU},
                                 {VK_UP, VK_DOWN, VK_LEFT, VK_RIGHT, VK_RCONTROL, VK_RSHIFT}};
