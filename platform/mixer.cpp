@@ -50,7 +50,7 @@ static void MixChannel(int s, int32_t *sum, int frames) {
         const int16_t *src = nullptr;
         if (sum && gain > 0) {
             if (stream < 0) {
-                src = data + size_t(pos) * 2;
+                src = data + size_t(pos) * MixChannels;
             } else {
                 int got = 0;
                 src = StreamFramesAt(stream, pos, n, &got);
@@ -58,11 +58,11 @@ static void MixChannel(int s, int32_t *sum, int frames) {
             }
         }
         if (src) {
-            int32_t *dst = sum + size_t(done) * 2;
+            int32_t *dst = sum + size_t(done) * MixChannels;
             if (gain == UnityGain) {
-                for (int i = 0; i < n * 2; i++) dst[i] += src[i];
+                for (int i = 0; i < n * MixChannels; i++) dst[i] += src[i];
             } else {
-                for (int i = 0; i < n * 2; i++) dst[i] += int32_t((int64_t(src[i]) * gain) >> 16);
+                for (int i = 0; i < n * MixChannels; i++) dst[i] += int32_t((int64_t(src[i]) * gain) >> 16);
             }
         }
         done += n;
@@ -84,9 +84,9 @@ static void MixLocked(int16_t *out, int frames) {
     if (frames <= 0) return;
     int32_t *sum = nullptr;   // with nobody to hear them, channels only move on
     if (out) {
-        if (mixSum.size() < size_t(frames) * 2) mixSum.resize(size_t(frames) * 2);
+        if (mixSum.size() < size_t(frames) * MixChannels) mixSum.resize(size_t(frames) * MixChannels);
         sum = mixSum.data();
-        for (int i = 0; i < frames * 2; i++) sum[i] = 0;
+        for (int i = 0; i < frames * MixChannels; i++) sum[i] = 0;
     }
     size_t keep = 0;
     for (size_t k = 0; k < playingList.size(); k++) {
@@ -103,7 +103,7 @@ static void MixLocked(int16_t *out, int frames) {
     }
     playingList.resize(keep);
     if (!out) return;
-    for (int i = 0; i < frames * 2; i++) {
+    for (int i = 0; i < frames * MixChannels; i++) {
         int32_t v = sum[i];
         out[i] = int16_t(v > 32767 ? 32767 : v < -32768 ? -32768 : v);   // saturate, never wrap
     }
@@ -129,7 +129,7 @@ static void MixAgainstClock(uint64_t targetFrames) {
 }
 
 static void DeviceCallback(void *, Uint8 *stream, int len) {
-    MixFrames(reinterpret_cast<int16_t *>(stream), len / (2 * MixChannels));
+    MixFrames(reinterpret_cast<int16_t *>(stream), len / int(sizeof(int16_t) * MixChannels));
 }
 
 void MixerAdvanceMs(uint32_t ms) {
