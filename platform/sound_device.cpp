@@ -160,14 +160,14 @@ static void TakeUpDevice(SDL_AudioDeviceID device) {
     MixerFollowDevice(device);
 }
 
-// Said once for each loss; the first try follows at once (a restarted
-// server is soon back), then one every kSoundRetryMs.
 void SaySoundDeviceGone() {
     std::fprintf(stderr, "%s: the sound device went away, playing silent until it is back.\n",
                  ApplicationTitle().c_str());
     std::fflush(stderr);
 }
 
+// Said once for each loss; the first try follows at once (a restarted
+// server is soon back), then one every kSoundRetryMs.
 static void NoteDeviceGone() {
     SaySoundDeviceGone();
     deviceLost = true;
