@@ -7,17 +7,16 @@ static const int32_t kMultiplier = 48271;
 static const int32_t kQuotient = 44488;   // modulus div multiplier
 static const int32_t kRemainder = 3399;   // modulus mod multiplier
 
-static int32_t state = 4660;
-
-int32_t RandomState() { return state; }
+// The generator's state; outside this file only the tests read it (tests/random_state.h).
+int32_t gRandomState = 4660;
 
 int32_t RandomStep() {
-    int32_t hi = state / kQuotient;
-    int32_t lo = state % kQuotient;
+    int32_t hi = gRandomState / kQuotient;
+    int32_t lo = gRandomState % kQuotient;
     int32_t next = kMultiplier * lo - kRemainder * hi;
     if (next <= 0) next += kModulus;
-    state = next;
-    return state;
+    gRandomState = next;
+    return gRandomState;
 }
 
 // A seed that would give state 0 (0, a multiple of the modulus, or a negative
@@ -27,7 +26,7 @@ void SeedRandom(int64_t seed) {
     int64_t s = seed % kModulus;
     if (s < 0) s += kModulus;
     if (s == 0) s = 1;
-    state = int32_t(s);
+    gRandomState = int32_t(s);
 }
 
 int RandomInRange(int min, int max) {

@@ -9,4 +9,3 @@ void SeedRandom(int64_t seed);
 int RandomInRange(int min, int max);
 // One step of the generator; the state it leaves.
 int32_t RandomStep();
-int32_t RandomState();

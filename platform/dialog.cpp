@@ -1,12 +1,9 @@
-// The Yes/No/Cancel question: answered by the tests, by the environment for
-// scripted runs, or asked in the game's own box (question_box.cpp).
+// The Yes/No/Cancel question: answered by the environment for scripted runs,
+// or asked in the game's own box (question_box.cpp).
 #include "platform/platform_internal.h"
 
 #include <cstdlib>
 #include <strings.h>
-
-int gTestDialogAnswer = 0;
-std::string gTestDialogText;
 
 // An answer given by the environment (scripted runs): 1, 0, -1, or 2 for none.
 static int AnswerFromEnvironment() {
@@ -18,11 +15,9 @@ static int AnswerFromEnvironment() {
     return 2;
 }
 
-int AskYesNoCancel(const std::string &text) {
-    if (gTestPlatform) {
-        gTestDialogText = text;
-        return gTestDialogAnswer;
-    }
+int AskYesNoCancel(const std::string &text) { return gMachineDialog.askYesNoCancel(text); }
+
+static int AskOnMachine(const std::string &text) {
     int scripted = AnswerFromEnvironment();
     if (scripted != 2) return scripted;
     if (!gVideoReady) return 0;   // no video, no box (and no display to ask about)
@@ -40,6 +35,4 @@ int AskYesNoCancel(const std::string &text) {
     return answer == 2 ? 0 : answer;   // no box could be shown: a window
 }
 
-void TestSetDialogAnswer(int answer) { gTestDialogAnswer = answer; }
-
-const std::string &TestLastDialogText() { return gTestDialogText; }
+MachineDialog gMachineDialog = {AskOnMachine};

@@ -5,29 +5,15 @@
 
 SDL_Window *gWindow = nullptr;
 SDL_Renderer *gRenderer = nullptr;
-SDL_Surface *gTestScreen = nullptr;
+SDL_Surface *gScreenSurface = nullptr;
 SDL_Texture *gBackBuffer = nullptr;
 int gBackWidth = 0, gBackHeight = 0;
 int gDisplayW = 0, gDisplayH = 0;
 bool gFullScreen = false;
 int gRendererSerial = 0;
 int gMaxTextureW = 0, gMaxTextureH = 0;
-int gTestMaxTexture = 0;
-
-static int testFullScreenW = 0, testFullScreenH = 0;   // the size its full screen really takes, 0 as asked
 
 static bool MakeRenderer(int width, int height, int depth, int hertz) {
-    if (gTestPlatform) {
-        if (depth != 0 && testFullScreenW > 0 && testFullScreenH > 0) {
-            width = testFullScreenW;
-            height = testFullScreenH;
-        }
-        gTestScreen = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-        if (!gTestScreen) return false;
-        gRenderer = SDL_CreateSoftwareRenderer(gTestScreen);
-        gFullScreen = depth != 0;
-        return gRenderer != nullptr;
-    }
     if (!gVideoReady) {
         RendererProbeAnswer();   // only to end the probe
         return false;
@@ -73,16 +59,10 @@ static bool MakeRenderer(int width, int height, int depth, int hertz) {
 void OpenDisplay(int width, int height, int depth, int hertz) {
     CloseDisplay();
     if (width <= 0 || height <= 0) return;
-    if (!MakeRenderer(width, height, depth, hertz)) {
+    if (!gMachineDisplay.makeRenderer(width, height, depth, hertz)) {
         std::string why = gVideoReady ? SDL_GetError() : gVideoError;
         CloseDisplay();
-        if (!gTestPlatform) {
-            // Nothing can be shown: say why and stop, rather than run on unseen.
-            PrintErrorLine(ApplicationTitle() + ": the display could not be opened (" + std::to_string(width) + "x" +
-                           std::to_string(height) + (depth ? " full screen" : " window") +
-                           "): " + (why.empty() ? "no reason given" : why));
-            EndProgramWithCode(1);
-        }
+        gMachineDisplay.notOpened(width, height, depth, why);
         return;
     }
     gRendererSerial++;
@@ -127,11 +107,11 @@ void CloseDisplay() {
     if (gWindow) {
         SDL_StopTextInput();
         SDL_DestroyWindow(gWindow);
-        if (!gTestPlatform) SettleWindowErrors();
+        SettleWindowErrors();
     }
     gWindow = nullptr;
-    if (gTestScreen) SDL_FreeSurface(gTestScreen);
-    gTestScreen = nullptr;
+    if (gScreenSurface) SDL_FreeSurface(gScreenSurface);
+    gScreenSurface = nullptr;
     gDisplayW = gDisplayH = 0;
     gBackWidth = gBackHeight = 0;
     gFullScreen = false;
@@ -142,12 +122,26 @@ int DisplayWidth() { return gDisplayW; }
 int DisplayHeight() { return gDisplayH; }
 
 void HidePointer() {
-    if (!gTestPlatform && gVideoReady) SDL_ShowCursor(SDL_DISABLE);
+    if (gVideoReady) SDL_ShowCursor(SDL_DISABLE);
 }
 
-void TestSetFullScreenSize(int width, int height) {
-    testFullScreenW = width;
-    testFullScreenH = height;
+// Nothing can be shown: say why and stop, rather than run on unseen.
+static void StopUnseen(int width, int height, int depth, const std::string &why) {
+    PrintErrorLine(ApplicationTitle() + ": the display could not be opened (" + std::to_string(width) + "x" +
+                   std::to_string(height) + (depth ? " full screen" : " window") +
+                   "): " + (why.empty() ? "no reason given" : why));
+    EndProgramWithCode(1);
 }
 
-void TestSetMaxTextureSize(int size) { gTestMaxTexture = size; }
+static void SetMachineVsync(int on) { SDL_RenderSetVSync(gRenderer, on); }
+
+MachineDisplay gMachineDisplay = {
+    .makeRenderer = MakeRenderer,
+    .notOpened = StopUnseen,
+    .setVsync = SetMachineVsync,
+    .waitVerticalBlank = HoldFrameToSixtyHertz,
+    .modes = MachineDisplayModes,
+    .desktopWidth = MachineDesktopWidth,
+    .desktopHeight = MachineDesktopHeight,
+    .textureLimit = 0,
+};

@@ -1,15 +1,11 @@
 // The display modes the screen offers and the desktop's size.
 #include "platform/platform_internal.h"
 
-static std::vector<TGraphicsMode> testModes = {
-    {640, 480, 32, 60}, {800, 600, 32, 60}, {1024, 768, 32, 60}, {1280, 720, 32, 60}, {1920, 1080, 32, 60}};
-
-static int testDesktopW = 0, testDesktopH = 0;   // the test platform's desktop, 0 unknown
-
 static std::vector<TGraphicsMode> lastListed;   // the real display's modes when last asked
 
-std::vector<TGraphicsMode> ListDisplayModes() {
-    if (gTestPlatform) return testModes;
+std::vector<TGraphicsMode> ListDisplayModes() { return gMachineDisplay.modes(); }
+
+std::vector<TGraphicsMode> MachineDisplayModes() {
     // A display lost is not asked again: the modes it offered when it answered.
     if (gDisplayLost) return lastListed;
     std::vector<TGraphicsMode> modes;
@@ -41,23 +37,18 @@ int DisplayModeAvailable(int width, int height, int depth, int hertz) {
     return 0;
 }
 
-int DesktopWidth() {
-    if (gTestPlatform) return testDesktopW;
+int DesktopWidth() { return gMachineDisplay.desktopWidth(); }
+
+int DesktopHeight() { return gMachineDisplay.desktopHeight(); }
+
+int MachineDesktopWidth() {
     SDL_DisplayMode dm;
     if (!gVideoReady || SDL_GetDesktopDisplayMode(0, &dm) != 0) return 0;
     return dm.w;
 }
 
-int DesktopHeight() {
-    if (gTestPlatform) return testDesktopH;
+int MachineDesktopHeight() {
     SDL_DisplayMode dm;
     if (!gVideoReady || SDL_GetDesktopDisplayMode(0, &dm) != 0) return 0;
     return dm.h;
-}
-
-void TestSetDisplayModes(const std::vector<TGraphicsMode> &modes) { testModes = modes; }
-
-void TestSetDesktopSize(int width, int height) {
-    testDesktopW = width;
-    testDesktopH = height;
 }

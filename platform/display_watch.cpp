@@ -62,7 +62,7 @@ int WindowErrorOwner(int errorCode, unsigned long resource, unsigned long gameWi
 // another program's window (one that went away while the game looked at it,
 // such as the source named by a drag over the game's window) is no fault of
 // the game's and changes nothing. Every other error before the window's end
-// goes to SDL's handler, as before.
+// is passed on to the handler that SDL had set.
 static int ProtocolError(Display *display, XErrorEvent *error) {
     switch (WindowErrorOwner(error->error_code, error->resourceid, gameWindowId, questionWindowId)) {
         case kErrorGameWindow: windowGone = true; break;
@@ -83,7 +83,7 @@ void PrepareLostDisplayLine() {
 }
 
 void WatchForLostDisplay() {
-    if (gTestPlatform || !gVideoReady) return;
+    if (!gVideoReady) return;
     const char *driver = SDL_GetCurrentVideoDriver();
     if (!driver || SDL_strcmp(driver, "x11") != 0) return;
     // The X library SDL has loaded (the same one, by its name).
@@ -103,7 +103,7 @@ void WatchForLostDisplay() {
 }
 
 void WatchGameWindow() {
-    if (gTestPlatform || !gWindow) return;
+    if (!gWindow) return;
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (SDL_GetWindowWMInfo(gWindow, &info) && info.subsystem == SDL_SYSWM_X11) {
@@ -123,7 +123,7 @@ void WatchQuestionWindow(SDL_Window *box) {
     questionWindowGone = false;
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
-    if (!gTestPlatform && SDL_GetWindowWMInfo(box, &info) && info.subsystem == SDL_SYSWM_X11) {
+    if (SDL_GetWindowWMInfo(box, &info) && info.subsystem == SDL_SYSWM_X11) {
         questionWindowId = info.info.x11.window;
         questionDisplay = info.info.x11.display;
     }

@@ -53,23 +53,29 @@ static void HandleSdlEvent(const SDL_Event &ev) {
     }
 }
 
-static int pumpCount = 0;
+int gEventPumpCount = 0;
 static uint32_t pumpAtClock = 0;   // the clock at the last fetch
 
-// Fetches the system's messages: one SDL pump, then the queue is drained
-// without pumping again.
+// One SDL pump, then the queue is drained without pumping again.
+static void FetchMachineMessages() {
+    SDL_PumpEvents();
+    SDL_Event ev;
+    while (SDL_PeepEvents(&ev, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) HandleSdlEvent(ev);
+    // A window destroyed by another program ends the game as a close does.
+    if (TakeWindowGone()) QueueEvent(AppTerminate);
+    MixerCatchUp();
+}
+
+MachineInput gMachineInput = {FetchMachineMessages, OpenMachineJoysticks};
+
+// Fetches the system's messages.
 void PumpPlatformEvents() {
-    pumpCount++;
+    gEventPumpCount++;
     pumpAtClock = MillisecondClock();
-    if (!gTestPlatform && gServicesStarted) {
-        SDL_PumpEvents();
-        SDL_Event ev;
-        while (SDL_PeepEvents(&ev, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) HandleSdlEvent(ev);
-        // A window destroyed by another program ends the game as a close does.
-        if (TakeWindowGone()) QueueEvent(AppTerminate);
-        MixerCatchUp();
+    if (gServicesStarted) {
+        gMachineInput.fetchMessages();
+        gMachineSound.pollDevice();
     }
-    if (gServicesStarted) PollSoundDevice();
     CountTimerTicks();
 }
 
@@ -83,8 +89,6 @@ void RefreshPlatformEvents() {
     }
     CountTimerTicks();
 }
-
-int TestEventPumpCount() { return pumpCount; }
 
 int TakeNextEvent() {
     RefreshPlatformEvents();

@@ -11,7 +11,7 @@
 #include <cstring>
 #include <memory>
 
-int gTransparentR = 255, gTransparentG = 0, gTransparentB = 255;
+int gTransparentR = kPictureKeyColour[0], gTransparentG = kPictureKeyColour[1], gTransparentB = kPictureKeyColour[2];
 int gDefaultImageFlags = 0;
 
 // Image slots, 0 unused ("no image"). One entry per field.
@@ -297,12 +297,6 @@ static bool DecodeAgain(size_t i) {
     return true;
 }
 
-TImage TestImageFromPixels(const std::vector<uint32_t> &pixels, int width, int height, int cellWidth, int cellHeight,
-                           int count, int flags) {
-    if (pixels.size() < size_t(width) * size_t(height) || width <= 0 || height <= 0) return 0;
-    return ImageFromPixels(pixels.data(), width, height, cellWidth, cellHeight, 0, count, flags);
-}
-
 void SetTransparentColour(int r, int g, int b) {
     gTransparentR = r & 255;
     gTransparentG = g & 255;
@@ -329,19 +323,6 @@ TImage CreateBlankImage(int width, int height, int frames, int flags) {
 
 int ImageFrameCount(TImage image) { return ValidImage(image) ? imgFrames[size_t(image)] : 0; }
 
-int ImageFrameWidth(TImage image) { return ValidImage(image) ? imgFrameW[size_t(image)] : 0; }
-
-int ImageFrameHeight(TImage image) { return ValidImage(image) ? imgFrameH[size_t(image)] : 0; }
-
-int ImagePixelOpaque(TImage image, int frame, int x, int y) {
-    if (!ValidImage(image) || frame < 0 || frame >= imgFrames[size_t(image)]) return 0;
-    int w = imgFrameW[size_t(image)], h = imgFrameH[size_t(image)];
-    if (x < 0 || y < 0 || x >= w || y >= h) return 0;
-    size_t stride = size_t(imgMaskStride[size_t(image)]);
-    uint64_t word = imgMask[size_t(image)][(size_t(frame) * size_t(h) + size_t(y)) * stride + size_t(x >> 6)];
-    return int((word >> (x & 63)) & 1);
-}
-
 bool ImageFrameMask(TImage image, int frame, FrameMask *m) {
     if (!ValidImage(image) || frame < 0 || frame >= imgFrames[size_t(image)]) return false;
     size_t i = size_t(image);
@@ -361,7 +342,8 @@ bool ImageFrameMask(TImage image, int frame, FrameMask *m) {
 
 static SDL_Texture *MakeTexture(int w, int h, bool target) {
     // A pretended limit refuses what is larger, as a renderer does past its own.
-    if (gTestMaxTexture > 0 && (w > gTestMaxTexture || h > gTestMaxTexture)) return nullptr;
+    int limit = gMachineDisplay.textureLimit;
+    if (limit > 0 && (w > limit || h > limit)) return nullptr;
     SDL_Texture *t = SDL_CreateTexture(gRenderer, SDL_PIXELFORMAT_ARGB8888,
                                        target ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC, w, h);
     if (t) SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
@@ -479,8 +461,9 @@ void EnsureImageTextures(TImage image) {
     DropTextures(int(i));
     imgSerial[i] = gRendererSerial;
     std::fill(imgCopied[i].begin(), imgCopied[i].end(), 0);   // new textures hold the CPU pixels
-    int maxW = gTestMaxTexture > 0 ? gTestMaxTexture : gMaxTextureW;
-    int maxH = gTestMaxTexture > 0 ? gTestMaxTexture : gMaxTextureH;
+    int limit = gMachineDisplay.textureLimit;
+    int maxW = limit > 0 ? limit : gMaxTextureW;
+    int maxH = limit > 0 ? limit : gMaxTextureH;
     int w = imgFrameW[i], h = imgFrameH[i], n = imgFrames[i];
     bool target = imgTarget[i];
     std::vector<ImageTile> &tiles = imgTiles[i];

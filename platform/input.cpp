@@ -1,7 +1,7 @@
 // Keyboard and joysticks: press counters, held states and typed characters.
 #include "platform/platform_internal.h"
 
-enum { KeyCodes = 256, MaxTyped = 64, MaxPorts = 8, MaxButtons = 32 };
+enum { KeyCodes = 256, MaxTyped = 64, MaxPorts = MaxJoyPorts, MaxButtons = 32 };
 
 static int keyPresses[KeyCodes];
 static bool keyHeld[KeyCodes];
@@ -18,8 +18,6 @@ static SDL_JoystickID joyId[MaxPorts];
 static float joyAxisX[MaxPorts], joyAxisY[MaxPorts];
 static bool joyHeld[MaxPorts][MaxButtons];
 static int joyPresses[MaxPorts][MaxButtons];
-static int testJoysticks = 0;                 // joysticks the test platform pretends are attached
-static SDL_JoystickID testNextId = 1000000;   // its sticks' instance numbers
 
 // ---------------------------------------------------------------- keys
 
@@ -224,7 +222,7 @@ static void StickPulledOut(SDL_JoystickID id) {
     joyPresent[port] = false;
 }
 
-static void ForgetAllPorts() {
+void ForgetAllPorts() {
     for (int p = 0; p < MaxPorts; p++) {
         if (joyDevice[p]) SDL_JoystickClose(joyDevice[p]);
         joyDevice[p] = nullptr;
@@ -234,21 +232,25 @@ static void ForgetAllPorts() {
     portsHandedOut = 0;
 }
 
-// A stick of the test platform, plugged in: it takes a port as a real one does.
-static void TestStickPluggedIn() {
+void StickWithoutDevicePluggedIn(SDL_JoystickID id) {
     int port = PortForNewStick();
     if (port < 0) return;
     ReleasePort(port);
     joyPresent[port] = true;
-    joyId[port] = testNextId++;
+    joyId[port] = id;
+}
+
+void PortPulledOut(int port) {
+    if (port < 0 || port >= portsHandedOut || !joyPresent[port]) return;
+    StickPulledOut(joyId[port]);
 }
 
 void OpenJoysticks() {
     ForgetAllPorts();
-    if (gTestPlatform) {
-        for (int i = 0; i < testJoysticks; i++) TestStickPluggedIn();
-        return;
-    }
+    gMachineInput.openJoysticks();
+}
+
+void OpenMachineJoysticks() {
     if (!SDL_WasInit(SDL_INIT_JOYSTICK)) return;
     int n = SDL_NumJoysticks();
     for (int i = 0; i < n; i++) StickPluggedIn(i);
@@ -256,7 +258,7 @@ void OpenJoysticks() {
 
 void CloseJoysticks() { ForgetAllPorts(); }
 
-static void JoyButtonChanged(int port, int button, bool down) {
+void JoyButtonChanged(int port, int button, bool down) {
     if (port < 0 || port >= MaxPorts || button < 0 || button >= MaxButtons) return;
     if (down && !joyHeld[port][button]) joyPresses[port][button]++;
     joyHeld[port][button] = down;
@@ -265,7 +267,7 @@ static void JoyButtonChanged(int port, int button, bool down) {
 void HandleJoystickEvent(const SDL_Event &ev) {
     if (ev.type == SDL_JOYDEVICEADDED) {
         // Also sent at start-up for the sticks already opened; those keep their port.
-        if (!gTestPlatform) StickPluggedIn(ev.jdevice.which);
+        StickPluggedIn(ev.jdevice.which);
     } else if (ev.type == SDL_JOYDEVICEREMOVED) {
         StickPulledOut(ev.jdevice.which);
     } else if (ev.type == SDL_JOYAXISMOTION) {
@@ -318,44 +320,8 @@ void ClearJoystickInput(int port) {
     }
 }
 
-// ---------------------------------------------------------------- test injection
-
-void TestPressKey(int code) { KeyWentDown(code); }
-
-void TestReleaseKey(int code) { KeyWentUp(code); }
-
-void TestTypeText(const std::string &text) {
-    for (unsigned char c : text) AddTypedChar(c);
-}
-
-void TestFocusLost() { ForgetKeyStates(); }
-
-void TestAddJoystick() {
-    if (!gServicesStarted) {
-        if (testJoysticks < MaxPorts) testJoysticks++;
-        return;
-    }
-    if (gTestPlatform) TestStickPluggedIn();
-}
-
-void TestUnplugJoystick(int port) {
-    if (port < 0 || port >= portsHandedOut || !joyPresent[port]) return;
-    SDL_Event ev;
-    SDL_zero(ev);
-    ev.type = SDL_JOYDEVICEREMOVED;
-    ev.jdevice.which = joyId[port];
-    HandleJoystickEvent(ev);
-}
-
-void TestSetJoyAxes(int port, float x, float y) {
+void SetJoyAxes(int port, float x, float y) {
     if (port < 0 || port >= MaxPorts) return;
     joyAxisX[port] = x < -1.0f ? -1.0f : x > 1.0f ? 1.0f : x;
     joyAxisY[port] = y < -1.0f ? -1.0f : y > 1.0f ? 1.0f : y;
-}
-
-void TestSetJoyButton(int port, int button, int held) { JoyButtonChanged(port, button, held != 0); }
-
-void TestRemoveJoysticks() {
-    testJoysticks = 0;
-    if (gTestPlatform) ForgetAllPorts();
 }

@@ -28,7 +28,7 @@ static std::vector<int> playingList;   // slots that may be playing, checked by 
 static std::deque<int> releasedSlots;
 static std::recursive_mutex mixLock;
 
-static int mixMode = MixUnclocked;   // before the services start only MixSoundFrames moves channels
+static int mixMode = MixUnclocked;   // before the services start only MixFrames moves channels
 static SDL_AudioDeviceID mixDevice = 0;
 static uint64_t clockFramesMixed = 0;   // frames mixed against the clock
 static uint64_t clockMsTotal = 0;       // virtual milliseconds the mixer has seen
@@ -50,7 +50,7 @@ static void MixChannel(int s, int32_t *sum, int frames) {
         const int16_t *src = nullptr;
         if (sum && gain > 0) {
             if (stream < 0) {
-                src = data + size_t(pos) * 2;
+                src = data + size_t(pos) * MixChannels;
             } else {
                 int got = 0;
                 src = StreamFramesAt(stream, pos, n, &got);
@@ -58,11 +58,11 @@ static void MixChannel(int s, int32_t *sum, int frames) {
             }
         }
         if (src) {
-            int32_t *dst = sum + size_t(done) * 2;
+            int32_t *dst = sum + size_t(done) * MixChannels;
             if (gain == UnityGain) {
-                for (int i = 0; i < n * 2; i++) dst[i] += src[i];
+                for (int i = 0; i < n * MixChannels; i++) dst[i] += src[i];
             } else {
-                for (int i = 0; i < n * 2; i++) dst[i] += int32_t((int64_t(src[i]) * gain) >> 16);
+                for (int i = 0; i < n * MixChannels; i++) dst[i] += int32_t((int64_t(src[i]) * gain) >> 16);
             }
         }
         done += n;
@@ -84,9 +84,9 @@ static void MixLocked(int16_t *out, int frames) {
     if (frames <= 0) return;
     int32_t *sum = nullptr;   // with nobody to hear them, channels only move on
     if (out) {
-        if (mixSum.size() < size_t(frames) * 2) mixSum.resize(size_t(frames) * 2);
+        if (mixSum.size() < size_t(frames) * MixChannels) mixSum.resize(size_t(frames) * MixChannels);
         sum = mixSum.data();
-        for (int i = 0; i < frames * 2; i++) sum[i] = 0;
+        for (int i = 0; i < frames * MixChannels; i++) sum[i] = 0;
     }
     size_t keep = 0;
     for (size_t k = 0; k < playingList.size(); k++) {
@@ -103,7 +103,7 @@ static void MixLocked(int16_t *out, int frames) {
     }
     playingList.resize(keep);
     if (!out) return;
-    for (int i = 0; i < frames * 2; i++) {
+    for (int i = 0; i < frames * MixChannels; i++) {
         int32_t v = sum[i];
         out[i] = int16_t(v > 32767 ? 32767 : v < -32768 ? -32768 : v);   // saturate, never wrap
     }
@@ -113,8 +113,6 @@ void MixFrames(int16_t *out, int frames) {
     std::lock_guard<std::recursive_mutex> hold(mixLock);
     MixLocked(out, frames);
 }
-
-void MixSoundFrames(int16_t *out, int frames) { MixFrames(out, frames); }
 
 static void MixAgainstClock(uint64_t targetFrames) {
     std::lock_guard<std::recursive_mutex> hold(mixLock);
@@ -131,7 +129,7 @@ static void MixAgainstClock(uint64_t targetFrames) {
 }
 
 static void DeviceCallback(void *, Uint8 *stream, int len) {
-    MixFrames(reinterpret_cast<int16_t *>(stream), len / (2 * MixChannels));
+    MixFrames(reinterpret_cast<int16_t *>(stream), len / int(sizeof(int16_t) * MixChannels));
 }
 
 void MixerAdvanceMs(uint32_t ms) {
@@ -173,15 +171,16 @@ void MixerFollowClock() {
     }
 }
 
+void MixerFollowVirtualClock() { mixMode = MixVirtualClock; }
+
 void OpenSoundDevice() {
     clockFramesMixed = 0;
     clockMsTotal = 0;
+    gMachineSound.openDevice();
+}
+
+static void OpenMachineDevice() {
     std::string why;
-    if (gTestPlatform) {
-        mixMode = MixVirtualClock;
-        OpenSoundDeviceWithin(kSoundAnswerMs, DeviceCallback, &why);
-        return;
-    }
     mixMode = MixRealClock;
     realClockStart = SDL_GetPerformanceCounter();
     SDL_AudioDeviceID device = OpenSoundDeviceWithin(kSoundAnswerMs, DeviceCallback, &why);
@@ -193,8 +192,10 @@ void OpenSoundDevice() {
     MixerFollowDevice(device);
 }
 
+MachineSound gMachineSound = {OpenMachineDevice, PollSoundDevice, CloseSoundDeviceNow};
+
 void CloseSoundDevice() {
-    if (CloseSoundDeviceNow(mixDevice)) mixDevice = 0;
+    if (gMachineSound.closeDevice(mixDevice)) mixDevice = 0;
     if (mixMode == MixDevice) {
         mixMode = MixRealClock;
         realClockStart = SDL_GetPerformanceCounter();
@@ -398,15 +399,13 @@ void StopAllChannels() {
     for (int st : streams) GiveBackSoundStream(st);
 }
 
-int TestChannelPosition(TChannel channel) {
+int ChannelPosition(TChannel channel) {
     std::lock_guard<std::recursive_mutex> hold(mixLock);
     int slot = SlotOf(channel);
     return slot >= 0 ? chanPos[size_t(slot)] : 0;
 }
 
-int TestChannelSlotCount() {
+int ChannelSlotCount() {
     std::lock_guard<std::recursive_mutex> hold(mixLock);
     return int(chanGen.size());
 }
-
-void TestSilenceAllChannels() { StopAllChannels(); }

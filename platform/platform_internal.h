@@ -19,8 +19,57 @@ struct MemorySource {
     size_t size, pos;
 };
 
+// ---- the machine's seams
+// Where the platform's code meets the machine, one table for each service:
+// gMachineServices, gMachineClock, gMachineDisplay, gMachineInput,
+// gMachineDialog and gMachineSound. Each holds the real machine's functions;
+// the test platform (platform/testing/, linked into the test programs only)
+// puts its simulated ones in their place in UseTestPlatform, before the
+// services start.
+struct MachineServices {   // services.cpp
+    void (*start)();       // SDL brought up with what the machine offers
+    void (*end)();         // on the way out, after the channels and the display
+};
+struct MachineClock {             // timing.cpp
+    uint32_t (*now)();            // milliseconds
+    void (*sleep)(uint32_t ms);   // a sleep, or a tick timer's wait
+};
+struct MachineDisplay {   // display.cpp
+    // The window or screen and its renderer (gRenderer); false when none.
+    bool (*makeRenderer)(int width, int height, int depth, int hertz);
+    // No display could be opened: the real machine says why and ends.
+    void (*notOpened)(int width, int height, int depth, const std::string &why);
+    void (*setVsync)(int on);
+    // After a present that should have waited for the vertical blank.
+    void (*waitVerticalBlank)();
+    std::vector<TGraphicsMode> (*modes)();   // smallest first
+    int (*desktopWidth)();
+    int (*desktopHeight)();
+    // Textures are taken to be at most this wide and high; 0 the renderer's own limit.
+    int textureLimit;
+};
+struct MachineInput {          // events.cpp
+    void (*fetchMessages)();   // the system's messages turned into input and events
+    void (*openJoysticks)();   // the sticks attached at the start, each given a port
+};
+struct MachineDialog {   // dialog.cpp
+    int (*askYesNoCancel)(const std::string &text);
+};
+struct MachineSound {       // mixer.cpp
+    void (*openDevice)();   // the device at the start, or the mixer left on a clock
+    // At every fetch of the window's messages (PollSoundDevice), and at the
+    // device's close (CloseSoundDeviceNow).
+    void (*pollDevice)();
+    bool (*closeDevice)(SDL_AudioDeviceID device);
+};
+extern MachineServices gMachineServices;
+extern MachineClock gMachineClock;
+extern MachineDisplay gMachineDisplay;
+extern MachineInput gMachineInput;
+extern MachineDialog gMachineDialog;
+extern MachineSound gMachineSound;
+
 // ---- services (services.cpp)
-extern bool gTestPlatform;   // the headless build for tests and scripted runs
 extern bool gServicesStarted;
 
 // ---- video start (video_start.cpp)
@@ -35,10 +84,6 @@ void BringUpVideo();
 bool DisplayIsStandIn(const char *driver, const char *asked);
 
 // ---- clock (timing.cpp)
-// The virtual clock of the test platform, in milliseconds.
-extern uint32_t gVirtualClock;
-// Advances the virtual clock (and the mixer with it).
-void AdvanceVirtualClock(uint32_t ms);
 // Counts the ticks of every running timer against the clock.
 void CountTimerTicks();
 
@@ -52,6 +97,7 @@ void PumpPlatformEvents();
 void RefreshPlatformEvents();
 enum { kPumpIntervalMs = 10 };
 void QueueEvent(int code);
+extern int gEventPumpCount;   // fetches of the window's messages so far
 
 // ---- input (input.cpp)
 void KeyWentDown(int vk);
@@ -62,23 +108,44 @@ void HandleJoystickEvent(const SDL_Event &ev);
 void OpenJoysticks();
 void CloseJoysticks();
 int VirtualKeyForSdl(const SDL_Keysym &sym);
+enum { MaxJoyPorts = 8 };
+// The sticks that SDL finds at the start, each given a port.
+void OpenMachineJoysticks();
+// Every port let go of and emptied.
+void ForgetAllPorts();
+// A stick with no device of SDL's (the test platform's), plugged in under
+// `id`: it takes a port as a real one does.
+void StickWithoutDevicePluggedIn(SDL_JoystickID id);
+// The stick in `port` pulled out, as when SDL reports it.
+void PortPulledOut(int port);
+void JoyButtonChanged(int port, int button, bool down);
+// Where a port's stick points, each axis held to -1..1.
+void SetJoyAxes(int port, float x, float y);
 
 // ---- window, renderer and back buffer (display.cpp)
 extern SDL_Window *gWindow;
 extern SDL_Renderer *gRenderer;
-extern SDL_Surface *gTestScreen;   // the test platform's "window"
+extern SDL_Surface *gScreenSurface;   // a simulated display's screen, freed with the display; null for a window
 extern SDL_Texture *gBackBuffer;
 extern int gBackWidth, gBackHeight;   // at least 320 by 200
 extern int gDisplayW, gDisplayH;      // 0 when no display
 extern bool gFullScreen;
 extern int gRendererSerial;   // changes whenever a renderer is made
 extern int gMaxTextureW, gMaxTextureH;
-extern int gTestMaxTexture;   // test override of the texture size limit, 0 none
 
 // ---- frame pacing (present_frame.cpp)
 // A new renderer: its vsync setting unknown, the 60 Hz hold and the pacing
 // started again at the next frame.
 void RestartFramePacing();
+extern int gPresentCount;   // frames presented so far
+// The real machine's wait after a present that should have waited for the
+// vertical blank: frames held to 60 a second.
+void HoldFrameToSixtyHertz();
+
+// ---- display modes (display_modes.cpp)
+std::vector<TGraphicsMode> MachineDisplayModes();
+int MachineDesktopWidth();
+int MachineDesktopHeight();
 
 // ---- renderer probe (renderer_probe.cpp)
 enum { ProbeNone, ProbeAccelerated, ProbeEmulated, ProbeNoAnswer };
@@ -283,6 +350,12 @@ void CloseSoundDevice();
 SDL_AudioDeviceID MixerDevice();
 void MixerFollowDevice(SDL_AudioDeviceID device);
 void MixerFollowClock();
+// The channels moved on by the virtual clock (MixerAdvanceMs) alone.
+void MixerFollowVirtualClock();
+// The frame a channel has reached, 0 for a stale handle; the channel slots
+// the mixer holds, live and given up.
+int ChannelPosition(TChannel channel);
+int ChannelSlotCount();
 // ---- the sound device (sound_device.cpp)
 enum { kSoundAnswerMs = 5000, kSoundRetryMs = 3000 };
 // SDL's audio and the device opened on a thread of its own, waited for at
@@ -290,6 +363,8 @@ enum { kSoundAnswerMs = 5000, kSoundRetryMs = 3000 };
 // *why when there is none. One that answers later is taken up by
 // PollSoundDevice.
 SDL_AudioDeviceID OpenSoundDeviceWithin(int milliseconds, SDL_AudioCallback callback, std::string *why);
+// The line that says the device went away.
+void SaySoundDeviceGone();
 // SDL says a device went away: when it is the mixer's, said once, the
 // mixer left for the clock and the device sought again every kSoundRetryMs.
 void SoundDeviceRemoved(SDL_AudioDeviceID device);
@@ -309,8 +384,6 @@ void MixerCatchUp();
 void MixerAdvanceMs(uint32_t ms);
 
 // ---- dialogs (dialog.cpp, question_box.cpp, question_font.cpp)
-extern int gTestDialogAnswer;
-extern std::string gTestDialogText;
 // The start-up question in a small window of the game's own, centred on the
 // screen, captioned `title`, with `lines` above the Yes, No and Cancel
 // buttons: 1 Yes, 0 No, -1 Cancel or the box closed however it was, 2 when
@@ -322,7 +395,3 @@ int RunQuestionBox(const std::string &title, const std::vector<std::string> &lin
 // as a question mark.
 enum { kQuestionGlyphCount = 95, kQuestionGlyphWidth = 5, kQuestionGlyphHeight = 9 };
 bool QuestionGlyphPixel(char c, int x, int y);
-
-// ---- test support (test_platform.cpp)
-extern void (*gEndProgramHook)();
-extern int gEndProgramCalls;

@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <ctime>
 
-static int presentCount = 0;
+int gPresentCount = 0;
 
 static int vsyncState = -1;    // what the renderer was last told
 static uint64_t holdDue = 0;   // monotonic-clock time (ns) the 60 Hz hold runs to
@@ -17,14 +17,6 @@ void RestartFramePacing() {
     vsyncState = -1;
     holdDue = 0;
     paceStarted = false;
-}
-
-// The test platform's vertical blank: the next multiple of 1/60 s on the virtual clock.
-static void WaitTestVerticalBlank() {
-    uint64_t now = gVirtualClock;
-    uint64_t k = now * 60 / 1000 + 1;
-    uint64_t at = (k * 1000 + 59) / 60;
-    AdvanceVirtualClock(uint32_t(at - now));
 }
 
 static uint64_t MonotonicNanoseconds() {
@@ -50,6 +42,10 @@ static void HoldToSixtyHertz() {
     while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &due, nullptr) == EINTR) {
     }
     holdDue += frame;
+}
+
+void HoldFrameToSixtyHertz() {
+    if (gRenderer) HoldToSixtyHertz();
 }
 
 void PresentFrame(int sync) {
@@ -80,24 +76,17 @@ void PresentFrame(int sync) {
             SDL_Rect r = {0, 0, std::min(gDisplayW, gBackWidth), std::min(gDisplayH, gBackHeight)};
             SDL_RenderCopy(gRenderer, gBackBuffer, &r, &r);
         }
-        if (!gTestPlatform) {
-            int want = vblank ? 1 : 0;
-            if (want != vsyncState) {
-                SDL_RenderSetVSync(gRenderer, want);
-                vsyncState = want;
-            }
+        int want = vblank ? 1 : 0;
+        if (want != vsyncState) {
+            gMachineDisplay.setVsync(want);
+            vsyncState = want;
         }
         SDL_RenderPresent(gRenderer);
         if (gBackBuffer) SDL_SetRenderTarget(gRenderer, gBackBuffer);
         ApplyClip();
-        presentCount++;
+        gPresentCount++;
     }
-    if (vblank) {
-        if (gTestPlatform)
-            WaitTestVerticalBlank();
-        else if (gRenderer)
-            HoldToSixtyHertz();
-    }
+    if (vblank) gMachineDisplay.waitVerticalBlank();
     if (pace) {
         // 16 ms a frame and 40/60 ms carried: 60 frames in 1000 ms.
         paceDue += 16;
@@ -111,5 +100,3 @@ void PresentFrame(int sync) {
     }
     PumpPlatformEvents();
 }
-
-int TestPresentCount() { return presentCount; }

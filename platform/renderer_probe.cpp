@@ -59,7 +59,7 @@ static int probeFd = -1;
 static int probeAnswer = ProbeNone;
 
 void StartRendererProbe() {
-    if (gTestPlatform || probePid > 0) return;
+    if (probePid > 0) return;
     int fds[2];
     if (pipe(fds) != 0) return;
     pid_t game = getpid();

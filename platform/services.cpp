@@ -11,12 +11,9 @@
 #include <malloc.h>
 #endif
 
-bool gTestPlatform = false;
 bool gServicesStarted = false;
 
 static std::string applicationTitle;
-
-void UseTestPlatform() { gTestPlatform = true; }
 
 // A game started with standard input, output or error closed would give
 // those numbers to the first files it opens: its connection to the display
@@ -33,6 +30,8 @@ static void OpenClosedStandardStreams() {
     }
 }
 
+static void StartMachine();
+
 void StartPlatformServices() {
     if (gServicesStarted) return;
     gServicesStarted = true;
@@ -44,14 +43,12 @@ void StartPlatformServices() {
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
 #endif
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
-    if (gTestPlatform) {
-        // Nothing of the machine: the clock, the input, the screen and the
-        // sound are all simulated.
-        SDL_Init(0);
-        OpenJoysticks();
-        OpenSoundDevice();
-        return;
-    }
+    gMachineServices.start();
+    OpenJoysticks();
+    OpenSoundDevice();
+}
+
+static void StartMachine() {
     // A write to a display connection whose server has gone would end the
     // game silently by SIGPIPE; ignored, the write fails and the X library
     // reports the lost display (WatchForLostDisplay).
@@ -66,8 +63,6 @@ void StartPlatformServices() {
     WatchForLostDisplay();
     SDL_InitSubSystem(SDL_INIT_TIMER);
     SDL_InitSubSystem(SDL_INIT_JOYSTICK);
-    OpenJoysticks();
-    OpenSoundDevice();
 }
 
 void SetApplicationTitle(const std::string &title) {
@@ -85,18 +80,19 @@ void PrintErrorLine(const std::string &text) {
 
 void EndProgram() { EndProgramWithCode(0); }
 
-void EndProgramWithCode(int code) {
-    StopAllChannels();
-    CloseDisplay();
-    if (gTestPlatform) {
-        gEndProgramCalls++;
-        if (gEndProgramHook) gEndProgramHook();
-        std::exit(code);
-    }
+static void EndMachine() {
     CloseSoundDevice();
     CloseJoysticks();
     // A sound server that never answered may still hold the device's opener
     // inside SDL's audio: SDL is not shut under it, the exit ends both.
     if (!SoundOpenerBusy()) SDL_Quit();
+}
+
+void EndProgramWithCode(int code) {
+    StopAllChannels();
+    CloseDisplay();
+    gMachineServices.end();
     std::exit(code);
 }
+
+MachineServices gMachineServices = {StartMachine, EndMachine};

@@ -96,16 +96,16 @@ static bool DecodeOgg(const unsigned char *data, size_t size, std::vector<int16_
 static bool ConvertToMixFormat(const void *in, size_t bytes, SDL_AudioFormat format, int channels, int rate,
                                std::vector<int16_t> &out) {
     if (format == AUDIO_S16SYS && channels == MixChannels && rate == MixRate) {
-        out.resize(bytes / 2);
-        std::memcpy(out.data(), in, out.size() * 2);
+        out.resize(bytes / sizeof(int16_t));
+        std::memcpy(out.data(), in, out.size() * sizeof(int16_t));
         return true;
     }
     if (format == AUDIO_S16SYS && channels == 1 && rate == MixRate) {
         // Mono at the mixer's rate: each sample to both sides, bit for bit.
-        size_t n = bytes / 2;
+        size_t n = bytes / sizeof(int16_t);
         const int16_t *src = static_cast<const int16_t *>(in);
-        out.resize(n * 2);
-        for (size_t i = 0; i < n; i++) out[2 * i] = out[2 * i + 1] = src[i];
+        out.resize(n * MixChannels);
+        for (size_t i = 0; i < n; i++) out[i * MixChannels] = out[i * MixChannels + 1] = src[i];
         return true;
     }
     if (channels < 1 || channels > 8 || rate <= 0 || bytes > 0x3FFFFFFF / 16) return false;
@@ -119,8 +119,8 @@ static bool ConvertToMixFormat(const void *in, size_t bytes, SDL_AudioFormat for
     cvt.buf = work.data();
     bool ok = SDL_ConvertAudio(&cvt) == 0;
     if (ok) {
-        out.resize(size_t(cvt.len_cvt) / 2);
-        std::memcpy(out.data(), work.data(), out.size() * 2);
+        out.resize(size_t(cvt.len_cvt) / sizeof(int16_t));
+        std::memcpy(out.data(), work.data(), out.size() * sizeof(int16_t));
     }
     out.resize(out.size() - out.size() % MixChannels);
     return ok;
@@ -141,7 +141,7 @@ static bool DecodeSound(const unsigned char *data, size_t size, std::vector<int1
         std::vector<int16_t> pcm;
         int channels = 0, rate = 0;
         if (!DecodeOgg(data, size, pcm, &channels, &rate)) return false;
-        return ConvertToMixFormat(pcm.data(), pcm.size() * 2, AUDIO_S16SYS, channels, rate, out);
+        return ConvertToMixFormat(pcm.data(), pcm.size() * sizeof(int16_t), AUDIO_S16SYS, channels, rate, out);
     }
     return false;
 }
@@ -176,12 +176,6 @@ TSound LoadSoundClip(const std::string &name, int flags) {
     soundFlags[s] = flags & ~StreamSoundFlag;
     soundData[s] = std::move(samples);
     return s;
-}
-
-int SoundLengthFrames(TSound sound) {
-    std::lock_guard<std::mutex> hold(soundLock);
-    if (sound < 1 || sound > soundCount) return 0;
-    return soundFrames[sound];
 }
 
 const int16_t *SoundSamples(TSound sound, int *frames, int *flags) {

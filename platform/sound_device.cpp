@@ -111,24 +111,6 @@ static void StartOpener(std::unique_lock<std::mutex> &) {
     SDL_DetachThread(thread);
 }
 
-// ---------------------------------------------------------------- the test platform's device
-
-// The test platform's device is simulated: there unless a test pulls it out,
-// opened at once when it is there.
-static bool simulatedPresent = true, simulatedOpen = false, simulatedRemoved = false;
-static int simulatedTries = 0;
-
-void TestUnplugSoundDevice() {
-    simulatedPresent = false;
-    if (simulatedOpen) simulatedRemoved = true;   // reported at the next fetch of messages
-}
-
-void TestPlugSoundDevice() { simulatedPresent = true; }
-
-int TestSoundDeviceOpen() { return simulatedOpen ? 1 : 0; }
-
-int TestSoundDeviceTries() { return simulatedTries; }
-
 // ---------------------------------------------------------------- the game's side
 
 static bool deviceLost = false;        // the device went; the opener tries again
@@ -157,13 +139,6 @@ static bool WaitForOpener(std::unique_lock<std::mutex> &held, int milliseconds) 
 }
 
 SDL_AudioDeviceID OpenSoundDeviceWithin(int milliseconds, SDL_AudioCallback callback, std::string *why) {
-    if (gTestPlatform) {
-        simulatedTries++;
-        simulatedOpen = simulatedPresent;
-        deviceLost = simulatedRemoved = false;
-        if (!simulatedOpen) *why = "the test's device is unplugged";
-        return 0;
-    }
     openerCallback = callback;
     deviceLost = lateWanted = false;
     std::unique_lock<std::mutex> held(opener.lock);
@@ -185,18 +160,22 @@ static void TakeUpDevice(SDL_AudioDeviceID device) {
     MixerFollowDevice(device);
 }
 
-// Said once for each loss; the first try follows at once (a restarted
-// server is soon back), then one every kSoundRetryMs.
-static void NoteDeviceGone() {
+void SaySoundDeviceGone() {
     std::fprintf(stderr, "%s: the sound device went away, playing silent until it is back.\n",
                  ApplicationTitle().c_str());
     std::fflush(stderr);
+}
+
+// Said once for each loss; the first try follows at once (a restarted
+// server is soon back), then one every kSoundRetryMs.
+static void NoteDeviceGone() {
+    SaySoundDeviceGone();
     deviceLost = true;
     nextTryAt = MillisecondClock();
 }
 
 void SoundDeviceRemoved(SDL_AudioDeviceID device) {
-    if (gTestPlatform || !device || device != MixerDevice()) return;
+    if (!device || device != MixerDevice()) return;
     MixerFollowClock();
     NoteDeviceGone();
     std::lock_guard<std::mutex> hold(opener.lock);
@@ -205,19 +184,6 @@ void SoundDeviceRemoved(SDL_AudioDeviceID device) {
 
 void PollSoundDevice() {
     uint32_t now = MillisecondClock();
-    if (gTestPlatform) {
-        if (simulatedRemoved) {
-            simulatedRemoved = simulatedOpen = false;
-            NoteDeviceGone();
-        }
-        if (deviceLost && int32_t(now - nextTryAt) >= 0) {
-            simulatedTries++;
-            simulatedOpen = simulatedPresent;
-            deviceLost = !simulatedOpen;
-            nextTryAt = now + kSoundRetryMs;
-        }
-        return;
-    }
     if (!deviceLost && !lateWanted) return;
     std::unique_lock<std::mutex> held(opener.lock);
     if (opener.answered) {
@@ -236,10 +202,6 @@ void PollSoundDevice() {
 }
 
 bool CloseSoundDeviceNow(SDL_AudioDeviceID device) {
-    if (gTestPlatform) {
-        simulatedOpen = false;
-        return true;
-    }
     std::lock_guard<std::mutex> hold(opener.lock);
     if (opener.busy) return false;   // held in the server's library: left to the end of the process
     if (device) SDL_CloseAudioDevice(device);
@@ -254,7 +216,6 @@ bool CloseSoundDeviceNow(SDL_AudioDeviceID device) {
 }
 
 bool SoundOpenerBusy() {
-    if (gTestPlatform) return false;
     std::lock_guard<std::mutex> hold(opener.lock);
     return opener.busy;
 }

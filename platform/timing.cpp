@@ -1,7 +1,11 @@
 // The millisecond clock, sleeps and the periodic tick timers.
 #include "platform/platform_internal.h"
 
-uint32_t gVirtualClock = 0;
+static uint32_t MachineTicks() { return SDL_GetTicks(); }
+
+static void MachineSleep(uint32_t ms) { SDL_Delay(ms); }
+
+MachineClock gMachineClock = {MachineTicks, MachineSleep};
 
 enum { MaxTimers = 16 };
 
@@ -11,28 +15,12 @@ static uint32_t timerStart[MaxTimers + 1];
 static uint32_t timerSeen[MaxTimers + 1];   // ticks counted so far since the start
 static int timerPending[MaxTimers + 1];     // ticks counted since the previous wait
 
-uint32_t MillisecondClock() {
-    if (gTestPlatform) return gVirtualClock;
-    return SDL_GetTicks();
-}
-
-void AdvanceVirtualClock(uint32_t ms) {
-    gVirtualClock += ms;
-    MixerAdvanceMs(ms);
-}
-
-void TestAdvanceClock(int ms) {
-    if (ms > 0) AdvanceVirtualClock(uint32_t(ms));
-}
+uint32_t MillisecondClock() { return gMachineClock.now(); }
 
 void SleepMilliseconds(int ms) {
     if (ms <= 0) return;
-    if (gTestPlatform) {
-        AdvanceVirtualClock(uint32_t(ms));
-        return;
-    }
-    SDL_Delay(uint32_t(ms));
-    MixerCatchUp();
+    gMachineClock.sleep(uint32_t(ms));
+    MixerCatchUp();   // nothing to do on a virtual clock
 }
 
 void CountTimerTicks() {
@@ -68,10 +56,7 @@ int WaitForTicks(TTimer timer) {
         uint32_t next = timerStart[timer] + (timerSeen[timer] + 1) * uint32_t(timerPeriod[timer]);
         int wait = int(next - MillisecondClock());
         if (wait < 1) wait = 1;
-        if (gTestPlatform)
-            AdvanceVirtualClock(uint32_t(wait));
-        else
-            SDL_Delay(uint32_t(wait));
+        gMachineClock.sleep(uint32_t(wait));
         RefreshPlatformEvents();   // a key pressed while waiting counts in this pass
     }
     int ticks = timerPending[timer];

@@ -40,6 +40,6 @@ void UpdateHero(int player) {
     if (heroState[player] == Dying) RunDying(player);
 
     KeepHeroInBounds(player);
-    TestBikerContact(player);
+    KnockDownAtBikerContact(player);
     CountDownProtection(player);
 }

@@ -96,7 +96,7 @@ void RunDying(int player) {
 
 // A riding biker knocks over a hero on his feet or crouching, pixel for
 // pixel against the CPC pictures; neither protection counter helps.
-void TestBikerContact(int player) {
+void KnockDownAtBikerContact(int player) {
     int32_t state = heroState[player];
     if (state != Standing && state != Walking && state != Crouching) return;
     int32_t legsFrame = heroLegsFrame[player] + (heroFacing[player] == 1 ? kLegsFacingRight : 0);

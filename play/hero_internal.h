@@ -9,7 +9,7 @@ void GrantExtraLife(int player);
 void RunHitStanding(int player);
 void RunHitCrouching(int player);
 void RunDying(int player);
-void TestBikerContact(int player);
+void KnockDownAtBikerContact(int player);
 void CountDownProtection(int player);
 
 // hero_pickups.cpp

@@ -73,7 +73,7 @@ std::string MenuItemText(int row);
 // frame counter's bookkeeping and the demo start.
 void DrawTitlePage();
 void TitlePageBookkeeping();
-void TestDemoStart();
+void StartDemoAtCreditsTurn();
 // The keys of one frame while no menu shows; a flag per key that counted.
 void TitlePageKeys(int key1, int key2, int key3, int key4, int key5, int key6, int space, int escape);
 // A player's control scheme as the controls page shows it.

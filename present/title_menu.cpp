@@ -178,7 +178,7 @@ void RunTitleMenuFrame() {
     TitlePageBookkeeping();
     if (menuFrame == 1 && freshEntry) PlayUiSound(SndHeroVoice);
     savedControlScheme = controlScheme[0];
-    TestDemoStart();
+    StartDemoAtCreditsTurn();
     if (menuFrame == kMusicStart && controlScheme[0] != DemoPlayback) ContinueChannel(musicChannel);
 
     BeginScreen320();

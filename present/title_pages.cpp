@@ -37,7 +37,7 @@ void TitlePageBookkeeping() {
 
 // At a credits turn after the credits were seen once since the last level
 // start, the demo takes the credits' place.
-void TestDemoStart() {
+void StartDemoAtCreditsTurn() {
     if (menuPage == PageCredits && menuFrame == kDemoSlot && creditsSeen == 1) {
         lastPlayer = 0;
         controlScheme[0] = DemoPlayback;

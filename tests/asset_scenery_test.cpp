@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "platform/testing/test_platform.h"
 #include "tests/real_content.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/testing/test_platform.h"
 #include "tests/real_content.h"
 
 namespace {

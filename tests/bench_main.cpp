@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "platform/platform.h"
+#include "platform/testing/test_platform.h"
 
 int main(int argc, char **argv) {
     benchmark::Initialize(&argc, argv);

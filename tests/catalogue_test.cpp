@@ -9,6 +9,7 @@
 #include "play/play_tables.h"
 #include "shell/asset_loading.h"
 #include "tests/asset_table.h"
+#include "platform/testing/test_platform.h"
 
 // Start-up's loading, once for all the cases of this file.
 class Catalogue : public ::testing::Test {

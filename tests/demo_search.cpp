@@ -23,10 +23,12 @@
 #include "common/random.h"
 #include "common/settings.h"
 #include "platform/platform.h"
+#include "platform/testing/test_platform.h"
 #include "play/play.h"
 #include "play/play_tables.h"
 #include "shell/asset_loading.h"
 #include "shell/game_flow.h"
+#include "tests/random_state.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 
 #include "common/catalogue.h"
 #include "tests/enemy_fixture.h"
+#include "platform/testing/test_platform.h"
 
 namespace {
 

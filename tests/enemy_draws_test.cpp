@@ -13,6 +13,7 @@
 #include "common/sound_pool.h"
 #include "tests/enemy_fixture.h"
 #include "tests/platform_test_helpers.h"
+#include "tests/random_state.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "common/catalogue.h"
 #include "play/hero.h"
 #include "tests/enemy_fixture.h"
+#include "platform/testing/test_platform.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include "common/settings.h"
 #include "shell/play_loop.h"
+#include "platform/testing/test_platform.h"
 
 namespace {
 

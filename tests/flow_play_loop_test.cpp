@@ -7,6 +7,7 @@
 #include "common/catalogue.h"
 #include "shell/play_loop.h"
 #include "tests/platform_test_helpers.h"
+#include "platform/testing/test_platform.h"
 
 namespace {
 

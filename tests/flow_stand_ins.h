@@ -13,6 +13,7 @@
 #include "common/settings.h"
 #include "common/sound_pool.h"
 #include "platform/platform.h"
+#include "platform/testing/test_platform.h"
 #include "play/play_tables.h"
 #include "shell/flow_calls.h"
 #include "shell/game_flow.h"

@@ -3,6 +3,7 @@
 // close.
 #include "front_fixture.h"
 #include "tests/real_content.h"
+#include "platform/testing/test_platform.h"
 
 using namespace fronttest;
 

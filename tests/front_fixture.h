@@ -24,6 +24,7 @@
 #include "common/settings.h"
 #include "common/sound_pool.h"
 #include "platform/platform.h"
+#include "platform/testing/test_platform.h"
 #include "present/front_end.h"
 #include "present/front_end_internal.h"
 #include "render_test_support.h"

@@ -4,6 +4,7 @@
 #include "front_fixture.h"
 
 #include "play_fixture.h"
+#include "platform/testing/test_platform.h"
 #include "shell/asset_loading.h"
 
 using namespace fronttest;

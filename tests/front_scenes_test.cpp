@@ -3,6 +3,7 @@
 // ARCADE mode and in the demo; Escape; the window close; the zoom and the
 // centring of the composition.
 #include "front_fixture.h"
+#include "platform/testing/test_platform.h"
 
 using namespace fronttest;
 

@@ -3,6 +3,7 @@
 #include "front_fixture.h"
 
 #include "play/play_tables.h"
+#include "platform/testing/test_platform.h"
 
 using namespace fronttest;
 

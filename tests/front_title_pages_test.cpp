@@ -2,6 +2,7 @@
 // gaps, the demo start, the keys on the pages, the controls page with its
 // key sets and joysticks, and what the pages show.
 #include "front_fixture.h"
+#include "platform/testing/test_platform.h"
 
 using namespace fronttest;
 

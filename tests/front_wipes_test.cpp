@@ -7,6 +7,7 @@
 #include "present/play_screen.h"
 #include "shell/asset_loading.h"
 #include "tests/real_content.h"
+#include "platform/testing/test_platform.h"
 
 using namespace fronttest;
 

@@ -3,6 +3,7 @@
 #include "tests/hero_fixture.h"
 
 #include "common/catalogue.h"
+#include "platform/testing/test_platform.h"
 #include "shell/asset_loading.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include "common/game_state.h"
 #include "common/settings.h"
 #include "platform/platform.h"
+#include "platform/testing/test_platform.h"
 #include "play/hero.h"
 #include "play/play.h"
 #include "play/play_tables.h"

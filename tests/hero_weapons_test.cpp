@@ -7,6 +7,7 @@
 #include "common/catalogue.h"
 #include "common/sound_pool.h"
 #include "platform/platform.h"
+#include "platform/testing/test_platform.h"
 #include "platform_test_helpers.h"
 #include "play/shots.h"
 #include "tests/hero_fixture.h"

@@ -6,6 +6,7 @@
 #include "play/enemies.h"
 #include "tests/real_content.h"
 #include "tests/shots_fixture.h"
+#include "platform/testing/test_platform.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 
 #include "common/catalogue.h"
 #include "platform/platform.h"
+#include "platform/testing/test_platform.h"
 #include "platform_test_helpers.h"
 #include "shell/asset_loading.h"
 

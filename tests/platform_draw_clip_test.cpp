@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/platform.h"
+#include "platform/testing/test_platform.h"
 #include "platform_test_helpers.h"
 
 namespace {

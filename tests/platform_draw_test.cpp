@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/platform.h"
+#include "platform/testing/test_platform.h"
 #include "platform_test_helpers.h"
 
 // One character a pixel: '.' black, 'W' white, 'R' red, 'G' green, 'B' blue,

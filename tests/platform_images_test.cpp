@@ -7,6 +7,7 @@
 #include <png.h>
 
 #include "platform/platform.h"
+#include "platform/testing/test_platform.h"
 #include "platform_test_helpers.h"
 
 static const uint32_t M = 0xFFFF00FFu;   // the transparent colour

@@ -5,6 +5,7 @@
 #include <csetjmp>
 
 #include "platform/platform.h"
+#include "platform/testing/test_platform.h"
 
 class PlatformInput : public ::testing::Test {
 protected:

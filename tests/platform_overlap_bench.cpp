@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/testing/test_platform.h"
 
 static void BM_FramesOverlapNearMisses(benchmark::State &state) {
     const uint32_t key = 0xFFFF00FFu, ink = 0xFFFFFFFFu;

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "platform/platform.h"
+#include "platform/testing/test_platform.h"
 #include "platform_test_helpers.h"
 
 class PlatformSound : public ::testing::Test {

@@ -1,5 +1,6 @@
 // The camera follows one hero, or keeps two in view, by each level's rule.
 #include "play_fixture.h"
+#include "platform/testing/test_platform.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 // Each control scheme gives a player a direction, fire and punch.
 #include "play_fixture.h"
+#include "platform/testing/test_platform.h"
 
 #include <vector>
 

@@ -3,6 +3,7 @@
 #include "play_fixture.h"
 #include "shell/asset_loading.h"
 #include "tests/real_content.h"
+#include "platform/testing/test_platform.h"
 
 namespace {
 

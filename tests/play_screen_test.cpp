@@ -11,6 +11,7 @@
 #include "present/play_screen_internal.h"
 #include "present/status_bar.h"
 #include "render_test_support.h"
+#include "tests/random_state.h"
 
 TEST(PlayScreenFrameSets, ByVariantAndLevel) {
     struct Case {

@@ -14,6 +14,7 @@
 #include "shell/asset_loading.h"
 #include "tests/play_scene.h"
 #include "tests/real_content.h"
+#include "tests/random_state.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "render_test_support.h"
 #include "shell/asset_loading.h"
 #include "soak_checks.h"
+#include "platform/testing/test_platform.h"
 
 static const int kKeys[2][6] = {{'Q', 'A', 'O', 'P', VK_SPACE, VK_LMENU},
                                 {VK_UP, VK_DOWN, VK_LEFT, VK_RIGHT, VK_RCONTROL, VK_RSHIFT}};

@@ -1,5 +1,6 @@
 // The play step: its counters, the clock, the lifts, the scroll clamp and the exit.
 #include "play_fixture.h"
+#include "platform/testing/test_platform.h"
 
 #include <vector>
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "common/random.h"
+#include "tests/random_state.h"
 
 TEST(Random, FirstStatesFromTheUnseededState) {
     SeedRandom(4660);

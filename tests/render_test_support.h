@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/testing/test_platform.h"
 
 // Opens a display of the given size on the test platform, drawing state reset.
 inline void OpenTestDisplay(int width, int height) {

@@ -16,6 +16,7 @@
 #include "common/quit_and_wait.h"
 #include "common/settings.h"
 #include "platform/platform.h"
+#include "platform/testing/test_platform.h"
 #include "shell/display_setup.h"
 
 namespace fs = std::filesystem;

@@ -14,6 +14,7 @@
 #include "common/settings.h"
 #include "common/sound_pool.h"
 #include "platform/platform.h"
+#include "platform/testing/test_platform.h"
 #include "play/hero.h"
 #include "play/play.h"
 #include "play/play_tables.h"

@@ -23,6 +23,7 @@
 #include "common/settings.h"
 #include "common/sound_pool.h"
 #include "platform/platform.h"
+#include "platform/testing/test_platform.h"
 
 namespace {
 

@@ -18,6 +18,7 @@
 #include "common/settings.h"
 #include "common/sound_pool.h"
 #include "platform/platform.h"
+#include "platform/testing/test_platform.h"
 #include "tests/sound_pool_helpers.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/platform.h"
+#include "platform/testing/test_platform.h"
 
 int main(int argc, char **argv) {
     ::testing::InitGoogleTest(&argc, argv);

@@ -1,5 +1,5 @@
-// The test platform's read-back of the back buffer and of the presented frame.
-#include "platform/platform_internal.h"
+// The read-back of the back buffer and of the presented frame.
+#include "platform/testing/test_machine.h"
 
 static std::vector<uint32_t> ReadTargetPixels(SDL_Texture *target, int w, int h) {
     std::vector<uint32_t> px;
@@ -22,15 +22,16 @@ std::vector<uint32_t> TestReadBackBuffer(int *width, int *height) {
 std::vector<uint32_t> TestReadPresentedFrame(int *width, int *height) {
     std::vector<uint32_t> px;
     *width = *height = 0;
-    if (!gTestScreen) return px;
-    *width = gTestScreen->w;
-    *height = gTestScreen->h;
+    if (!gScreenSurface) return px;
+    *width = gScreenSurface->w;
+    *height = gScreenSurface->h;
     px.resize(size_t(*width) * size_t(*height));
-    SDL_LockSurface(gTestScreen);
+    SDL_LockSurface(gScreenSurface);
     for (int y = 0; y < *height; y++) {
-        const uint8_t *row = static_cast<const uint8_t *>(gTestScreen->pixels) + size_t(y) * size_t(gTestScreen->pitch);
+        const uint8_t *row =
+            static_cast<const uint8_t *>(gScreenSurface->pixels) + size_t(y) * size_t(gScreenSurface->pitch);
         SDL_memcpy(&px[size_t(y) * size_t(*width)], row, size_t(*width) * 4);
     }
-    SDL_UnlockSurface(gTestScreen);
+    SDL_UnlockSurface(gScreenSurface);
     return px;
 }

@@ -1,0 +1,67 @@
+// The test platform's display: a software renderer on an off-screen surface,
+// the modes and the desktop the test sets, and vertical blanks on the virtual clock.
+#include "platform/testing/test_machine.h"
+
+static std::vector<TGraphicsMode> testModes = {
+    {640, 480, 32, 60}, {800, 600, 32, 60}, {1024, 768, 32, 60}, {1280, 720, 32, 60}, {1920, 1080, 32, 60}};
+
+static int testDesktopW = 0, testDesktopH = 0;         // the desktop, 0 unknown
+static int testFullScreenW = 0, testFullScreenH = 0;   // the size its full screen really takes, 0 as asked
+
+static bool MakeOffscreenRenderer(int width, int height, int depth, int) {
+    if (depth != 0 && testFullScreenW > 0 && testFullScreenH > 0) {
+        width = testFullScreenW;
+        height = testFullScreenH;
+    }
+    gScreenSurface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!gScreenSurface) return false;
+    gRenderer = SDL_CreateSoftwareRenderer(gScreenSurface);
+    gFullScreen = depth != 0;
+    return gRenderer != nullptr;
+}
+
+// A display that cannot be opened leaves the test running without one.
+static void RunOnUnseen(int, int, int, const std::string &) {}
+
+static void NoVsync(int) {}
+
+// The next multiple of 1/60 s on the virtual clock.
+static void WaitVirtualBlank() {
+    uint64_t now = gVirtualClock;
+    uint64_t k = now * 60 / 1000 + 1;
+    uint64_t at = (k * 1000 + 59) / 60;
+    AdvanceVirtualClock(uint32_t(at - now));
+}
+
+static std::vector<TGraphicsMode> ModesAsSet() { return testModes; }
+
+static int DesktopWidthAsSet() { return testDesktopW; }
+
+static int DesktopHeightAsSet() { return testDesktopH; }
+
+const MachineDisplay kTestDisplay = {
+    .makeRenderer = MakeOffscreenRenderer,
+    .notOpened = RunOnUnseen,
+    .setVsync = NoVsync,
+    .waitVerticalBlank = WaitVirtualBlank,
+    .modes = ModesAsSet,
+    .desktopWidth = DesktopWidthAsSet,
+    .desktopHeight = DesktopHeightAsSet,
+    .textureLimit = 0,
+};
+
+void TestSetDisplayModes(const std::vector<TGraphicsMode> &modes) { testModes = modes; }
+
+void TestSetDesktopSize(int width, int height) {
+    testDesktopW = width;
+    testDesktopH = height;
+}
+
+void TestSetFullScreenSize(int width, int height) {
+    testFullScreenW = width;
+    testFullScreenH = height;
+}
+
+void TestSetMaxTextureSize(int size) { gMachineDisplay.textureLimit = size; }
+
+int TestPresentCount() { return gPresentCount; }

@@ -1,0 +1,20 @@
+// What the test platform's files share among themselves.
+#pragma once
+
+#include "platform/platform_internal.h"
+#include "platform/testing/test_platform.h"
+
+extern bool gTestPlatformUsed;   // UseTestPlatform was called
+
+// The virtual clock, in milliseconds; sleeps and vertical-blank waits
+// advance it, and the mixer with it.
+extern uint32_t gVirtualClock;
+void AdvanceVirtualClock(uint32_t ms);
+
+// The simulated services (test_clock.cpp, test_display.cpp, test_input.cpp,
+// test_dialog.cpp, test_sound.cpp), put in the machine's place by UseTestPlatform.
+extern const MachineClock kTestClock;
+extern const MachineDisplay kTestDisplay;
+extern const MachineInput kTestInput;
+extern const MachineDialog kTestDialog;
+extern const MachineSound kTestSound;
