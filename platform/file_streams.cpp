@@ -23,21 +23,33 @@ size_t gStreamBufferSize[MaxFileStreams + 1];
 
 std::string gFileProblem;
 
-// Opens a plain file for reading. Anything else (a folder, a FIFO, a socket, a
-// device) is refused, and without blocking: the open does not wait for a
-// FIFO's writer, and what was opened is checked before a byte is read.
+// Opens a plain file for reading, found as a save finds it: one name at a
+// time, through trusted links only, so that another user's link never shows us
+// (or him, through what we write back) a file of ours. Anything else (a
+// folder, a FIFO, a socket, a device) is refused, and without blocking: the
+// open does not wait for a FIFO's writer, and what was opened must be the plain
+// file that was judged before a byte is read.
 FILE *OpenPlainFileForReading(const std::string &path) {
-    int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        gFileProblem = std::strerror(errno);
-        return nullptr;
-    }
-    struct stat st;
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    FileTarget t;
+    if (!FindFileTarget(path, &t)) return nullptr;
+    int fd = -1;
+    if (!t.exists) {
+        gFileProblem = std::strerror(ENOENT);
+    } else if (!S_ISREG(t.st.st_mode)) {
         gFileProblem = "not a plain file";
-        close(fd);
-        return nullptr;
+    } else {
+        fd = openat(t.folder, t.name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        struct stat st;
+        if (fd < 0) {
+            gFileProblem = std::strerror(errno);
+        } else if (fstat(fd, &st) != 0 || st.st_dev != t.st.st_dev || st.st_ino != t.st.st_ino) {
+            gFileProblem = "the file was changed by another program while it was opened";
+            close(fd);
+            fd = -1;
+        }
     }
+    ReleaseFileTarget(&t);
+    if (fd < 0) return nullptr;
     int flags = fcntl(fd, F_GETFL);
     if (flags != -1) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
     FILE *fp = fdopen(fd, "rb");

@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include "platform/platform.h"
+#include "other_users.h"
 #include "platform_test_helpers.h"
 
 TEST(PlatformText, TextToIntFollowsTheSharedRule) {
@@ -227,30 +228,6 @@ TEST_F(PlatformFiles, AWrittenFileReplacesTheOldOneOnlyWhole) {
     EXPECT_TRUE(S_ISLNK(st.st_mode));
 }
 
-// Two ordinary users for the tests that run as root (no account is needed for a
-// user id), and a group the first may be put in.
-enum : uid_t { Player = 65534, Other = 65533 };
-enum : gid_t { SharedGroup = 65532 };
-
-// Runs `body` in a child process as user `uid` (its own id as its group, plus
-// `group` when that is given), for whom permission bits hold (root writes
-// anywhere); uid 0 stays root. Gives the child's exit code, or -1 when it did
-// not end normally.
-static int AsUser(uid_t uid, const std::function<int()> &body, gid_t group = 0) {
-    std::fflush(nullptr);
-    pid_t child = fork();
-    if (child == 0) {
-        if (geteuid() == 0 && uid != 0) {
-            gid_t groups[1] = {group};
-            if (setgroups(group ? 1 : 0, groups) != 0 || setgid(uid) != 0 || setuid(uid) != 0) _exit(90);
-        }
-        _exit(body());
-    }
-    int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
-    return WEXITSTATUS(status);
-}
-
 // Runs `body` as an ordinary user (the test's own user when that is not root).
 static int AsOrdinaryUser(const std::function<int()> &body) { return AsUser(Player, body); }
 
@@ -366,6 +343,19 @@ static int SaveAs(uid_t uid, const std::string &path, const std::string &line, g
         group);
 }
 
+// What `path` is to a run as `uid` and what reading it gives, as kind * 10 +
+// read: PathKind, then 1 for the line "precious", 2 for another line, 3 for a
+// read refused at another user's link, 0 for one that failed otherwise.
+static int LookAndReadAs(uid_t uid, const std::string &path) {
+    return AsUser(uid, [&] {
+        int kind = PathKind(path);
+        TStream in = OpenForReading(path);
+        int read = in ? (ReadTextLine(in) == "precious" ? 1 : 2) : LastFileProblem().rfind(kOthersLink, 0) == 0 ? 3 : 0;
+        CloseFileStream(in);
+        return kind * 10 + read;
+    });
+}
+
 static std::string LinkText(const std::string &path) {
     char text[4096];
     ssize_t n = readlink(path.c_str(), text, sizeof text - 1);
@@ -375,10 +365,11 @@ static std::string LinkText(const std::string &path) {
 // config.txt as a link is followed only when it is the player's own or root's.
 // In a folder open to all (sticky, like /tmp) anyone may make config.txt a link
 // to a file the player may write, and the owner of a folder in which another
-// user plays may do the same; such a link is not followed, the save is refused
-// and nothing changes. A link that names nothing, or that comes back to
-// itself, is replaced by a plain file where it may be followed, and nothing is
-// made where it points.
+// user plays may do the same; such a link is not followed, neither to read nor
+// to save: it is neither a file nor missing, the save is refused and nothing
+// changes. A link that names nothing, or that comes back to itself, is missing,
+// and is replaced by a plain file where it may be followed; nothing is made
+// where it points.
 TEST_F(PlatformFiles, ALinkNamedConfigIsFollowedOnlyWhenItsOwnerMayAimTheSave) {
     if (geteuid() != 0) GTEST_SKIP() << "acting as several users needs root";
     ASSERT_EQ(chmod(folder.c_str(), 0755), 0);
@@ -437,6 +428,9 @@ TEST_F(PlatformFiles, ALinkNamedConfigIsFollowedOnlyWhenItsOwnerMayAimTheSave) {
         }
         std::vector<std::string> sharedBefore = FolderEntries(shared);
 
+        // Another user's link is something else, and refused; a file is read; the rest is missing.
+        int looked = c.result == RefusedLink ? 3 * 10 + 3 : c.aim == AtFile ? 1 * 10 + 1 : 0;
+        EXPECT_EQ(LookAndReadAs(c.player, named), looked);
         EXPECT_EQ(SaveAs(c.player, named, "new"), c.result);
         struct stat st;
         ASSERT_EQ(lstat(named.c_str(), &st), 0);
@@ -466,8 +460,8 @@ static pid_t EndedProcessId() {
 
 // Every link on the way to config.txt is judged as config.txt itself is: the
 // folder named by CYBRANT_HOME (or the program's folder) reached through
-// another user's link, anywhere on the way, is not written, and nothing is
-// made where that link points.
+// another user's link, anywhere on the way, is neither looked into nor
+// written, and nothing is made where that link points.
 TEST_F(PlatformFiles, EveryLinkOnTheWayToTheFileIsJudged) {
     if (geteuid() != 0) GTEST_SKIP() << "acting as several users needs root";
     ASSERT_EQ(chmod(folder.c_str(), 0755), 0);
@@ -510,6 +504,7 @@ TEST_F(PlatformFiles, EveryLinkOnTheWayToTheFileIsJudged) {
         }
         setenv("CYBRANT_HOME", (links + "/" + c.home).c_str(), 1);
 
+        EXPECT_EQ(LookAndReadAs(c.player, "config.txt"), c.result == RefusedLink ? 3 * 10 + 3 : 0);
         EXPECT_EQ(SaveAs(c.player, "config.txt", "new"), c.result);
         if (c.result == Saved) {
             EXPECT_EQ(FolderEntries(real), std::vector<std::string>{"config.txt"});

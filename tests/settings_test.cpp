@@ -18,6 +18,7 @@
 #include "platform/platform.h"
 #include "platform/testing/test_platform.h"
 #include "shell/display_setup.h"
+#include "other_users.h"
 
 namespace fs = std::filesystem;
 
@@ -304,6 +305,85 @@ TEST_F(SettingsFile, SettingsThatCannotBeSavedAreReportedAtTheQuit) {
         }
         if (c.setup == OthersFolderLink) {
             EXPECT_FALSE(fs::exists(home / "kept" / "config.txt")) << "nothing is made where the link points";
+        }
+        CloseDisplay();
+    }
+    setenv("CYBRANT_HOME", home.c_str(), 1);
+}
+
+// In a folder a group may write, another member of the group makes config.txt
+// (or zx.txt) his link to a file only root may read, and root plays: the link
+// is not followed. The start goes on as with a file that cannot be read, and
+// nothing is written through the link; when the other user then puts a plain
+// file of his own in its place, what root's quit writes there holds nothing of
+// the file the link named: no size, and not the look.
+TEST_F(SettingsFile, AnotherUsersLinkIsNotReadAndNothingBehindItIsWrittenBack) {
+    if (geteuid() != 0) GTEST_SKIP() << "acting as another user needs root";
+    struct Case {
+        const char *linked;   // his link, to the root-only file of that name
+        bool hisFileFirst;    // his plain config.txt is there from the start, else it takes his link's place
+        int displayW, displayH;
+        const char *written;   // the first three lines root's quit writes into his file
+        // clang-format off
+    } cases[] = {
+        {"config.txt", false, 640, 480, "640x480\r\n640x480\r\nCPC\r\n"},
+        {"zx.txt", true, 800, 600, "800x600\r\n640x480\r\nCPC\r\n"},
+    };
+    // clang-format on
+    const std::string secret = "1357x2468\r\n1234x5678\r\nzx\r\n";
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.linked);
+        fs::path base = home / c.linked, shared = base / "shared", vault = base / "vault";
+        fs::create_directories(shared);
+        fs::create_directories(vault);
+        ASSERT_EQ(chown(shared.c_str(), 0, SharedGroup), 0);
+        ASSERT_EQ(chmod(shared.c_str(), 0775), 0);   // the group may write it
+        ASSERT_EQ(chmod(vault.c_str(), 0700), 0);
+        for (const char *name : {"config.txt", "zx.txt"}) {
+            std::ofstream(vault / name, std::ios::binary) << secret;
+            ASSERT_EQ(chmod((vault / name).c_str(), 0600), 0);
+        }
+        auto putHisFile = [&] {
+            return AsUser(
+                Other,
+                [&] {
+                    std::ofstream(shared / "his.txt", std::ios::binary) << "800x600\r\n640x480\r\nCPC\r\n";
+                    return rename((shared / "his.txt").c_str(), (shared / "config.txt").c_str());
+                },
+                SharedGroup);
+        };
+        if (c.hisFileFirst) {
+            ASSERT_EQ(putHisFile(), 0);
+        }
+        std::string aim = std::string("../vault/") + c.linked, link = (shared / c.linked).string();
+        ASSERT_EQ(AsUser(
+                      Other, [&] { return symlink(aim.c_str(), link.c_str()); }, SharedGroup),
+                  0);
+        setenv("CYBRANT_HOME", shared.c_str(), 1);
+
+        TestSetDialogAnswer(0);
+        SetupDisplay();
+        EXPECT_EQ(DisplayWidth(), c.displayW);
+        EXPECT_EQ(DisplayHeight(), c.displayH);
+        EXPECT_EQ(lookZX, 0);
+        if (!c.hisFileFirst) {
+            EXPECT_TRUE(fs::is_symlink(link)) << "nothing is written through the link at the start";
+            EXPECT_EQ(WriteConfigFile(), 0);
+            EXPECT_EQ(LastFileProblem(), "a link made by another user is not followed: " + link);
+            ASSERT_EQ(putHisFile(), 0);
+        }
+        EXPECT_EQ(WriteConfigFile(), 1);
+        std::ifstream in(shared / "config.txt", std::ios::binary);
+        std::stringstream written;
+        written << in.rdbuf();
+        EXPECT_EQ(written.str().substr(0, std::string(c.written).size()), c.written);
+        for (const char *number : {"1357", "2468", "1234", "5678"})
+            EXPECT_EQ(written.str().find(number), std::string::npos) << number;
+        for (const char *name : {"config.txt", "zx.txt"}) {
+            std::ifstream kept(vault / name, std::ios::binary);
+            std::stringstream bytes;
+            bytes << kept.rdbuf();
+            EXPECT_EQ(bytes.str(), secret) << name;
         }
         CloseDisplay();
     }
