@@ -13,6 +13,7 @@ FILE *gStreamFile[MaxFileStreams + 1];
 const unsigned char *gStreamData[MaxFileStreams + 1];
 static size_t streamSize[MaxFileStreams + 1];
 static size_t streamPos[MaxFileStreams + 1];
+static bool streamCut[MaxFileStreams + 1];   // a line too long was met: nothing more is read
 bool gStreamUsed[MaxFileStreams + 1];
 std::string gStreamTemp[MaxFileStreams + 1];
 std::string gStreamTarget[MaxFileStreams + 1];
@@ -128,6 +129,7 @@ int CloseFileStream(TStream stream) {
     }
     gStreamFile[stream] = nullptr;
     gStreamData[stream] = nullptr;
+    streamCut[stream] = false;
     gStreamTemp[stream].clear();
     gStreamTarget[stream].clear();
     gStreamUsed[stream] = false;
@@ -141,14 +143,20 @@ static int StreamByte(int s) {
     return gStreamData[s][streamPos[s]++];
 }
 
+// Every byte of the line counts towards its limit, CRs too, so that neither
+// the time nor the memory a line costs grows with the file.
 std::string ReadTextLine(TStream stream) {
     std::string line;
-    if (stream < 1 || stream > MaxFileStreams || !gStreamUsed[stream]) return line;
-    for (;;) {
+    if (stream < 1 || stream > MaxFileStreams || !gStreamUsed[stream] || streamCut[stream]) return line;
+    for (int taken = 0;; taken++) {
         int c = StreamByte(stream);
         if (c < 0 || c == '\n' || c == 0) break;
-        if (c == '\r') continue;
-        line += char(c);
+        if (taken == kLongestTextLine) {
+            streamCut[stream] = true;
+            line.clear();
+            break;
+        }
+        if (c != '\r') line += char(c);
     }
     return line;
 }

@@ -90,9 +90,15 @@ TEST_F(PlatformFiles, ReadTextLineSplitsAtLfNulOrEndAndDropsCr) {
         {"x\ry\r\n", {"xy", ""}},
         {"\n\n", {"", "", ""}},
         {"", {""}},
+        // The longest line is read whole; past it a line, and all after it, reads as empty.
+        {std::string(kLongestTextLine, 'a') + "\nb", {std::string(kLongestTextLine, 'a'), "b", ""}},
+        {std::string(kLongestTextLine - 1, 'a') + "\r\nb", {std::string(kLongestTextLine - 1, 'a'), "b", ""}},
+        {"one\n" + std::string(kLongestTextLine + 1, 'a') + "\nb\n", {"one", "", "", ""}},
+        {std::string(kLongestTextLine + 1, '\r') + "\nb", {"", "", ""}},
     };
     // clang-format on
     for (const Case &c : cases) {
+        SCOPED_TRACE(c.bytes.substr(0, 20));
         WriteRaw("lines.txt", c.bytes);
         TStream s = OpenForReading("lines.txt");
         ASSERT_NE(s, 0);

@@ -136,6 +136,43 @@ TEST_F(SettingsFile, HandWrittenFilesAndTheirFallbacks) {
     }
 }
 
+// A line far longer than any settings line (a file broken, or made to hold
+// the start back) is a bad line, and what follows it is not read: the start
+// neither waits for the rest of it nor keeps it.
+TEST_F(SettingsFile, AnEndlessLineIsABadOneAndEndsTheReading) {
+    // "1280", blanks, "1024": a line of `length` bytes that the size rule reads as 1280 by 1024.
+    auto sized = [](int length) { return "1280" + std::string(size_t(length) - 8, ' ') + "1024"; };
+    const std::string endless(size_t(4) << 20, '7');
+    struct Case {
+        const char *what;
+        std::string file;
+        int answer;
+        int displayW, displayH, lookZX;
+        // clang-format off
+    } cases[] = {
+        {"line 1 of the longest length, its CR counted", sized(kLongestTextLine - 1) + "\r\n800x600\r\nZX\r\n", 0,
+         1280, 1024, 1},
+        {"line 1 a byte longer", sized(kLongestTextLine) + "\r\n800x600\r\nZX\r\n", 0, 640, 480, 0},
+        {"line 1 endless", endless + "\r\n800x600\r\nZX\r\n", 1, 640, 480, 0},
+        {"line 1 endless, without an end", endless, 0, 640, 480, 0},
+        {"line 1 of CRs only", std::string(kLongestTextLine + 1, '\r') + "800x600\r\n", 0, 640, 480, 0},
+        {"line 2 endless", "800x600\r\n" + endless + "\r\nZX\r\n", 0, 800, 600, 0},
+        {"line 2 endless, full screen", "800x600\r\n" + endless + "\r\nZX\r\n", 1, 640, 480, 0},
+        {"line 4 endless, never read", "1280x1024\r\n800x600\r\nZX\r\n" + endless, 1, 800, 600, 1},
+    };
+    // clang-format on
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Write("config.txt", c.file);
+        TestSetDialogAnswer(c.answer);
+        SetupDisplay();
+        EXPECT_EQ(DisplayWidth(), c.displayW);
+        EXPECT_EQ(DisplayHeight(), c.displayH);
+        EXPECT_EQ(lookZX, c.lookZX);
+        CloseDisplay();
+    }
+}
+
 TEST_F(SettingsFile, AFullScreenRunWritesTheWindowLineBackAsItWasRead) {
     Write("config.txt", "junk\r\n1280x1024\r\nCPC\r\n");
     TestSetDialogAnswer(1);
