@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include "platform/platform.h"
+#include "platform/platform_internal.h"
 #include "other_users.h"
 #include "platform_test_helpers.h"
 
@@ -379,7 +380,7 @@ static std::string LinkText(const std::string &path) {
 TEST_F(PlatformFiles, ALinkNamedConfigIsFollowedOnlyWhenItsOwnerMayAimTheSave) {
     if (geteuid() != 0) GTEST_SKIP() << "acting as several users needs root";
     ASSERT_EQ(chmod(folder.c_str(), 0755), 0);
-    enum Aim { AtFile, AtNothing, AtOthersLink, AtItself };
+    enum Aim { AtFile, AtNothing, AtNoFolder, AtOthersLink, AtItself };
     struct Case {
         const char *what;
         uid_t player, linkOwner, folderOwner;
@@ -401,6 +402,9 @@ TEST_F(PlatformFiles, ALinkNamedConfigIsFollowedOnlyWhenItsOwnerMayAimTheSave) {
         {"root; another user's link to itself", 0, Player, 0, 01777, AtItself, RefusedLink},
         {"a player's own link that names nothing", Player, Player, 0, 01777, AtNothing, Saved},
         {"root; another user's link that names nothing", 0, Player, 0, 01777, AtNothing, RefusedLink},
+        {"root's own link into a folder that does not exist", 0, 0, 0, 0755, AtNoFolder, Saved},
+        {"a player's own link into a folder that does not exist", Player, Player, 0, 01777, AtNoFolder, Saved},
+        {"root; another user's link into a folder that does not exist", 0, Player, 0, 01777, AtNoFolder, RefusedLink},
         {"a player's own link to another user's link", Player, Player, 0, 01777, AtOthersLink, RefusedLink},
     };
     // clang-format on
@@ -419,8 +423,9 @@ TEST_F(PlatformFiles, ALinkNamedConfigIsFollowedOnlyWhenItsOwnerMayAimTheSave) {
         ASSERT_EQ(chown(home.c_str(), c.player, c.player), 0);
         ASSERT_EQ(chown(file.c_str(), c.player, c.player), 0);
         // The links are made by their owners, relative to where they lie.
-        std::string aim = c.aim == AtNothing ? "../home/nowhere.txt"
-                          : c.aim == AtFile  ? "../home/file.txt"
+        std::string aim = c.aim == AtNothing    ? "../home/nowhere.txt"
+                          : c.aim == AtNoFolder ? "../gone/nowhere.txt"
+                          : c.aim == AtFile     ? "../home/file.txt"
                           : c.aim == AtItself ? "config.txt"
                                               : "relay";
         if (c.aim == AtOthersLink) {
@@ -440,9 +445,10 @@ TEST_F(PlatformFiles, ALinkNamedConfigIsFollowedOnlyWhenItsOwnerMayAimTheSave) {
         EXPECT_EQ(SaveAs(c.player, named, "new"), c.result);
         struct stat st;
         ASSERT_EQ(lstat(named.c_str(), &st), 0);
-        bool replaced = (c.aim == AtNothing || c.aim == AtItself) && c.result == Saved;
+        bool replaced = c.aim != AtFile && c.aim != AtOthersLink && c.result == Saved;
         EXPECT_EQ(S_ISLNK(st.st_mode), !replaced) << "the link stays";
         EXPECT_EQ(access(nowhere.c_str(), F_OK), -1) << "nothing is made where a link points at nothing";
+        EXPECT_EQ(access((base + "/gone").c_str(), F_OK), -1) << "nor a folder on the way to it";
         EXPECT_EQ(ReadRaw(file.substr(folder.size() + 1)),
                   c.result == Saved && c.aim == AtFile ? "new\r\n" : "precious\r\n");
         EXPECT_EQ(FolderEntries(home).size(), 1u) << "nothing left beside the file";
@@ -554,6 +560,31 @@ TEST_F(PlatformFiles, AFileWithASecondNameIsNotRewrittenInPlace) {
         EXPECT_EQ(ReadRaw("other-" + sub), "800x600\r\n") << "the other name's file is left as it was";
         EXPECT_EQ(ReadRaw(sub + "/config.txt"), folderShut ? "800x600\r\n" : "640x480\r\n");
         EXPECT_EQ(FolderEntries(place), std::vector<std::string>{"config.txt"}) << "nothing left beside it";
+    }
+}
+
+// The name of an unfinished save, where base + ".new" + pid + "-" + serial is
+// longer than a name may be: the start of base is kept, cut before a whole
+// character (UTF-8), so the name stays one the folder's listings can show.
+TEST(PlatformSaveNames, ATemporaryNameTooLongIsCutOnAWholeCharacter) {
+    // clang-format off
+    struct Case { const char *what; std::string base, name; } cases[] = {
+        {"room enough", "config.txt", "config.txt.new12-34"},
+        {"one-byte characters", std::string(20, 'a'), std::string(11, 'a') + ".new12-34"},
+        {"a cut in a two-byte character", "\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9",
+         "\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9.new12-34"},
+        {"a cut in a three-byte character", "x\xe2\x82\xac\xe2\x82\xac\xe2\x82\xac\xe2\x82\xac\xe2\x82\xac",
+         "x\xe2\x82\xac\xe2\x82\xac\xe2\x82\xac.new12-34"},
+        {"a cut after the third byte of a four-byte one", "\xf0\x9f\x98\x80\xf0\x9f\x98\x80\xf0\x9f\x98\x80xyz",
+         "\xf0\x9f\x98\x80\xf0\x9f\x98\x80.new12-34"},
+        {"a cut after its first byte", "ab\xf0\x9f\x98\x80\xf0\x9f\x98\x80\xf0\x9f\x98\x80x",
+         "ab\xf0\x9f\x98\x80\xf0\x9f\x98\x80.new12-34"},
+    };
+    // clang-format on
+    for (const Case &c : cases) {
+        std::string made = TempNameFor(c.base, 12, 34, 20);
+        EXPECT_EQ(made, c.name) << c.what;
+        EXPECT_LE(made.size(), 20u) << c.what;
     }
 }
 
