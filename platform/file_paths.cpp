@@ -55,6 +55,13 @@ struct PathWalk {
     bool refused = false;   // a link of another user's was met
 };
 
+// Closes a descriptor on the way out of a failure, errno kept as it was.
+static void CloseKeepingErrno(int fd) {
+    int e = errno;
+    close(fd);
+    errno = e;
+}
+
 // `shown` + "/" + `name`, for the lines that say where.
 static std::string Joined(const std::string &shown, const std::string &name) {
     if (shown.empty()) return name;
@@ -112,9 +119,8 @@ static int EnterName(int dir, const std::string &name, std::string *shown, PathW
     if (fd < 0) return NoFolder(errno);
     struct stat st;
     if (fstat(fd, &st) != 0) {
-        int e = errno;
-        close(fd);
-        return NoFolder(e);
+        CloseKeepingErrno(fd);
+        return NoFolder(errno);
     }
     std::string here = Joined(*shown, name);
     if (S_ISDIR(st.st_mode)) {
@@ -127,15 +133,14 @@ static int EnterName(int dir, const std::string &name, std::string *shown, PathW
     }
     std::string text;
     bool trusted = TrustedLinkText(fd, st, here, walk, &text);
-    close(fd);
+    CloseKeepingErrno(fd);
     if (!trusted) return -1;
     std::string start;
     int from = LinkStart(dir, text, &start, *shown);
     if (from < 0) return NoFolder(errno);
-    int folder = OpenFolder(from, text, &start, walk), e = errno;
-    close(from);
+    int folder = OpenFolder(from, text, &start, walk);
+    CloseKeepingErrno(from);
     if (folder >= 0) *shown = start;
-    errno = e;
     return folder;
 }
 
@@ -151,9 +156,8 @@ static int OpenFolder(int from, const std::string &path, std::string *shown, Pat
         std::string name = path.substr(at, end - at);
         at = end + 1;
         if (name.empty() || name == ".") continue;
-        int next = EnterName(dir, name, shown, walk), e = errno;
-        close(dir);
-        errno = e;
+        int next = EnterName(dir, name, shown, walk);
+        CloseKeepingErrno(dir);
         if (next < 0) return -1;
         dir = next;
     }
@@ -170,8 +174,8 @@ static void SplitLast(const std::string &path, std::string *folder, std::string 
 }
 
 void ReleaseFileTarget(FileTarget *t) {
-    if (t->file >= 0) close(t->file);
-    if (t->folder >= 0) close(t->folder);
+    if (t->file >= 0) CloseKeepingErrno(t->file);
+    if (t->folder >= 0) CloseKeepingErrno(t->folder);
     t->file = t->folder = -1;
 }
 
@@ -181,9 +185,7 @@ static int LookAt(int folder, const std::string &name, struct stat *st) {
     int fd = openat(folder, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) return -1;
     if (fstat(fd, st) != 0) {
-        int e = errno;
-        close(fd);
-        errno = e;
+        CloseKeepingErrno(fd);
         return -1;
     }
     return fd;
@@ -207,7 +209,7 @@ bool FindFileTarget(const std::string &path, FileTarget *t) {
     int from = open(named[0] == '/' ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (from < 0) return Fail(errno);
     t->folder = OpenFolder(from, folderPart, &shown, walk);
-    close(from);
+    CloseKeepingErrno(from);
     t->refused = walk.refused;
     if (t->folder < 0) return false;
     // Until a file is found: a new file under the name as given, which is
@@ -224,11 +226,10 @@ bool FindFileTarget(const std::string &path, FileTarget *t) {
         struct stat st;
         int fd = LookAt(folder, name, &st);
         if (fd < 0) {
-            int e = errno;
-            close(folder);
-            if (e == ENOENT) return true;
+            CloseKeepingErrno(folder);
+            if (errno == ENOENT) return true;
             ReleaseFileTarget(t);
-            return Fail(e);
+            return Fail(errno);
         }
         if (!S_ISLNK(st.st_mode)) {
             close(t->folder);
@@ -242,18 +243,17 @@ bool FindFileTarget(const std::string &path, FileTarget *t) {
         }
         std::string text, nextName, textFolder, start;
         bool trusted = TrustedLinkText(fd, st, here, walk, &text);
-        close(fd);
-        int next = -1, e = errno;
+        CloseKeepingErrno(fd);
+        int next = -1;
         if (trusted) {
             SplitLast(text, &textFolder, &nextName);
             int base = LinkStart(folder, text, &start, shown);
             next = base < 0 ? NoFolder(errno) : OpenFolder(base, textFolder, &start, walk);
-            e = errno;
-            if (base >= 0) close(base);
+            if (base >= 0) CloseKeepingErrno(base);
         }
-        close(folder);
+        CloseKeepingErrno(folder);
         if (next < 0) {
-            if (!walk.refused && (e == ENOENT || e == ELOOP)) return true;
+            if (!walk.refused && (errno == ENOENT || errno == ELOOP)) return true;
             t->refused = walk.refused;
             ReleaseFileTarget(t);
             return false;

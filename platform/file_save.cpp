@@ -113,6 +113,66 @@ bool WriteInPlace(int fd, const char *data, size_t size) {
     return ftruncate(fd, off_t(size)) == 0 && fsync(fd) == 0;
 }
 
+// A new file of `t.name`'s that did not come to be a stream: gone again.
+static void DropNewFile(int fd, const FileTarget &t, const std::string &temp) {
+    close(fd);
+    unlinkat(t.folder, temp.c_str(), 0);
+}
+
+// Stream `s` writing the file found as `t`: a new file beside it that takes
+// its place at the close, or else, where the folder cannot have one, the
+// file itself in place. A stream given the new file holds the folder from
+// here (`t.folder` is taken from `t`).
+static TStream OpenTargetForWriting(int s, FileTarget &t) {
+    if (t.exists && !S_ISREG(t.st.st_mode)) {
+        gFileProblem = S_ISDIR(t.st.st_mode) ? "a folder of that name is in the way" : "not a plain file";
+        return 0;
+    }
+    if (t.exists && !MayWrite(t)) return 0;
+    // Names that are taken (by a write of ours still going, or made in advance
+    // by someone else) are passed over: each try has a serial of its own at
+    // random, so no set of names made beforehand can stop the save.
+    long limit = NameLimit(t.folder);
+    std::string temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 1000 && fd < 0; attempt++) {
+        temp = TempNameFor(t.name, long(getpid()), TempSerial(), limit);
+        fd = openat(t.folder, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) break;
+    }
+    if (fd < 0) {
+        if (t.exists && (errno == EACCES || errno == EPERM)) return OpenForWritingInPlace(s, t);
+        gFileProblem = std::strerror(errno);
+        return 0;
+    }
+    if (t.exists) {
+        // The new file keeps the old one's owner and group: a run as root does
+        // not take the player's file over. Where that cannot be given (a file
+        // of another user's that we may write), it is rewritten in place.
+        struct stat made;
+        bool same = fstat(fd, &made) == 0 && made.st_uid == t.st.st_uid && made.st_gid == t.st.st_gid;
+        if (!same && fchown(fd, t.st.st_uid, t.st.st_gid) != 0) {
+            DropNewFile(fd, t, temp);
+            return OpenForWritingInPlace(s, t);
+        }
+        fchmod(fd, t.st.st_mode & 07777);
+    }
+    FILE *fp = fdopen(fd, "wb");
+    if (!fp) {
+        gFileProblem = std::strerror(errno);
+        DropNewFile(fd, t, temp);
+        return 0;
+    }
+    gStreamUsed[s] = true;
+    gStreamFile[s] = fp;
+    gStreamData[s] = nullptr;
+    gStreamTemp[s] = temp;
+    gStreamTarget[s] = t.name;
+    gStreamFolder[s] = t.folder;
+    t.folder = -1;
+    return s;
+}
+
 TStream OpenForWriting(const std::string &path) {
     if (path.find("::") != std::string::npos) {   // the store is read-only
         gFileProblem = "the embedded store is read-only";
@@ -125,68 +185,9 @@ TStream OpenForWriting(const std::string &path) {
     }
     FileTarget t;
     if (!FindFileTarget(path, &t)) return 0;
-    if (t.exists && !S_ISREG(t.st.st_mode)) {
-        gFileProblem = S_ISDIR(t.st.st_mode) ? "a folder of that name is in the way" : "not a plain file";
-        ReleaseFileTarget(&t);
-        return 0;
-    }
-    if (t.exists && !MayWrite(t)) {
-        ReleaseFileTarget(&t);
-        return 0;
-    }
-    // Names that are taken (by a write of ours still going, or made in advance
-    // by someone else) are passed over: each try has a serial of its own at
-    // random, so no set of names made beforehand can stop the save.
-    long limit = NameLimit(t.folder);
-    std::string temp;
-    int fd = -1;
-    for (int attempt = 0; attempt < 1000 && fd < 0; attempt++) {
-        temp = TempNameFor(t.name, long(getpid()), TempSerial(), limit);
-        fd = openat(t.folder, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) break;
-    }
-    if (fd < 0 && t.exists && (errno == EACCES || errno == EPERM)) {
-        TStream in = OpenForWritingInPlace(s, t);
-        ReleaseFileTarget(&t);
-        return in;
-    }
-    if (fd < 0) {
-        gFileProblem = std::strerror(errno);
-        ReleaseFileTarget(&t);
-        return 0;
-    }
-    if (t.exists) {
-        // The new file keeps the old one's owner and group: a run as root does
-        // not take the player's file over. Where that cannot be given (a file
-        // of another user's that we may write), it is rewritten in place.
-        struct stat made;
-        bool same = fstat(fd, &made) == 0 && made.st_uid == t.st.st_uid && made.st_gid == t.st.st_gid;
-        if (!same && fchown(fd, t.st.st_uid, t.st.st_gid) != 0) {
-            close(fd);
-            unlinkat(t.folder, temp.c_str(), 0);
-            TStream in = OpenForWritingInPlace(s, t);
-            ReleaseFileTarget(&t);
-            return in;
-        }
-        fchmod(fd, t.st.st_mode & 07777);
-    }
-    FILE *fp = fdopen(fd, "wb");
-    if (!fp) {
-        gFileProblem = std::strerror(errno);
-        close(fd);
-        unlinkat(t.folder, temp.c_str(), 0);
-        ReleaseFileTarget(&t);
-        return 0;
-    }
-    gStreamUsed[s] = true;
-    gStreamFile[s] = fp;
-    gStreamData[s] = nullptr;
-    gStreamTemp[s] = temp;
-    gStreamTarget[s] = t.name;
-    gStreamFolder[s] = t.folder;   // the stream holds the folder open from here
-    t.folder = -1;
+    TStream opened = OpenTargetForWriting(s, t);
     ReleaseFileTarget(&t);
-    return s;
+    return opened;
 }
 
 bool FinishReplacement(int s, bool written) {
