@@ -13,6 +13,7 @@ FILE *gStreamFile[MaxFileStreams + 1];
 const unsigned char *gStreamData[MaxFileStreams + 1];
 static size_t streamSize[MaxFileStreams + 1];
 static size_t streamPos[MaxFileStreams + 1];
+static bool streamCut[MaxFileStreams + 1];   // a line too long was met: nothing more is read
 bool gStreamUsed[MaxFileStreams + 1];
 std::string gStreamTemp[MaxFileStreams + 1];
 std::string gStreamTarget[MaxFileStreams + 1];
@@ -23,21 +24,33 @@ size_t gStreamBufferSize[MaxFileStreams + 1];
 
 std::string gFileProblem;
 
-// Opens a plain file for reading. Anything else (a folder, a FIFO, a socket, a
-// device) is refused, and without blocking: the open does not wait for a
-// FIFO's writer, and what was opened is checked before a byte is read.
+// Opens a plain file for reading, found as a save finds it: one name at a
+// time, through trusted links only, so that another user's link never shows us
+// (or him, through what we write back) a file of ours. Anything else (a
+// folder, a FIFO, a socket, a device) is refused, and without blocking: the
+// open does not wait for a FIFO's writer, and what was opened must be the plain
+// file that was judged before a byte is read.
 FILE *OpenPlainFileForReading(const std::string &path) {
-    int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        gFileProblem = std::strerror(errno);
-        return nullptr;
-    }
-    struct stat st;
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    FileTarget t;
+    if (!FindFileTarget(path, &t)) return nullptr;
+    int fd = -1;
+    if (!t.exists) {
+        gFileProblem = std::strerror(ENOENT);
+    } else if (!S_ISREG(t.st.st_mode)) {
         gFileProblem = "not a plain file";
-        close(fd);
-        return nullptr;
+    } else {
+        fd = openat(t.folder, t.name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        struct stat st;
+        if (fd < 0) {
+            gFileProblem = std::strerror(errno);
+        } else if (fstat(fd, &st) != 0 || st.st_dev != t.st.st_dev || st.st_ino != t.st.st_ino) {
+            gFileProblem = "the file was changed by another program while it was opened";
+            close(fd);
+            fd = -1;
+        }
     }
+    ReleaseFileTarget(&t);
+    if (fd < 0) return nullptr;
     int flags = fcntl(fd, F_GETFL);
     if (flags != -1) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
     FILE *fp = fdopen(fd, "rb");
@@ -116,6 +129,7 @@ int CloseFileStream(TStream stream) {
     }
     gStreamFile[stream] = nullptr;
     gStreamData[stream] = nullptr;
+    streamCut[stream] = false;
     gStreamTemp[stream].clear();
     gStreamTarget[stream].clear();
     gStreamUsed[stream] = false;
@@ -129,14 +143,20 @@ static int StreamByte(int s) {
     return gStreamData[s][streamPos[s]++];
 }
 
+// Every byte of the line counts towards its limit, CRs too, so that neither
+// the time nor the memory a line costs grows with the file.
 std::string ReadTextLine(TStream stream) {
     std::string line;
-    if (stream < 1 || stream > MaxFileStreams || !gStreamUsed[stream]) return line;
-    for (;;) {
+    if (stream < 1 || stream > MaxFileStreams || !gStreamUsed[stream] || streamCut[stream]) return line;
+    for (int taken = 0;; taken++) {
         int c = StreamByte(stream);
         if (c < 0 || c == '\n' || c == 0) break;
-        if (c == '\r') continue;
-        line += char(c);
+        if (taken == kLongestTextLine) {
+            streamCut[stream] = true;
+            line.clear();
+            break;
+        }
+        if (c != '\r') line += char(c);
     }
     return line;
 }

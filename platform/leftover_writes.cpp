@@ -49,8 +49,8 @@ static bool SameFolder(int a, int b) {
 
 int RemoveLeftoverWrites(const std::string &path) {
     if (path.find("::") != std::string::npos) return 0;
-    SaveTarget target;
-    if (!FindSaveTarget(path, &target)) return 0;   // a link not followed: nothing of ours lies beyond it
+    FileTarget target;
+    if (!FindFileTarget(path, &target)) return 0;   // a link not followed: nothing of ours lies beyond it
     // Ours are our own files, or the settings file owner's: a save gives its
     // unfinished file the owner of the file it replaces.
     uid_t keeper = target.exists ? target.st.st_uid : geteuid();
@@ -59,7 +59,7 @@ int RemoveLeftoverWrites(const std::string &path) {
     DIR *dir = listing < 0 ? nullptr : fdopendir(listing);
     if (!dir) {
         if (listing >= 0) close(listing);
-        ReleaseSaveTarget(&target);
+        ReleaseFileTarget(&target);
         return 0;
     }
     int removed = 0;
@@ -80,6 +80,6 @@ int RemoveLeftoverWrites(const std::string &path) {
         if (unlinkat(target.folder, name.c_str(), 0) == 0) removed++;
     }
     closedir(dir);
-    ReleaseSaveTarget(&target);
+    ReleaseFileTarget(&target);
     return removed;
 }

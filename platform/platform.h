@@ -252,6 +252,10 @@ TStream OpenForReading(const std::string &path);
 TStream OpenForWriting(const std::string &path);
 // 1 when the stream was open and, for a written one, all of it is in place.
 int CloseFileStream(TStream stream);
+// The bytes of a line up to LF, NUL or the end, CR dropped; empty at the end.
+// A line of more than kLongestTextLine bytes (its CRs counted) reads as empty,
+// and so does everything after it: the rest of the file is not read.
+inline constexpr int kLongestTextLine = 4096;
 std::string ReadTextLine(TStream stream);
 void WriteTextLine(TStream stream, const std::string &text);
 std::string FullPathOf(const std::string &path);   // where a name resolves

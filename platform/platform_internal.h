@@ -255,6 +255,24 @@ bool DecodePngRows(const unsigned char *data, size_t size, PngRowSink &sink);
 // ---- file paths (file_paths.cpp)
 // A plain name (no folder) resolved in the program's folder or CYBRANT_HOME.
 std::string ResolvePath(const std::string &path);
+// Where a read or a write of a path goes, found one name at a time on open
+// descriptors, through trusted links only (our own or root's): the folder
+// (open for looking at only), the name in it, and the file there when there is
+// one (its descriptor and what it was found to be).
+struct FileTarget {
+    int folder = -1;
+    std::string name;
+    std::string shown;   // the path followed to it, for the lines that say where
+    bool exists = false;
+    struct stat st = {};
+    int file = -1;
+    bool refused = false;   // a link of another user's was met, and not followed
+};
+// The target of `path`, resolved as a plain name is; false, with
+// gFileProblem, when it cannot be reached or is refused. A target found is
+// released after.
+bool FindFileTarget(const std::string &path, FileTarget *target);
+void ReleaseFileTarget(FileTarget *target);
 
 // ---- resources (embedded_store.cpp)
 // The bytes of "incbin::name" or a plain file; false when there is none.
@@ -292,21 +310,6 @@ inline constexpr char kTempMark[] = ".new";   // target + ".new" + pid + "-" + s
 // The folder of a stream's new file, held open from the open to the close:
 // the new file is made, and takes the old one's place, in that folder.
 extern int gStreamFolder[MaxFileStreams + 1];
-// Where a write goes, found one name at a time on open descriptors: the
-// folder (open for looking at only), the name in it, and the file there when
-// there is one (its descriptor and what it was found to be).
-struct SaveTarget {
-    int folder = -1;
-    std::string name;
-    std::string shown;   // the path followed to it, for the lines that say where
-    bool exists = false;
-    struct stat st = {};
-    int file = -1;
-};
-// The target of a write to `path` (through trusted links); false, with
-// gFileProblem, when the write is refused. A target found is released after.
-bool FindSaveTarget(const std::string &path, SaveTarget *target);
-void ReleaseSaveTarget(SaveTarget *target);
 // The longest name the folder may hold, and the name of an unfinished write
 // of `base` by process `pid`: base + ".new" + pid + "-" + serial, or as much of
 // the start of base as fits in front of the rest.

@@ -18,6 +18,8 @@
 #include <unistd.h>
 
 #include "platform/platform.h"
+#include "platform/platform_internal.h"
+#include "other_users.h"
 #include "platform_test_helpers.h"
 
 TEST(PlatformText, TextToIntFollowsTheSharedRule) {
@@ -89,9 +91,15 @@ TEST_F(PlatformFiles, ReadTextLineSplitsAtLfNulOrEndAndDropsCr) {
         {"x\ry\r\n", {"xy", ""}},
         {"\n\n", {"", "", ""}},
         {"", {""}},
+        // The longest line is read whole; past it a line, and all after it, reads as empty.
+        {std::string(kLongestTextLine, 'a') + "\nb", {std::string(kLongestTextLine, 'a'), "b", ""}},
+        {std::string(kLongestTextLine - 1, 'a') + "\r\nb", {std::string(kLongestTextLine - 1, 'a'), "b", ""}},
+        {"one\n" + std::string(kLongestTextLine + 1, 'a') + "\nb\n", {"one", "", "", ""}},
+        {std::string(kLongestTextLine + 1, '\r') + "\nb", {"", "", ""}},
     };
     // clang-format on
     for (const Case &c : cases) {
+        SCOPED_TRACE(c.bytes.substr(0, 20));
         WriteRaw("lines.txt", c.bytes);
         TStream s = OpenForReading("lines.txt");
         ASSERT_NE(s, 0);
@@ -227,30 +235,6 @@ TEST_F(PlatformFiles, AWrittenFileReplacesTheOldOneOnlyWhole) {
     EXPECT_TRUE(S_ISLNK(st.st_mode));
 }
 
-// Two ordinary users for the tests that run as root (no account is needed for a
-// user id), and a group the first may be put in.
-enum : uid_t { Player = 65534, Other = 65533 };
-enum : gid_t { SharedGroup = 65532 };
-
-// Runs `body` in a child process as user `uid` (its own id as its group, plus
-// `group` when that is given), for whom permission bits hold (root writes
-// anywhere); uid 0 stays root. Gives the child's exit code, or -1 when it did
-// not end normally.
-static int AsUser(uid_t uid, const std::function<int()> &body, gid_t group = 0) {
-    std::fflush(nullptr);
-    pid_t child = fork();
-    if (child == 0) {
-        if (geteuid() == 0 && uid != 0) {
-            gid_t groups[1] = {group};
-            if (setgroups(group ? 1 : 0, groups) != 0 || setgid(uid) != 0 || setuid(uid) != 0) _exit(90);
-        }
-        _exit(body());
-    }
-    int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
-    return WEXITSTATUS(status);
-}
-
 // Runs `body` as an ordinary user (the test's own user when that is not root).
 static int AsOrdinaryUser(const std::function<int()> &body) { return AsUser(Player, body); }
 
@@ -366,6 +350,19 @@ static int SaveAs(uid_t uid, const std::string &path, const std::string &line, g
         group);
 }
 
+// What `path` is to a run as `uid` and what reading it gives, as kind * 10 +
+// read: PathKind, then 1 for the line "precious", 2 for another line, 3 for a
+// read refused at another user's link, 0 for one that failed otherwise.
+static int LookAndReadAs(uid_t uid, const std::string &path) {
+    return AsUser(uid, [&] {
+        int kind = PathKind(path);
+        TStream in = OpenForReading(path);
+        int read = in ? (ReadTextLine(in) == "precious" ? 1 : 2) : LastFileProblem().rfind(kOthersLink, 0) == 0 ? 3 : 0;
+        CloseFileStream(in);
+        return kind * 10 + read;
+    });
+}
+
 static std::string LinkText(const std::string &path) {
     char text[4096];
     ssize_t n = readlink(path.c_str(), text, sizeof text - 1);
@@ -375,14 +372,15 @@ static std::string LinkText(const std::string &path) {
 // config.txt as a link is followed only when it is the player's own or root's.
 // In a folder open to all (sticky, like /tmp) anyone may make config.txt a link
 // to a file the player may write, and the owner of a folder in which another
-// user plays may do the same; such a link is not followed, the save is refused
-// and nothing changes. A link that names nothing, or that comes back to
-// itself, is replaced by a plain file where it may be followed, and nothing is
-// made where it points.
+// user plays may do the same; such a link is not followed, neither to read nor
+// to save: it is neither a file nor missing, the save is refused and nothing
+// changes. A link that names nothing, or that comes back to itself, is missing,
+// and is replaced by a plain file where it may be followed; nothing is made
+// where it points.
 TEST_F(PlatformFiles, ALinkNamedConfigIsFollowedOnlyWhenItsOwnerMayAimTheSave) {
     if (geteuid() != 0) GTEST_SKIP() << "acting as several users needs root";
     ASSERT_EQ(chmod(folder.c_str(), 0755), 0);
-    enum Aim { AtFile, AtNothing, AtOthersLink, AtItself };
+    enum Aim { AtFile, AtNothing, AtNoFolder, AtOthersLink, AtItself };
     struct Case {
         const char *what;
         uid_t player, linkOwner, folderOwner;
@@ -404,6 +402,9 @@ TEST_F(PlatformFiles, ALinkNamedConfigIsFollowedOnlyWhenItsOwnerMayAimTheSave) {
         {"root; another user's link to itself", 0, Player, 0, 01777, AtItself, RefusedLink},
         {"a player's own link that names nothing", Player, Player, 0, 01777, AtNothing, Saved},
         {"root; another user's link that names nothing", 0, Player, 0, 01777, AtNothing, RefusedLink},
+        {"root's own link into a folder that does not exist", 0, 0, 0, 0755, AtNoFolder, Saved},
+        {"a player's own link into a folder that does not exist", Player, Player, 0, 01777, AtNoFolder, Saved},
+        {"root; another user's link into a folder that does not exist", 0, Player, 0, 01777, AtNoFolder, RefusedLink},
         {"a player's own link to another user's link", Player, Player, 0, 01777, AtOthersLink, RefusedLink},
     };
     // clang-format on
@@ -422,8 +423,9 @@ TEST_F(PlatformFiles, ALinkNamedConfigIsFollowedOnlyWhenItsOwnerMayAimTheSave) {
         ASSERT_EQ(chown(home.c_str(), c.player, c.player), 0);
         ASSERT_EQ(chown(file.c_str(), c.player, c.player), 0);
         // The links are made by their owners, relative to where they lie.
-        std::string aim = c.aim == AtNothing ? "../home/nowhere.txt"
-                          : c.aim == AtFile  ? "../home/file.txt"
+        std::string aim = c.aim == AtNothing    ? "../home/nowhere.txt"
+                          : c.aim == AtNoFolder ? "../gone/nowhere.txt"
+                          : c.aim == AtFile     ? "../home/file.txt"
                           : c.aim == AtItself ? "config.txt"
                                               : "relay";
         if (c.aim == AtOthersLink) {
@@ -437,12 +439,16 @@ TEST_F(PlatformFiles, ALinkNamedConfigIsFollowedOnlyWhenItsOwnerMayAimTheSave) {
         }
         std::vector<std::string> sharedBefore = FolderEntries(shared);
 
+        // Another user's link is something else, and refused; a file is read; the rest is missing.
+        int looked = c.result == RefusedLink ? 3 * 10 + 3 : c.aim == AtFile ? 1 * 10 + 1 : 0;
+        EXPECT_EQ(LookAndReadAs(c.player, named), looked);
         EXPECT_EQ(SaveAs(c.player, named, "new"), c.result);
         struct stat st;
         ASSERT_EQ(lstat(named.c_str(), &st), 0);
-        bool replaced = (c.aim == AtNothing || c.aim == AtItself) && c.result == Saved;
+        bool replaced = c.aim != AtFile && c.aim != AtOthersLink && c.result == Saved;
         EXPECT_EQ(S_ISLNK(st.st_mode), !replaced) << "the link stays";
         EXPECT_EQ(access(nowhere.c_str(), F_OK), -1) << "nothing is made where a link points at nothing";
+        EXPECT_EQ(access((base + "/gone").c_str(), F_OK), -1) << "nor a folder on the way to it";
         EXPECT_EQ(ReadRaw(file.substr(folder.size() + 1)),
                   c.result == Saved && c.aim == AtFile ? "new\r\n" : "precious\r\n");
         EXPECT_EQ(FolderEntries(home).size(), 1u) << "nothing left beside the file";
@@ -466,8 +472,8 @@ static pid_t EndedProcessId() {
 
 // Every link on the way to config.txt is judged as config.txt itself is: the
 // folder named by CYBRANT_HOME (or the program's folder) reached through
-// another user's link, anywhere on the way, is not written, and nothing is
-// made where that link points.
+// another user's link, anywhere on the way, is neither looked into nor
+// written, and nothing is made where that link points.
 TEST_F(PlatformFiles, EveryLinkOnTheWayToTheFileIsJudged) {
     if (geteuid() != 0) GTEST_SKIP() << "acting as several users needs root";
     ASSERT_EQ(chmod(folder.c_str(), 0755), 0);
@@ -510,6 +516,7 @@ TEST_F(PlatformFiles, EveryLinkOnTheWayToTheFileIsJudged) {
         }
         setenv("CYBRANT_HOME", (links + "/" + c.home).c_str(), 1);
 
+        EXPECT_EQ(LookAndReadAs(c.player, "config.txt"), c.result == RefusedLink ? 3 * 10 + 3 : 0);
         EXPECT_EQ(SaveAs(c.player, "config.txt", "new"), c.result);
         if (c.result == Saved) {
             EXPECT_EQ(FolderEntries(real), std::vector<std::string>{"config.txt"});
@@ -553,6 +560,31 @@ TEST_F(PlatformFiles, AFileWithASecondNameIsNotRewrittenInPlace) {
         EXPECT_EQ(ReadRaw("other-" + sub), "800x600\r\n") << "the other name's file is left as it was";
         EXPECT_EQ(ReadRaw(sub + "/config.txt"), folderShut ? "800x600\r\n" : "640x480\r\n");
         EXPECT_EQ(FolderEntries(place), std::vector<std::string>{"config.txt"}) << "nothing left beside it";
+    }
+}
+
+// The name of an unfinished save, where base + ".new" + pid + "-" + serial is
+// longer than a name may be: the start of base is kept, cut before a whole
+// character (UTF-8), so the name stays one the folder's listings can show.
+TEST(PlatformSaveNames, ATemporaryNameTooLongIsCutOnAWholeCharacter) {
+    // clang-format off
+    struct Case { const char *what; std::string base, name; } cases[] = {
+        {"room enough", "config.txt", "config.txt.new12-34"},
+        {"one-byte characters", std::string(20, 'a'), std::string(11, 'a') + ".new12-34"},
+        {"a cut in a two-byte character", "\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9",
+         "\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9.new12-34"},
+        {"a cut in a three-byte character", "x\xe2\x82\xac\xe2\x82\xac\xe2\x82\xac\xe2\x82\xac\xe2\x82\xac",
+         "x\xe2\x82\xac\xe2\x82\xac\xe2\x82\xac.new12-34"},
+        {"a cut after the third byte of a four-byte one", "\xf0\x9f\x98\x80\xf0\x9f\x98\x80\xf0\x9f\x98\x80xyz",
+         "\xf0\x9f\x98\x80\xf0\x9f\x98\x80.new12-34"},
+        {"a cut after its first byte", "ab\xf0\x9f\x98\x80\xf0\x9f\x98\x80\xf0\x9f\x98\x80x",
+         "ab\xf0\x9f\x98\x80\xf0\x9f\x98\x80.new12-34"},
+    };
+    // clang-format on
+    for (const Case &c : cases) {
+        std::string made = TempNameFor(c.base, 12, 34, 20);
+        EXPECT_EQ(made, c.name) << c.what;
+        EXPECT_LE(made.size(), 20u) << c.what;
     }
 }
 

@@ -18,6 +18,7 @@
 #include "platform/platform.h"
 #include "platform/testing/test_platform.h"
 #include "shell/display_setup.h"
+#include "other_users.h"
 
 namespace fs = std::filesystem;
 
@@ -131,6 +132,43 @@ TEST_F(SettingsFile, HandWrittenFilesAndTheirFallbacks) {
         EXPECT_EQ(lookZX, c.lookZX) << c.file;
         EXPECT_EQ(zxMusic, c.lookZX);
         EXPECT_EQ(zxSfx, c.lookZX);
+        CloseDisplay();
+    }
+}
+
+// A line far longer than any settings line (a file broken, or made to hold
+// the start back) is a bad line, and what follows it is not read: the start
+// neither waits for the rest of it nor keeps it.
+TEST_F(SettingsFile, AnEndlessLineIsABadOneAndEndsTheReading) {
+    // "1280", blanks, "1024": a line of `length` bytes that the size rule reads as 1280 by 1024.
+    auto sized = [](int length) { return "1280" + std::string(size_t(length) - 8, ' ') + "1024"; };
+    const std::string endless(size_t(4) << 20, '7');
+    struct Case {
+        const char *what;
+        std::string file;
+        int answer;
+        int displayW, displayH, lookZX;
+        // clang-format off
+    } cases[] = {
+        {"line 1 of the longest length, its CR counted", sized(kLongestTextLine - 1) + "\r\n800x600\r\nZX\r\n", 0,
+         1280, 1024, 1},
+        {"line 1 a byte longer", sized(kLongestTextLine) + "\r\n800x600\r\nZX\r\n", 0, 640, 480, 0},
+        {"line 1 endless", endless + "\r\n800x600\r\nZX\r\n", 1, 640, 480, 0},
+        {"line 1 endless, without an end", endless, 0, 640, 480, 0},
+        {"line 1 of CRs only", std::string(kLongestTextLine + 1, '\r') + "800x600\r\n", 0, 640, 480, 0},
+        {"line 2 endless", "800x600\r\n" + endless + "\r\nZX\r\n", 0, 800, 600, 0},
+        {"line 2 endless, full screen", "800x600\r\n" + endless + "\r\nZX\r\n", 1, 640, 480, 0},
+        {"line 4 endless, never read", "1280x1024\r\n800x600\r\nZX\r\n" + endless, 1, 800, 600, 1},
+    };
+    // clang-format on
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Write("config.txt", c.file);
+        TestSetDialogAnswer(c.answer);
+        SetupDisplay();
+        EXPECT_EQ(DisplayWidth(), c.displayW);
+        EXPECT_EQ(DisplayHeight(), c.displayH);
+        EXPECT_EQ(lookZX, c.lookZX);
         CloseDisplay();
     }
 }
@@ -304,6 +342,85 @@ TEST_F(SettingsFile, SettingsThatCannotBeSavedAreReportedAtTheQuit) {
         }
         if (c.setup == OthersFolderLink) {
             EXPECT_FALSE(fs::exists(home / "kept" / "config.txt")) << "nothing is made where the link points";
+        }
+        CloseDisplay();
+    }
+    setenv("CYBRANT_HOME", home.c_str(), 1);
+}
+
+// In a folder a group may write, another member of the group makes config.txt
+// (or zx.txt) his link to a file only root may read, and root plays: the link
+// is not followed. The start goes on as with a file that cannot be read, and
+// nothing is written through the link; when the other user then puts a plain
+// file of his own in its place, what root's quit writes there holds nothing of
+// the file the link named: no size, and not the look.
+TEST_F(SettingsFile, AnotherUsersLinkIsNotReadAndNothingBehindItIsWrittenBack) {
+    if (geteuid() != 0) GTEST_SKIP() << "acting as another user needs root";
+    struct Case {
+        const char *linked;   // his link, to the root-only file of that name
+        bool hisFileFirst;    // his plain config.txt is there from the start, else it takes his link's place
+        int displayW, displayH;
+        const char *written;   // the first three lines root's quit writes into his file
+        // clang-format off
+    } cases[] = {
+        {"config.txt", false, 640, 480, "640x480\r\n640x480\r\nCPC\r\n"},
+        {"zx.txt", true, 800, 600, "800x600\r\n640x480\r\nCPC\r\n"},
+    };
+    // clang-format on
+    const std::string secret = "1357x2468\r\n1234x5678\r\nzx\r\n";
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.linked);
+        fs::path base = home / c.linked, shared = base / "shared", vault = base / "vault";
+        fs::create_directories(shared);
+        fs::create_directories(vault);
+        ASSERT_EQ(chown(shared.c_str(), 0, SharedGroup), 0);
+        ASSERT_EQ(chmod(shared.c_str(), 0775), 0);   // the group may write it
+        ASSERT_EQ(chmod(vault.c_str(), 0700), 0);
+        for (const char *name : {"config.txt", "zx.txt"}) {
+            std::ofstream(vault / name, std::ios::binary) << secret;
+            ASSERT_EQ(chmod((vault / name).c_str(), 0600), 0);
+        }
+        auto putHisFile = [&] {
+            return AsUser(
+                Other,
+                [&] {
+                    std::ofstream(shared / "his.txt", std::ios::binary) << "800x600\r\n640x480\r\nCPC\r\n";
+                    return rename((shared / "his.txt").c_str(), (shared / "config.txt").c_str());
+                },
+                SharedGroup);
+        };
+        if (c.hisFileFirst) {
+            ASSERT_EQ(putHisFile(), 0);
+        }
+        std::string aim = std::string("../vault/") + c.linked, link = (shared / c.linked).string();
+        ASSERT_EQ(AsUser(
+                      Other, [&] { return symlink(aim.c_str(), link.c_str()); }, SharedGroup),
+                  0);
+        setenv("CYBRANT_HOME", shared.c_str(), 1);
+
+        TestSetDialogAnswer(0);
+        SetupDisplay();
+        EXPECT_EQ(DisplayWidth(), c.displayW);
+        EXPECT_EQ(DisplayHeight(), c.displayH);
+        EXPECT_EQ(lookZX, 0);
+        if (!c.hisFileFirst) {
+            EXPECT_TRUE(fs::is_symlink(link)) << "nothing is written through the link at the start";
+            EXPECT_EQ(WriteConfigFile(), 0);
+            EXPECT_EQ(LastFileProblem(), "a link made by another user is not followed: " + link);
+            ASSERT_EQ(putHisFile(), 0);
+        }
+        EXPECT_EQ(WriteConfigFile(), 1);
+        std::ifstream in(shared / "config.txt", std::ios::binary);
+        std::stringstream written;
+        written << in.rdbuf();
+        EXPECT_EQ(written.str().substr(0, std::string(c.written).size()), c.written);
+        for (const char *number : {"1357", "2468", "1234", "5678"})
+            EXPECT_EQ(written.str().find(number), std::string::npos) << number;
+        for (const char *name : {"config.txt", "zx.txt"}) {
+            std::ifstream kept(vault / name, std::ios::binary);
+            std::stringstream bytes;
+            bytes << kept.rdbuf();
+            EXPECT_EQ(bytes.str(), secret) << name;
         }
         CloseDisplay();
     }
