@@ -13,7 +13,7 @@ FILE *gStreamFile[MaxFileStreams + 1];
 const unsigned char *gStreamData[MaxFileStreams + 1];
 static size_t streamSize[MaxFileStreams + 1];
 static size_t streamPos[MaxFileStreams + 1];
-static bool streamCut[MaxFileStreams + 1];   // a line too long was met: nothing more is read
+static bool streamCut[MaxFileStreams + 1];   // a line too long to pass over was met: nothing more is read
 bool gStreamUsed[MaxFileStreams + 1];
 std::string gStreamTemp[MaxFileStreams + 1];
 std::string gStreamTarget[MaxFileStreams + 1];
@@ -152,8 +152,16 @@ std::string ReadTextLine(TStream stream) {
         int c = StreamByte(stream);
         if (c < 0 || c == '\n' || c == 0) break;
         if (taken == kLongestTextLine) {
-            streamCut[stream] = true;
+            // A bad line: its rest is passed over, as far as a bound, past
+            // which the file is taken to end there.
             line.clear();
+            for (int skipped = 0; c >= 0 && c != '\n' && c != 0; skipped++) {
+                if (skipped == kLongestSkippedLine) {
+                    streamCut[stream] = true;
+                    break;
+                }
+                c = StreamByte(stream);
+            }
             break;
         }
         if (c != '\r') line += char(c);

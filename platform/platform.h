@@ -254,8 +254,10 @@ TStream OpenForWriting(const std::string &path);
 int CloseFileStream(TStream stream);
 // The bytes of a line up to LF, NUL or the end, CR dropped; empty at the end.
 // A line of more than kLongestTextLine bytes (its CRs counted) reads as empty,
-// and so does everything after it: the rest of the file is not read.
+// its rest passed over; when that rest runs past kLongestSkippedLine bytes,
+// the file is taken to end there and every later line reads as empty too.
 inline constexpr int kLongestTextLine = 4096;
+inline constexpr int kLongestSkippedLine = 1 << 20;
 std::string ReadTextLine(TStream stream);
 void WriteTextLine(TStream stream, const std::string &text);
 std::string FullPathOf(const std::string &path);   // where a name resolves

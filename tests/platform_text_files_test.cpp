@@ -91,11 +91,15 @@ TEST_F(PlatformFiles, ReadTextLineSplitsAtLfNulOrEndAndDropsCr) {
         {"x\ry\r\n", {"xy", ""}},
         {"\n\n", {"", "", ""}},
         {"", {""}},
-        // The longest line is read whole; past it a line, and all after it, reads as empty.
+        // The longest line is read whole; past it a line reads as empty and
+        // the next one is read, unless the long one runs past the bound of
+        // what is passed over: then all after it reads as empty.
         {std::string(kLongestTextLine, 'a') + "\nb", {std::string(kLongestTextLine, 'a'), "b", ""}},
         {std::string(kLongestTextLine - 1, 'a') + "\r\nb", {std::string(kLongestTextLine - 1, 'a'), "b", ""}},
-        {"one\n" + std::string(kLongestTextLine + 1, 'a') + "\nb\n", {"one", "", "", ""}},
-        {std::string(kLongestTextLine + 1, '\r') + "\nb", {"", "", ""}},
+        {"one\n" + std::string(kLongestTextLine + 1, 'a') + "\nb\n", {"one", "", "b", ""}},
+        {std::string(kLongestTextLine + 1, '\r') + "\nb", {"", "b", ""}},
+        {std::string(kLongestTextLine + kLongestSkippedLine, 'a') + "\nb", {"", "b", ""}},
+        {std::string(kLongestTextLine + kLongestSkippedLine + 1, 'a') + "\nb", {"", "", ""}},
     };
     // clang-format on
     for (const Case &c : cases) {

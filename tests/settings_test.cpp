@@ -137,8 +137,9 @@ TEST_F(SettingsFile, HandWrittenFilesAndTheirFallbacks) {
 }
 
 // A line far longer than any settings line (a file broken, or made to hold
-// the start back) is a bad line, and what follows it is not read: the start
-// neither waits for the rest of it nor keeps it.
+// the start back) is a bad line, and the lines after it are still read; one
+// without an end in sight ends the reading: the start neither waits for the
+// rest of it nor keeps it.
 TEST_F(SettingsFile, AnEndlessLineIsABadOneAndEndsTheReading) {
     // "1280", blanks, "1024": a line of `length` bytes that the size rule reads as 1280 by 1024.
     auto sized = [](int length) { return "1280" + std::string(size_t(length) - 8, ' ') + "1024"; };
@@ -152,7 +153,8 @@ TEST_F(SettingsFile, AnEndlessLineIsABadOneAndEndsTheReading) {
     } cases[] = {
         {"line 1 of the longest length, its CR counted", sized(kLongestTextLine - 1) + "\r\n800x600\r\nZX\r\n", 0,
          1280, 1024, 1},
-        {"line 1 a byte longer", sized(kLongestTextLine) + "\r\n800x600\r\nZX\r\n", 0, 640, 480, 0},
+        {"line 1 a byte longer", sized(kLongestTextLine) + "\r\n800x600\r\nZX\r\n", 0, 640, 480, 1},
+        {"line 1 long, passed over", sized(100000) + "\r\n800x600\r\nZX\r\n", 0, 640, 480, 1},
         {"line 1 endless", endless + "\r\n800x600\r\nZX\r\n", 1, 640, 480, 0},
         {"line 1 endless, without an end", endless, 0, 640, 480, 0},
         {"line 1 of CRs only", std::string(kLongestTextLine + 1, '\r') + "800x600\r\n", 0, 640, 480, 0},
