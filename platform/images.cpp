@@ -398,7 +398,8 @@ static void CutPieces(size_t i, ImageTile &tile) {
         for (size_t r = 0; r < runs.size(); r++) {
             int len = runs[r].x1 - runs[r].x0;
             bool inside = r > 0 && r + 1 < runs.size();
-            if ((runs[r].kind == 2 && len < kPieceMinOpaqueRun) || (runs[r].kind == 0 && inside && len < kPieceMinClearGap))
+            if ((runs[r].kind == 2 && len < kPieceMinOpaqueRun) ||
+                (runs[r].kind == 0 && inside && len < kPieceMinClearGap))
                 runs[r].kind = 1;
         }
         std::vector<ImagePiece> band;

@@ -17,8 +17,7 @@ static uint64_t MonotonicNanoseconds() {
 // The kernel wakes the game at most a moment late, and the sleep costs no CPU.
 static void SleepUntilMonotonic(uint64_t due) {
     timespec t = {time_t(due / 1000000000u), long(due % 1000000000u)};
-    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &t, nullptr) == EINTR) {
-    }
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &t, nullptr) == EINTR) {}
 }
 
 MachineClock gMachineClock = {MachineTicks, MachineSleep, MonotonicNanoseconds, SleepUntilMonotonic};

@@ -278,7 +278,7 @@ TEST_F(PlatformPresent, PacingInFullScreenWaitsForTheBlank) {
 // to it, one that took longer goes on at once and is not made up for later.
 TEST_F(PlatformPresent, TheMachinesHoldKeepsFramesToSixtyASecond) {
     struct Case {
-        int workMs;       // what each frame takes before its present
+        int workMs;               // what each frame takes before its present
         uint32_t lowMs, highMs;   // the 60 frames' time
     };
     const Case cases[] = {{0, 999, 1000}, {10, 999, 1000}, {15, 999, 1000}, {20, 1200, 1200}, {40, 2400, 2400}};

@@ -41,7 +41,9 @@ static void WaitVirtualBlank() {
 
 void TestSetBlankHook(void (*hook)()) { blankHook = hook; }
 
-void TestUseMachineFrameHold(int on) { gMachineDisplay.waitVerticalBlank = on ? HoldFrameToSixtyHertz : WaitVirtualBlank; }
+void TestUseMachineFrameHold(int on) {
+    gMachineDisplay.waitVerticalBlank = on ? HoldFrameToSixtyHertz : WaitVirtualBlank;
+}
 
 static std::vector<TGraphicsMode> ModesAsSet() { return testModes; }
 

@@ -28,8 +28,7 @@ std::vector<uint32_t> TestReadPresentedFrame(int *width, int *height) {
     px.resize(size_t(*width) * size_t(*height));
     SDL_LockSurface(gTestScreen);
     for (int y = 0; y < *height; y++) {
-        const uint8_t *row =
-            static_cast<const uint8_t *>(gTestScreen->pixels) + size_t(y) * size_t(gTestScreen->pitch);
+        const uint8_t *row = static_cast<const uint8_t *>(gTestScreen->pixels) + size_t(y) * size_t(gTestScreen->pitch);
         SDL_memcpy(&px[size_t(y) * size_t(*width)], row, size_t(*width) * 4);
     }
     SDL_UnlockSurface(gTestScreen);
