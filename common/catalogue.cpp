@@ -6,7 +6,7 @@ TImage imgTitleScreen, imgTitleScreenZX;
 TImage imgFont;
 TImage imgLogo, imgLogoZX;
 TImage imgScanline;
-TImage imgStills[38], imgStillsZX[38];
+TImage imgStills[kStillSlots], imgStillsZX[kStillSlots];
 TImage imgGrab128, imgScreen320;
 TImage imgLevel[16], imgLevelZX[16];
 TImage imgDoor, imgDoorZX;

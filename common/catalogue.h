@@ -10,7 +10,9 @@ extern TImage imgTitleScreen, imgTitleScreenZX;
 extern TImage imgFont;
 extern TImage imgLogo, imgLogoZX;
 extern TImage imgScanline;
-extern TImage imgStills[38], imgStillsZX[38];   // 36 and 37 stay empty
+// The stills the scenes show, kStillCount of them; the two slots after them stay empty.
+enum { kStillCount = 36, kStillSlots = kStillCount + 2 };
+extern TImage imgStills[kStillSlots], imgStillsZX[kStillSlots];
 extern TImage imgGrab128, imgScreen320;
 
 // Level pictures: 0-5 backdrops, 6-9 foregrounds (levels 3, 5, 4, 6), 10-15 skylines.

@@ -5,7 +5,6 @@
 
 SDL_Window *gWindow = nullptr;
 SDL_Renderer *gRenderer = nullptr;
-SDL_Surface *gScreenSurface = nullptr;
 SDL_Texture *gBackBuffer = nullptr;
 int gBackWidth = 0, gBackHeight = 0;
 int gDisplayW = 0, gDisplayH = 0;
@@ -110,8 +109,6 @@ void CloseDisplay() {
         SettleWindowErrors();
     }
     gWindow = nullptr;
-    if (gScreenSurface) SDL_FreeSurface(gScreenSurface);
-    gScreenSurface = nullptr;
     gDisplayW = gDisplayH = 0;
     gBackWidth = gBackHeight = 0;
     gFullScreen = false;

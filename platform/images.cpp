@@ -160,40 +160,6 @@ static uint32_t TransparentKey() {
     return 0xFF000000u | uint32_t(gTransparentR) << 16 | uint32_t(gTransparentG) << 8 | uint32_t(gTransparentB);
 }
 
-// Cuts a picture into the cells of slot i, its frames one under the other.
-static void CutCells(int i, const uint32_t *pixels, int width, int height, int first, int flags, uint32_t key) {
-    int cellWidth = imgFrameW[size_t(i)], cellHeight = imgFrameH[size_t(i)], count = imgFrames[size_t(i)];
-    int cols = std::max(1, width / cellWidth);
-    std::unique_ptr<uint32_t[]> buffer(new uint32_t[size_t(cellWidth) * size_t(cellHeight) * size_t(count)]);
-    uint32_t *dst = buffer.get();
-    bool masked = (flags & MaskedImageFlag) != 0;
-    for (int f = 0; f < count; f++) {
-        int cell = first + f;
-        int cx = (cell % cols) * cellWidth, cy = (cell / cols) * cellHeight;
-        for (int y = 0; y < cellHeight; y++) {
-            for (int x = 0; x < cellWidth; x++) {
-                int px = cx + x, py = cy + y;
-                uint32_t c = 0;   // outside the picture: transparent
-                if (px < width && py < height) {
-                    c = pixels[size_t(py) * size_t(width) + size_t(px)];
-                    if (masked) c = ((c | 0xFF000000u) == key) ? (c & 0x00FFFFFFu) : (c | 0xFF000000u);
-                }
-                dst[(size_t(f) * size_t(cellHeight) + size_t(y)) * size_t(cellWidth) + size_t(x)] = c;
-            }
-        }
-    }
-    KeepPixels(size_t(i), std::move(buffer), cellWidth, 1, 0);
-}
-
-TImage ImageFromPixels(const uint32_t *pixels, int width, int height, int cellWidth, int cellHeight, int first,
-                       int count, int flags) {
-    if (!pixels || width <= 0 || height <= 0 || cellWidth <= 0 || cellHeight <= 0 || first < 0 || count <= 0) return 0;
-    int i = NewImageSlot(cellWidth, cellHeight, count, flags, false);
-    CutCells(i, pixels, width, height, first, flags, TransparentKey());
-    BuildMasks(i);
-    return i;
-}
-
 // A PNG's rows as the opacity bits of each row (to cut the masks from) or as
 // the pixels of a buffer of the file's size (to make the textures from), the
 // transparent colour turned clear on the way. It takes only a picture that
@@ -312,13 +278,19 @@ TImage LoadImageStrip(const std::string &name, int cellWidth, int cellHeight, in
 
 TImage LoadPicture(const std::string &name) { return LoadFromPng(name, 0, 0, 0, 1); }
 
-TImage CreateBlankImage(int width, int height, int frames, int flags) {
-    if (width <= 0 || height <= 0 || frames <= 0) return 0;
-    int i = NewImageSlot(width, height, frames, flags, true);
-    KeepPixels(size_t(i), std::unique_ptr<uint32_t[]>(new uint32_t[size_t(width) * size_t(height) * size_t(frames)]()),
-               width, 1, 0);
+TImage ImageFromFramePixels(std::unique_ptr<uint32_t[]> pixels, int width, int height, int frames, int flags,
+                            bool target) {
+    int i = NewImageSlot(width, height, frames, flags, target);
+    KeepPixels(size_t(i), std::move(pixels), width, 1, 0);
     BuildMasks(i);
     return i;
+}
+
+TImage CreateBlankImage(int width, int height, int frames, int flags) {
+    if (width <= 0 || height <= 0 || frames <= 0) return 0;
+    return ImageFromFramePixels(
+        std::unique_ptr<uint32_t[]>(new uint32_t[size_t(width) * size_t(height) * size_t(frames)]()), width, height,
+        frames, flags, true);
 }
 
 int ImageFrameCount(TImage image) { return ValidImage(image) ? imgFrames[size_t(image)] : 0; }
@@ -385,8 +357,9 @@ static void DropTextures(int i) {
 
 // Pieces are cut in bands of this many rows, and only from tiles of at least
 // this many pixels: a small sprite is drawn faster in one blended copy than
-// in several.
-enum { kPieceBand = 8, kPieceMinPixels = 32 * 32 };
+// in several. An opaque run shorter than kPieceMinOpaqueRun columns, or a
+// clear one between others shorter than kPieceMinClearGap, is blended.
+enum { kPieceBand = 8, kPieceMinPixels = 32 * 32, kPieceMinOpaqueRun = 16, kPieceMinClearGap = 8 };
 
 // Cuts a tile's pixels into pieces: in each band of rows, the columns whose
 // pixels are all opaque, all clear or mixed, in runs. A short opaque run, or
@@ -425,7 +398,9 @@ static void CutPieces(size_t i, ImageTile &tile) {
         for (size_t r = 0; r < runs.size(); r++) {
             int len = runs[r].x1 - runs[r].x0;
             bool inside = r > 0 && r + 1 < runs.size();
-            if ((runs[r].kind == 2 && len < 16) || (runs[r].kind == 0 && inside && len < 8)) runs[r].kind = 1;
+            if ((runs[r].kind == 2 && len < kPieceMinOpaqueRun) ||
+                (runs[r].kind == 0 && inside && len < kPieceMinClearGap))
+                runs[r].kind = 1;
         }
         std::vector<ImagePiece> band;
         for (const Run &r : runs) {

@@ -232,19 +232,6 @@ void ForgetAllPorts() {
     portsHandedOut = 0;
 }
 
-void StickWithoutDevicePluggedIn(SDL_JoystickID id) {
-    int port = PortForNewStick();
-    if (port < 0) return;
-    ReleasePort(port);
-    joyPresent[port] = true;
-    joyId[port] = id;
-}
-
-void PortPulledOut(int port) {
-    if (port < 0 || port >= portsHandedOut || !joyPresent[port]) return;
-    StickPulledOut(joyId[port]);
-}
-
 void OpenJoysticks() {
     ForgetAllPorts();
     gMachineInput.openJoysticks();
@@ -318,10 +305,4 @@ void ClearJoystickInput(int port) {
         if (port >= 0 && p != port) continue;
         for (int b = 0; b < MaxButtons; b++) joyPresses[p][b] = 0;
     }
-}
-
-void SetJoyAxes(int port, float x, float y) {
-    if (port < 0 || port >= MaxPorts) return;
-    joyAxisX[port] = x < -1.0f ? -1.0f : x > 1.0f ? 1.0f : x;
-    joyAxisY[port] = y < -1.0f ? -1.0f : y > 1.0f ? 1.0f : y;
 }

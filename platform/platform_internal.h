@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -33,6 +34,10 @@ struct MachineServices {   // services.cpp
 struct MachineClock {             // timing.cpp
     uint32_t (*now)();            // milliseconds
     void (*sleep)(uint32_t ms);   // a sleep, or a tick timer's wait
+    // The monotonic clock in nanoseconds, and one sleep until it reads `due`
+    // (the 60 Hz hold's).
+    uint64_t (*nowNanoseconds)();
+    void (*sleepUntilNanoseconds)(uint64_t due);
 };
 struct MachineDisplay {   // display.cpp
     // The window or screen and its renderer (gRenderer); false when none.
@@ -113,19 +118,11 @@ enum { MaxJoyPorts = 8 };
 void OpenMachineJoysticks();
 // Every port let go of and emptied.
 void ForgetAllPorts();
-// A stick with no device of SDL's (the test platform's), plugged in under
-// `id`: it takes a port as a real one does.
-void StickWithoutDevicePluggedIn(SDL_JoystickID id);
-// The stick in `port` pulled out, as when SDL reports it.
-void PortPulledOut(int port);
 void JoyButtonChanged(int port, int button, bool down);
-// Where a port's stick points, each axis held to -1..1.
-void SetJoyAxes(int port, float x, float y);
 
 // ---- window, renderer and back buffer (display.cpp)
 extern SDL_Window *gWindow;
 extern SDL_Renderer *gRenderer;
-extern SDL_Surface *gScreenSurface;   // a simulated display's screen, freed with the display; null for a window
 extern SDL_Texture *gBackBuffer;
 extern int gBackWidth, gBackHeight;   // at least 320 by 200
 extern int gDisplayW, gDisplayH;      // 0 when no display
@@ -134,6 +131,7 @@ extern int gRendererSerial;   // changes whenever a renderer is made
 extern int gMaxTextureW, gMaxTextureH;
 
 // ---- frame pacing (present_frame.cpp)
+enum { kFrameHertz = 60 };   // frames never come faster than this many a second
 // A new renderer: its vsync setting unknown, the 60 Hz hold and the pacing
 // started again at the next frame.
 void RestartFramePacing();
@@ -233,10 +231,10 @@ void ForgetAllTextures();   // the renderer went away: its textures with it
 // as a plain copy where the mask blend would give the same pixels.
 void MarkFrameCopied(TImage image, int frame);
 bool FrameIsCopied(TImage image, int frame);
-// Builds an image from pixels (0xAARRGGBB, row by row) already in memory,
-// cut into cells like LoadImageStrip. The transparent colour and flags apply.
-TImage ImageFromPixels(const uint32_t *pixels, int width, int height, int cellWidth, int cellHeight, int first,
-                       int count, int flags);
+// An image of `frames` frames of width by height, their pixels (0xAARRGGBB)
+// one frame under the other; `target` when the game draws into it.
+TImage ImageFromFramePixels(std::unique_ptr<uint32_t[]> pixels, int width, int height, int frames, int flags,
+                            bool target);
 
 // ---- PNG (png_decode.cpp)
 // Takes a PNG's rows as they are decoded: Begin gets the picture's size first

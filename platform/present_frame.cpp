@@ -2,8 +2,6 @@
 #include "platform/platform_internal.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <ctime>
 
 int gPresentCount = 0;
 
@@ -19,28 +17,19 @@ void RestartFramePacing() {
     paceStarted = false;
 }
 
-static uint64_t MonotonicNanoseconds() {
-    timespec t;
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return uint64_t(t.tv_sec) * 1000000000u + uint64_t(t.tv_nsec);
-}
-
 // After a present that should have waited for the vertical blank: when it came
 // back early (no vsync, a compositor, a fast display) the frame is held so that
 // frames never come faster than 60 a second. One sleep to the frame's due time
-// on the monotonic clock: the kernel wakes the game at most a moment late, and
-// the hold costs no CPU.
+// on the monotonic clock.
 static void HoldToSixtyHertz() {
-    const uint64_t frame = 1000000000u / 60;
+    const uint64_t frame = 1000000000u / kFrameHertz;
     const uint64_t slack = 1500000;   // 1.5 ms
-    uint64_t now = MonotonicNanoseconds();
+    uint64_t now = gMachineClock.nowNanoseconds();
     if (holdDue == 0 || now + slack >= holdDue) {
         holdDue = now + frame;   // the present blocked (or we are late): follow it
         return;
     }
-    timespec due = {time_t(holdDue / 1000000000u), long(holdDue % 1000000000u)};
-    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &due, nullptr) == EINTR) {
-    }
+    gMachineClock.sleepUntilNanoseconds(holdDue);
     holdDue += frame;
 }
 
@@ -89,10 +78,10 @@ void PresentFrame(int sync) {
     if (vblank) gMachineDisplay.waitVerticalBlank();
     if (pace) {
         // 16 ms a frame and 40/60 ms carried: 60 frames in 1000 ms.
-        paceDue += 16;
-        paceCarry += 40;
-        if (paceCarry >= 60) {
-            paceCarry -= 60;
+        paceDue += 1000 / kFrameHertz;
+        paceCarry += 1000 % kFrameHertz;
+        if (paceCarry >= kFrameHertz) {
+            paceCarry -= kFrameHertz;
             paceDue += 1;
         }
         int wait = int(int32_t(paceDue - MillisecondClock()));

@@ -1,11 +1,26 @@
 // The millisecond clock, sleeps and the periodic tick timers.
 #include "platform/platform_internal.h"
 
+#include <cerrno>
+#include <ctime>
+
 static uint32_t MachineTicks() { return SDL_GetTicks(); }
 
 static void MachineSleep(uint32_t ms) { SDL_Delay(ms); }
 
-MachineClock gMachineClock = {MachineTicks, MachineSleep};
+static uint64_t MonotonicNanoseconds() {
+    timespec t;
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return uint64_t(t.tv_sec) * 1000000000u + uint64_t(t.tv_nsec);
+}
+
+// The kernel wakes the game at most a moment late, and the sleep costs no CPU.
+static void SleepUntilMonotonic(uint64_t due) {
+    timespec t = {time_t(due / 1000000000u), long(due % 1000000000u)};
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &t, nullptr) == EINTR) {}
+}
+
+MachineClock gMachineClock = {MachineTicks, MachineSleep, MonotonicNanoseconds, SleepUntilMonotonic};
 
 enum { MaxTimers = 16 };
 

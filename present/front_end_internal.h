@@ -10,9 +10,6 @@ enum { TypeIn = 0, WipeOut = 1 };
 
 // ---------------------------------------------------------------- 320 by 200 screens
 
-// Called after every presented 320 by 200 frame when set; tests script their
-// input with it. Null in the game.
-extern void (*screenPresentedHook)();
 // Each frame of a 320 by 200 screen starts here: black, clip on the composition.
 void BeginScreen320();
 

@@ -9,8 +9,6 @@
 #include "present/front_end.h"
 #include "present/front_end_internal.h"
 
-void (*screenPresentedHook)();
-
 void BeginScreen320() {
     ClearFrame();
     SetClipRect(0, 0, kScreen320Width, kScreen320Height);
@@ -38,7 +36,6 @@ void PresentScreen320() {
     int y0 = (DisplayHeight() - kScreen320Height * zoom) / 2;
     ShowZoomedComposition(imgScreen320, kScreen320Width, kScreen320Height, x0, y0);
     PresentFrame(1);
-    if (screenPresentedHook) screenPresentedHook();
 }
 
 void ApplyZoomKeys() {

@@ -86,8 +86,8 @@ static void StepLookAndMode() {
     if (lookZX != lookBefore) RestartTune(sndMusicTitle, sndMusicTitleZX);
 }
 
-// The menu's keys, in their order. A key acts on the menu while the menu shows
-// at its test (key 5 ends the showing); otherwise it goes to the pages.
+// The menu's keys, in their order. A key acts on the menu while the menu is
+// showing when the key is read (key 5 ends the showing); otherwise it goes to the pages.
 static void TakeMenuKeys(int escape) {
     int key[7];
     key[1] = TakeKeyPresses('1') == 1 || inputFire[0] == 1;

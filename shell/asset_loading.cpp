@@ -205,9 +205,9 @@ void LoadFirstAssets() {
 
 void LoadCataloguePictures() {
     LoadPictures(kCpcPictures, int(sizeof kCpcPictures / sizeof kCpcPictures[0]), MaskedImageFlag | WideImageFlag);
-    LoadPictures(kLogos, 2, MaskedImageFlag);
+    LoadPictures(kLogos, int(sizeof kLogos / sizeof kLogos[0]), MaskedImageFlag);
     LoadPictures(kZxPictures, int(sizeof kZxPictures / sizeof kZxPictures[0]), MaskedImageFlag);
-    for (int i = 0; i < 36; i++) {
+    for (int i = 0; i < kStillCount; i++) {
         imgStills[i] = LoadPicture("incbin::data/stills/" + IntToText(i) + ".png");
         imgStillsZX[i] = LoadPicture("incbin::data/stillszx/" + IntToText(i) + ".png");
     }
@@ -218,6 +218,6 @@ void LoadAllAssets() {
     for (int i = 0; i < kSoundEffectCount; i++)
         sndEffects[i] = LoadSoundClip(std::string("incbin::data/") + kEffectFiles[i], 0);
     // The tunes stay as their Ogg data and are decoded while they play.
-    for (int i = 0; i < 6; i++)
+    for (int i = 0; i < int(sizeof kTunes / sizeof kTunes[0]); i++)
         *kTunes[i].slot = LoadSoundClip(std::string("incbin::data/") + kTunes[i].file, LoopSoundFlag | StreamSoundFlag);
 }

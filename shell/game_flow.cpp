@@ -9,39 +9,8 @@
 #include "common/settings.h"
 #include "play/play.h"
 #include "play/play_tables.h"
-#include "present/font_text.h"
 #include "present/front_end.h"
-#include "present/play_screen.h"
-#include "shell/flow_calls.h"
 #include "shell/play_loop.h"
-
-void (*flowTitleMenu)() = TitleMenu;
-void (*flowShowStills)(int) = ShowStills;
-void (*flowShowCaption)(int) = ShowCaption;
-void (*flowWaitBlank)(int) = WaitBlank;
-void (*flowQuitGame)() = QuitGame;
-void (*flowSetUpLevel)() = SetUpLevel;
-void (*flowPlaceLevelEnemies)() = PlaceLevelEnemies;
-void (*flowScanlineWipe)(int) = ScanlineWipe;
-void (*flowRunPlayTick)() = RunPlayTick;
-void (*flowDrawPlayScreen)(int) = DrawPlayScreen;
-void (*flowDrawFontText)(const std::string &, int, int) = DrawFontText;
-void (*flowResetRenderState)() = ResetRenderState;
-
-void UseGameFlowCalls() {
-    flowTitleMenu = TitleMenu;
-    flowShowStills = ShowStills;
-    flowShowCaption = ShowCaption;
-    flowWaitBlank = WaitBlank;
-    flowQuitGame = QuitGame;
-    flowSetUpLevel = SetUpLevel;
-    flowPlaceLevelEnemies = PlaceLevelEnemies;
-    flowScanlineWipe = ScanlineWipe;
-    flowRunPlayTick = RunPlayTick;
-    flowDrawPlayScreen = DrawPlayScreen;
-    flowDrawFontText = DrawFontText;
-    flowResetRenderState = ResetRenderState;
-}
 
 static const int kMaxScore = 99999;
 static const int kLevels = 6;
@@ -71,8 +40,8 @@ void StartNewGame() {
 
 static void ShowLevelIntro() {
     if (introShown) return;
-    flowShowStills(kIntroStills[levelIndex]);
-    if (kIntroCaption[levelIndex] != 0) flowShowCaption(kIntroCaption[levelIndex]);
+    ShowStills(kIntroStills[levelIndex]);
+    if (kIntroCaption[levelIndex] != 0) ShowCaption(kIntroCaption[levelIndex]);
     introShown = true;
 }
 
@@ -84,7 +53,7 @@ static void AfterLevelComplete() {
     if (storyDone == 1 && levelIndex == kSkippedLevel) levelIndex++;
     if (levelIndex < kLevels) {
         gameState = StartLevel;
-        flowWaitBlank(kBlankPause);
+        WaitBlank(kBlankPause);
         return;
     }
     if (arcadeMode == 1) {
@@ -93,7 +62,7 @@ static void AfterLevelComplete() {
         } else {
             gameState = StartLevel;
             levelIndex = 0;
-            flowShowCaption(6);
+            ShowCaption(6);
         }
     }
     // MOVIE: the game stays LevelComplete and ends after the last level.
@@ -102,10 +71,10 @@ static void AfterLevelComplete() {
 static void PlayLevels() {
     while (gameState < GameOver) {
         ShowLevelIntro();
-        flowSetUpLevel();
-        flowPlaceLevelEnemies();
+        SetUpLevel();
+        PlaceLevelEnemies();
         PrepareImageTextures();   // the first frame of play must not wait for pictures
-        flowScanlineWipe(WipeOpen);
+        ScanlineWipe(WipeOpen);
         PlayLevel();
 
         // Two-player continue: the player with lives left plays on alone.
@@ -116,21 +85,21 @@ static void PlayLevels() {
 
 static void ShowGameEnd() {
     if (gameState == GameOver) {
-        flowShowStills(0);
-        flowShowCaption(8);
+        ShowStills(0);
+        ShowCaption(8);
     } else if (gameState == LevelComplete || gameState == ArcadeFinished) {
-        flowShowStills(7);
-        flowShowCaption(7);
-        flowShowCaption(10);
-        if (gameState == ArcadeFinished) flowShowCaption(9);
+        ShowStills(7);
+        ShowCaption(7);
+        ShowCaption(10);
+        if (gameState == ArcadeFinished) ShowCaption(9);
     }
 }
 
 void RunMainLoopPass() {
     // The look chosen last decides all five look flags again.
     SetLookFlags(lookZX);
-    flowTitleMenu();
-    flowWaitBlank(kBlankPause);
+    TitleMenu();
+    WaitBlank(kBlankPause);
     PrepareImageTextures();   // on the black screen, so that no level waits for its pictures
     StartNewGame();
     PlayLevels();

@@ -6,12 +6,15 @@
 #include "common/catalogue.h"
 #include "common/game_state.h"
 #include "common/look.h"
+#include "common/quit_and_wait.h"
 #include "common/settings.h"
 #include "common/sound_pool.h"
 #include "platform/platform.h"
+#include "play/play.h"
 #include "play/play_tables.h"
+#include "present/font_text.h"
 #include "present/front_end.h"
-#include "shell/flow_calls.h"
+#include "present/play_screen.h"
 
 enum { KeyPause = 'H' };
 
@@ -41,7 +44,7 @@ static void CountFrames() {
         fpsFrameCount = 0;
         fpsLastTime = MillisecondClock();
     }
-    if (IsKeyHeld(VK_F10)) flowDrawFontText("fps " + IntToText(fpsShown), 10, 10);
+    if (IsKeyHeld(VK_F10)) DrawFontText("fps " + IntToText(fpsShown), 10, 10);
 }
 
 void HandleHotKeys() {
@@ -95,16 +98,16 @@ void RunPlayPass() {
     HandlePauseKey();
 
     int ticks = WaitForTicks(playTimer);
-    for (int i = 0; i < ticks && gameState == Playing; i++) flowRunPlayTick();
+    for (int i = 0; i < ticks && gameState == Playing; i++) RunPlayTick();
 
-    flowDrawPlayScreen(0);
+    DrawPlayScreen(0);
     if (!DemoRunning()) {
         CountFrames();
         HandleHotKeys();
     }
     PresentFrame(flipMode);
 
-    if (CurrentEventCode() == AppTerminate) flowQuitGame();
+    if (CurrentEventCode() == AppTerminate) QuitGame();
     if (PressedOnce(VK_ESCAPE)) gameState = QuitToTitle;
     if (DemoRunning() && DemoShouldEnd()) gameState = QuitToTitle;
 }
@@ -113,18 +116,18 @@ void CloseLevel() {
     if (DemoRunning()) gameState = QuitToTitle;
     gamePaused = 0;
     if (!DemoRunning()) StopTune();
-    flowDrawPlayScreen(0);
+    DrawPlayScreen(0);
     PresentFrame(-1);
     if (heroState[0] == Dying || heroState[1] == Dying) {
-        flowScanlineWipe(WipeDeath);
+        ScanlineWipe(WipeDeath);
     } else {
         if (zxSfx == 1 && gameState == LevelComplete) PlayUiSound(SndHeroVoiceZX);
-        flowScanlineWipe(WipeClose);
+        ScanlineWipe(WipeClose);
     }
-    if (gameState == QuitToTitle) flowWaitBlank(2000);
+    if (gameState == QuitToTitle) WaitBlank(2000);
     ClearFrame();
     PresentFrame(-1);
-    flowResetRenderState();
+    ResetRenderState();
 }
 
 void PlayLevel() {

@@ -19,7 +19,7 @@ int titleCalls;
 TChannel musicAfterTitle;
 void CountedTitle() {
     titleCalls++;
-    TitleMenu();
+    GameTitleMenu();
     musicAfterTitle = musicChannel;
 }
 
@@ -27,14 +27,14 @@ int guardTicks;
 void RealTickWithGuard() {
     guardTicks++;
     if (guardTicks == 40 * 600) PressKey(VK_ESCAPE);   // ten minutes: the demo did not end
-    RunPlayTick();
+    GameRunPlayTick();
 }
 
 class AttractDemo : public FlowFixture {};
 
 TEST_F(AttractDemo, RunsTheFirstLevelFromTheIdleTitleAndReturnsToTheTitle) {
     SKIP_WITHOUT_REAL_CONTENT();   // the recorded demo's path needs the real collision pictures
-    UseGameFlowCalls();
+    UseGameRoutines();
     flowTitleMenu = CountedTitle;
     flowRunPlayTick = RealTickWithGuard;
     flowQuitGame = QuitStandIn;

@@ -15,7 +15,7 @@
 #include "platform/platform.h"
 #include "platform/testing/test_platform.h"
 #include "play/play_tables.h"
-#include "shell/flow_calls.h"
+#include "tests/flow_calls.h"
 #include "shell/game_flow.h"
 #include "shell/play_loop.h"
 #include "tests/sound_pool_helpers.h"
@@ -189,7 +189,7 @@ protected:
         MakePool();
     }
     void TearDown() override {
-        UseGameFlowCalls();
+        UseGameRoutines();
         if (playTimer) StopTickTimer(playTimer);
         playTimer = 0;
         GiveBackPool();

@@ -89,7 +89,7 @@ inline int TuneOn(TChannel channel) {
     return -1;
 }
 
-inline std::function<void()> onPresent;   // run after every presented 320 by 200 frame
+inline std::function<void()> onPresent;   // run after every presented 320 by 200 frame (each waits for the blank)
 inline void PresentedHook() {
     if (onPresent) onPresent();
 }
@@ -166,10 +166,10 @@ protected:
         ClearMouseInput();
         ClearJoystickInput(-1);
         onPresent = nullptr;
-        screenPresentedHook = PresentedHook;
+        TestSetBlankHook(PresentedHook);
     }
     void TearDown() override {
-        screenPresentedHook = nullptr;
+        TestSetBlankHook(nullptr);
         onPresent = nullptr;
         TestSetEndProgramHook(nullptr);
         for (int id = 0; id < kSoundEffectCount; id++) sndEffects[id] = savedEffects[id];

@@ -30,7 +30,7 @@
 #include "present/front_end.h"
 #include "present/front_end_internal.h"
 #include "present/play_screen.h"
-#include "shell/flow_calls.h"
+#include "tests/flow_calls.h"
 #include "shell/startup.h"
 #include "soak_checks.h"
 
@@ -200,7 +200,7 @@ void SoakTitle() {
     DrawTitlePlan();
     titleFrames = 0;
     wordAt = 0;
-    TitleMenu();
+    GameTitleMenu();
     titleFrames = -1;
     if (controlScheme[0] == DemoPlayback)
         demos++;
@@ -222,7 +222,7 @@ void ReleasePlayInput() {
         for (int k = 0; k < 6; k++) TestReleaseKey(kKeys[s][k]);
     TestReleaseKey(VK_F1 + 9);
     for (int port = 0; port < 2; port++) {
-        TestSetJoyAxes(port, 0.0f, 0.0f);
+        TestSetJoyAxes(port, 0, 0);
         for (int b = 0; b < 4; b++) TestSetJoyButton(port, b, 0);
     }
 }
@@ -231,7 +231,7 @@ void RandomControls(int p) {
     int scheme = controlScheme[p];
     if (scheme == Joystick) {
         int port = joyPort[p];
-        TestSetJoyAxes(port, float(Roll(3) - 1), float(Roll(4) == 0 ? Roll(3) - 1 : 0));
+        TestSetJoyAxes(port, (Roll(3) - 1) * 32767, (Roll(4) == 0 ? Roll(3) - 1 : 0) * 32767);
         for (int b = 0; b < 2; b++) TestSetJoyButton(port, b, Roll(5) == 0);
         return;
     }
@@ -263,13 +263,13 @@ void SoakTick() {
         if (cheatMode == 1 && --levelTicksLeft == 0) Tap(VK_RETURN);
         if (Roll(40 * 60 * 20) == 0) Tap(VK_ESCAPE);   // back to the title, now and then
     }
-    RunPlayTick();
+    GameRunPlayTick();
     CheckPlayTables();
     if (::testing::Test::HasFatalFailure()) throw SoakOver();
 }
 
 void SoakSetUpLevel() {
-    SetUpLevel();
+    GameSetUpLevel();
     levelsStarted++;
     levelsPlayed[lastPlayer == 1 ? 1 : 0].insert(levelIndex + 1);
     levelTicksLeft = 40 * (20 + Roll(100));
@@ -279,17 +279,17 @@ void SoakSetUpLevel() {
 void SoakWipe(int kind) {
     if (kind == 2) deathWipes++;
     if (kind == 1 && gameState == LevelComplete) completions++;
-    ScanlineWipe(kind);
+    GameScanlineWipe(kind);
 }
 
 void SoakCaption(int caption) {
     if (caption >= 0 && caption <= 12) captions[caption]++;
-    ShowCaption(caption);
+    GameShowCaption(caption);
 }
 
 void SoakStills(int scene) {
     if (scene >= -1 && scene <= 7) scenes[scene + 1]++;
-    ShowStills(scene);
+    GameShowStills(scene);
 }
 
 long EnvNumber(const char *name, long fallback) {
@@ -317,7 +317,7 @@ TEST(GameSoak, TitleStoryAndPlayOnTheVirtualClock) {
     flowSetUpLevel = SoakSetUpLevel;
     flowScanlineWipe = SoakWipe;
     flowRunPlayTick = SoakTick;
-    screenPresentedHook = PresentedHook;
+    TestSetBlankHook(PresentedHook);
     TestSetEndProgramHook(ThrowSoakOver);
     titleFrames = -1;
 
@@ -334,9 +334,9 @@ TEST(GameSoak, TitleStoryAndPlayOnTheVirtualClock) {
     uint32_t gameMs = MillisecondClock() - startMs;
     long endRss = ReadResidentKb();
 
-    screenPresentedHook = nullptr;
+    TestSetBlankHook(nullptr);
     TestSetEndProgramHook(nullptr);
-    UseGameFlowCalls();
+    UseGameRoutines();
     std::error_code ec;
     std::filesystem::remove_all(home, ec);
     unsetenv("CYBRANT_HOME");

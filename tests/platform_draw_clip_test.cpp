@@ -84,6 +84,9 @@ const Case kCases[] = {
     {"large wide 2x1 whole", LargeWide, 2, 1, 30, 20, 0, 0, 0, 0, 0},
     {"large wide 4x2 cut mid-pixel by the clip", LargeWide, 4, 2, 10, 10, 23, 27, 150, 45, 0},
     {"large wide 3x1, an odd scale across", LargeWide, 3, 1, 30, 20, 0, 0, 0, 0, 0},
+    // Tiles 32 pixels across, each large enough for pieces of its own.
+    {"large wide 2x1 in tiles", LargeWide, 2, 1, 30, 20, 0, 0, 0, 0, 64},
+    {"large wide 2x1 in tiles, cut mid-pixel by the clip", LargeWide, 2, 1, 10, 10, 23, 0, 97, 200, 64},
 };
 // clang-format on
 
@@ -183,6 +186,49 @@ TEST(PlatformDrawClip, AWidePictureShowsThePixelsOfAPlainOne) {
         }
         EXPECT_EQ(wrong, 0) << "first at " << first % 320 << "," << first / 320;
         EXPECT_GT(drawn, 0);
+    }
+}
+
+// Under the shade blend every pixel of a large picture multiplies what is
+// below it, its opaque parts too: the pieces (whose opaque ones are plain
+// copies) serve the mask blend only.
+TEST(PlatformDrawClip, ALargePictureUnderTheShadeMultipliesWhatIsBelow) {
+    SetTransparentColour(255, 0, 255);
+    for (int wide = 0; wide < 2; wide++) {
+        SCOPED_TRACE(wide ? "wide" : "plain");
+        OpenDisplay(320, 200, 0, 60);
+        SetClearColour(200, 100, 250);
+        ClearFrame();
+        int kW = PictureWidth(Large), kH = PictureHeight(Large);
+        std::vector<uint32_t> pattern = Pattern(Large, true);
+        TImage img = TestImageFromPixels(pattern, kW, kH, kW, kH, 1, MaskedImageFlag | (wide ? WideImageFlag : 0));
+        SetBlendMode(ShadeBlend);
+        SetDrawScale(wide ? 2.0f : 1.0f, 1.0f);
+        DrawStripFrame(img, 10, 10, 0);
+        SetBlendMode(MaskBlend);
+        SetDrawScale(1.0f, 1.0f);
+        int w = 0, h = 0;
+        std::vector<uint32_t> px = TestReadBackBuffer(&w, &h);
+        ASSERT_EQ(w, 320);
+        int wrong = 0, checked = 0;
+        for (int y = 0; y < kH; y++)
+            for (int x = 0; x < kW; x++) {
+                uint32_t c = pattern[size_t(y * kW + x)] & 0xFFFFFF;
+                if (c == 0xFF00FF) continue;   // the clear pixels: whatever the blend makes of them
+                checked++;
+                int bx = 10 + x * (wide ? 2 : 1);
+                uint32_t got = px[size_t(10 + y) * 320 + size_t(bx)];
+                const int below[3] = {200, 100, 250};
+                for (int ch = 0; ch < 3; ch++) {
+                    int want = int((c >> (16 - 8 * ch)) & 255) * below[ch] / 255;
+                    int have = int((got >> (16 - 8 * ch)) & 255);
+                    if (std::abs(have - want) > 1 && !wrong++)
+                        ADD_FAILURE() << "at " << x << "," << y << ": " << have << " for " << want;
+                }
+            }
+        EXPECT_EQ(wrong, 0);
+        EXPECT_GT(checked, 1000);
+        CloseDisplay();
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include "platform/platform.h"
 #include "platform/testing/test_platform.h"
+#include "tools/assetgen/assetgen.h"
 #include "platform_test_helpers.h"
 
 static const uint32_t M = 0xFFFF00FFu;   // the transparent colour
@@ -154,6 +155,11 @@ static bool WritePng(const std::string &path, const PngSpec &s, F value) {
     std::fclose(fp);
     return true;
 }
+
+// The generator paints the clear parts of its pictures in the colour the game
+// loads them with as transparent.
+static_assert(kMagenta.r == kPictureKeyColour[0] && kMagenta.g == kPictureKeyColour[1] &&
+              kMagenta.b == kPictureKeyColour[2]);
 
 TEST(PlatformPng, PaletteMagentaIsTransparentAndTransparencyChunksAreIgnored) {
     std::string dir = MakeTempFolder();

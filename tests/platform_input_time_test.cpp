@@ -84,9 +84,9 @@ TEST(PlatformJoystick, ButtonsCountPressesAxesClampAndClearingForgets) {
     TestAddJoystick();
     TestAddJoystick();
     EXPECT_EQ(CountJoysticks(), 2);
-    TestSetJoyAxes(1, -3.0f, 0.5f);
+    TestSetJoyAxes(1, -32768, 16384);   // SDL's far left is one step past -1
     EXPECT_FLOAT_EQ(ReadJoyAxisX(1), -1.0f);
-    EXPECT_FLOAT_EQ(ReadJoyAxisY(1), 0.5f);
+    EXPECT_FLOAT_EQ(ReadJoyAxisY(1), 16384.0f / 32767.0f);
     EXPECT_FLOAT_EQ(ReadJoyAxisX(0), 0.0f);
     TestSetJoyButton(0, 0, 1);
     TestSetJoyButton(0, 0, 1);   // still held: no second press
@@ -118,7 +118,7 @@ TEST(PlatformJoystick, AStickPulledOutLetsGoAndOnePluggedInTakesTheEmptyPort) {
     TestAddJoystick();
     TestAddJoystick();
     for (int port = 0; port < 2; port++) {
-        TestSetJoyAxes(port, -1.0f, 1.0f);
+        TestSetJoyAxes(port, -32767, 32767);
         TestSetJoyButton(port, 0, 1);
         TestSetJoyButton(port, 3, 1);
     }
@@ -271,6 +271,38 @@ TEST_F(PlatformPresent, PacingInFullScreenWaitsForTheBlank) {
     for (int i = 0; i < 6; i++) PresentFrame(-1);
     EXPECT_GE(MillisecondClock() - t0, 99u);
     EXPECT_LE(MillisecondClock() - t0, 101u);
+}
+
+// The real machine's hold after a present that came back before the blank, on
+// the virtual clock: a frame that took less than a sixtieth of a second is held
+// to it, one that took longer goes on at once and is not made up for later.
+TEST_F(PlatformPresent, TheMachinesHoldKeepsFramesToSixtyASecond) {
+    struct Case {
+        int workMs;               // what each frame takes before its present
+        uint32_t lowMs, highMs;   // the 60 frames' time
+    };
+    const Case cases[] = {{0, 999, 1000}, {10, 999, 1000}, {15, 999, 1000}, {20, 1200, 1200}, {40, 2400, 2400}};
+    TestUseMachineFrameHold(1);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.workMs);
+        OpenDisplay(64, 48, 0, 60);   // the hold starts again with the renderer
+        PresentFrame(1);
+        uint32_t t0 = MillisecondClock();
+        for (int i = 0; i < 60; i++) {
+            TestAdvanceClock(c.workMs);
+            PresentFrame(1);
+        }
+        EXPECT_GE(MillisecondClock() - t0, c.lowMs);
+        EXPECT_LE(MillisecondClock() - t0, c.highMs);
+    }
+    // After a long stall the frames are held again from where it ended.
+    TestAdvanceClock(500);
+    PresentFrame(1);
+    uint32_t t0 = MillisecondClock();
+    for (int i = 0; i < 6; i++) PresentFrame(1);
+    EXPECT_GE(MillisecondClock() - t0, 99u);
+    EXPECT_LE(MillisecondClock() - t0, 100u);
+    TestUseMachineFrameHold(0);
 }
 
 static jmp_buf endJump;

@@ -113,7 +113,7 @@ TEST_F(PlaySim, AJoystickGivesDirectionFireAndPunch) {
         controlScheme[1] = Joystick;
         joyPort[1] = 0;
         heroWeapon[1] = 2;
-        TestSetJoyAxes(0, c.x, c.y);
+        TestSetJoyAxes(0, int(c.x * 32767), int(c.y * 32767));
         if (c.button >= 0) TestSetJoyButton(0, c.button, 1);
         ReadPlayerControls(1);
         EXPECT_EQ(inputDir[1], c.dir);

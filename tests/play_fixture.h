@@ -25,7 +25,7 @@ inline void ReleaseAllInput() {
     ClearKeyboardInput();
     ClearJoystickInput(-1);
     for (int port = 0; port < 2; port++) {
-        TestSetJoyAxes(port, 0.0f, 0.0f);
+        TestSetJoyAxes(port, 0, 0);
         for (int button = 0; button < 4; button++) TestSetJoyButton(port, button, 0);
     }
     ClearJoystickInput(-1);

@@ -2,6 +2,7 @@
 #include "platform/testing/test_machine.h"
 
 uint32_t gVirtualClock = 0;
+static uint32_t virtualPastNs = 0;   // nanoseconds past gVirtualClock's millisecond
 
 void AdvanceVirtualClock(uint32_t ms) {
     gVirtualClock += ms;
@@ -14,4 +15,14 @@ void TestAdvanceClock(int ms) {
 
 static uint32_t VirtualTicks() { return gVirtualClock; }
 
-const MachineClock kTestClock = {VirtualTicks, AdvanceVirtualClock};
+static uint64_t VirtualNanoseconds() { return uint64_t(gVirtualClock) * 1000000u + virtualPastNs; }
+
+static void SleepUntilVirtual(uint64_t due) {
+    uint64_t now = VirtualNanoseconds();
+    if (due <= now) return;
+    uint64_t to = virtualPastNs + (due - now);
+    virtualPastNs = uint32_t(to % 1000000u);
+    AdvanceVirtualClock(uint32_t(to / 1000000u));
+}
+
+const MachineClock kTestClock = {VirtualTicks, AdvanceVirtualClock, VirtualNanoseconds, SleepUntilVirtual};

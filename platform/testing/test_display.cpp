@@ -5,6 +5,8 @@
 static std::vector<TGraphicsMode> testModes = {
     {640, 480, 32, 60}, {800, 600, 32, 60}, {1024, 768, 32, 60}, {1280, 720, 32, 60}, {1920, 1080, 32, 60}};
 
+SDL_Surface *gTestScreen = nullptr;
+
 static int testDesktopW = 0, testDesktopH = 0;         // the desktop, 0 unknown
 static int testFullScreenW = 0, testFullScreenH = 0;   // the size its full screen really takes, 0 as asked
 
@@ -13,9 +15,10 @@ static bool MakeOffscreenRenderer(int width, int height, int depth, int) {
         width = testFullScreenW;
         height = testFullScreenH;
     }
-    gScreenSurface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!gScreenSurface) return false;
-    gRenderer = SDL_CreateSoftwareRenderer(gScreenSurface);
+    if (gTestScreen) SDL_FreeSurface(gTestScreen);   // its renderer went with the last display
+    gTestScreen = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!gTestScreen) return false;
+    gRenderer = SDL_CreateSoftwareRenderer(gTestScreen);
     gFullScreen = depth != 0;
     return gRenderer != nullptr;
 }
@@ -25,12 +28,21 @@ static void RunOnUnseen(int, int, int, const std::string &) {}
 
 static void NoVsync(int) {}
 
-// The next multiple of 1/60 s on the virtual clock.
+static void (*blankHook)() = nullptr;
+
+// The next multiple of 1/60 s on the virtual clock; then the test's hook.
 static void WaitVirtualBlank() {
     uint64_t now = gVirtualClock;
-    uint64_t k = now * 60 / 1000 + 1;
-    uint64_t at = (k * 1000 + 59) / 60;
+    uint64_t k = now * kFrameHertz / 1000 + 1;
+    uint64_t at = (k * 1000 + kFrameHertz - 1) / kFrameHertz;
     AdvanceVirtualClock(uint32_t(at - now));
+    if (blankHook) blankHook();
+}
+
+void TestSetBlankHook(void (*hook)()) { blankHook = hook; }
+
+void TestUseMachineFrameHold(int on) {
+    gMachineDisplay.waitVerticalBlank = on ? HoldFrameToSixtyHertz : WaitVirtualBlank;
 }
 
 static std::vector<TGraphicsMode> ModesAsSet() { return testModes; }

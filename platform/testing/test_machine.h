@@ -11,6 +11,10 @@ extern bool gTestPlatformUsed;   // UseTestPlatform was called
 extern uint32_t gVirtualClock;
 void AdvanceVirtualClock(uint32_t ms);
 
+// The simulated display's screen, which its software renderer draws into;
+// it lasts until the next display is made.
+extern SDL_Surface *gTestScreen;
+
 // The simulated services (test_clock.cpp, test_display.cpp, test_input.cpp,
 // test_dialog.cpp, test_sound.cpp), put in the machine's place by UseTestPlatform.
 extern const MachineClock kTestClock;

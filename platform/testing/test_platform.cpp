@@ -7,8 +7,11 @@ static void (*endProgramHook)() = nullptr;
 static int endProgramCalls = 0;
 
 // Nothing of the machine: the clock, the input, the screen and the sound are
-// all simulated.
-static void StartTestMachine() { SDL_Init(0); }
+// all simulated; the joysticks are SDL's virtual ones.
+static void StartTestMachine() {
+    SDL_SetHint(SDL_HINT_JOYSTICK_HIDAPI, "0");
+    SDL_Init(SDL_INIT_JOYSTICK);
+}
 
 // The sound device and the joysticks are simulated: nothing of them to close.
 static void EndTestMachine() {

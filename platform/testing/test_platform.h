@@ -31,13 +31,20 @@ void TestRemoveJoysticks();   // back to none
 // The stick in that port pulled out, as the system reports it: the port is
 // released and stays empty until a stick is added again.
 void TestUnplugJoystick(int port);
-void TestSetJoyAxes(int port, float x, float y);
+// Where the stick in that port points, as SDL reports an axis: -32768 to 32767.
+void TestSetJoyAxes(int port, int x, int y);
 void TestSetJoyButton(int port, int button, int held);
 // Pixels of the back buffer as 0xAARRGGBB, row by row.
 std::vector<uint32_t> TestReadBackBuffer(int *width, int *height);
 // Pixels of the last presented frame (the window's contents).
 std::vector<uint32_t> TestReadPresentedFrame(int *width, int *height);
 int TestPresentCount();
+// Called after every presented frame that waited for the vertical blank (the
+// 320 by 200 screens' and the wipes'); tests script their input with it. Null: none.
+void TestSetBlankHook(void (*hook)());
+// 1: the wait for the blank is the real machine's 60 Hz hold, on the virtual
+// clock; 0: the simulated blank again.
+void TestUseMachineFrameHold(int on);
 // How often the window's messages have been fetched from the system.
 int TestEventPumpCount();
 // What EndProgram does on the test platform: it closes the display, stops the

@@ -22,16 +22,15 @@ std::vector<uint32_t> TestReadBackBuffer(int *width, int *height) {
 std::vector<uint32_t> TestReadPresentedFrame(int *width, int *height) {
     std::vector<uint32_t> px;
     *width = *height = 0;
-    if (!gScreenSurface) return px;
-    *width = gScreenSurface->w;
-    *height = gScreenSurface->h;
+    if (!gRenderer || !gTestScreen) return px;   // no display open
+    *width = gTestScreen->w;
+    *height = gTestScreen->h;
     px.resize(size_t(*width) * size_t(*height));
-    SDL_LockSurface(gScreenSurface);
+    SDL_LockSurface(gTestScreen);
     for (int y = 0; y < *height; y++) {
-        const uint8_t *row =
-            static_cast<const uint8_t *>(gScreenSurface->pixels) + size_t(y) * size_t(gScreenSurface->pitch);
+        const uint8_t *row = static_cast<const uint8_t *>(gTestScreen->pixels) + size_t(y) * size_t(gTestScreen->pitch);
         SDL_memcpy(&px[size_t(y) * size_t(*width)], row, size_t(*width) * 4);
     }
-    SDL_UnlockSurface(gScreenSurface);
+    SDL_UnlockSurface(gTestScreen);
     return px;
 }

@@ -12,7 +12,9 @@ struct Rgb {
     bool operator==(const Rgb &o) const { return r == o.r && g == o.g && b == o.b; }
 };
 
-const Rgb kMagenta = {255, 0, 255};   // the transparent key, never a visible colour
+// The transparent key, never a visible colour: the game loads its pictures with
+// the same one (kPictureKeyColour, the tests check that the two agree).
+inline constexpr Rgb kMagenta = {255, 0, 255};
 
 // An indexed picture: palette of at most 16 colours, one byte per pixel.
 struct Picture {
