@@ -41,7 +41,10 @@ jobs=${CTEST_PARALLEL_LEVEL:-$(nproc)}
 case "${1:-}" in
   run)
     install_missing
-    configure_and_build build -DCYBRANT_TESTS=OFF
+    # The game alone on a first build; a tree that `test` has built keeps its
+    # tests, so that the quick loop of the README still finds them.
+    if [ -f build/CMakeCache.txt ]; then configure_and_build build -- cybrant
+    else configure_and_build build -DCYBRANT_TESTS=OFF; fi
     exec ./build/cybrant
     ;;
   test)
