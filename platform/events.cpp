@@ -21,6 +21,13 @@ static void HandleSdlEvent(const SDL_Event &ev) {
                 QueueEvent(AppTerminate);
             else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
                 ForgetKeyStates();
+            else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+                FullScreenRegained();
+            else if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                FollowDisplaySize();
+            break;
+        case SDL_SYSWMEVENT:
+            if (IsDeskEvent(ev)) FitFullScreenToDesk();
             break;
         case SDL_KEYDOWN:
             if (!ev.key.repeat) KeyWentDown(VirtualKeyForSdl(ev.key.keysym));
