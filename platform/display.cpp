@@ -80,8 +80,6 @@ static bool MakeRenderer(int width, int height, int depth, int hertz) {
     if (!gWindow) return false;
     WatchGameWindow();   // shown from here on: another program may destroy it
     if (gFullScreen) GoFullScreen(mode, width, height);
-    // The X server's news of its screen (a monitor's new mode) comes as these.
-    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
     SDL_ShowWindow(gWindow);
     // A renderer asked for by name through SDL_RENDER_DRIVER is kept whatever
     // it is. The window shows while the probe is waited for; only the OpenGL
@@ -194,11 +192,41 @@ static bool CoversMonitor(SDL_Rect *monitor) {
 
 // Without a window manager nobody resizes a full screen when its monitor
 // takes another mode, and SDL, which read the monitors at its start, does
-// not know of it: the game puts its window over the monitor as it is now.
-// A window manager that does it itself is asked for the same.
+// not know of it: the game looks at the monitor twice a second and puts its
+// window over it as it is now. (The X server's news of a new mode does not
+// reliably reach a client.) A window manager that does it itself is asked
+// for the same.
 void FitFullScreenToDesk() {
+    static uint32_t lookedAt = 0;
+    uint32_t now = SDL_GetTicks();
+    if (!gFullScreen || !gWindow || uint32_t(now - lookedAt) < kDeskLookMs) return;
+    lookedAt = now;
     SDL_Rect monitor;
-    if (gFullScreen && gWindow && !CoversMonitor(&monitor)) PlaceWindowOnX(gWindow, monitor);
+    if (!CoversMonitor(&monitor)) PlaceWindowOnX(gWindow, monitor);
+    // SDL takes the window's new size from the X server but its software
+    // renderer may keep drawing into a surface of the old size: a renderer
+    // is made again for the new one (the pictures' textures are made again
+    // as they are drawn).
+    int w, h, outW, outH;
+    SDL_GetWindowSize(gWindow, &w, &h);
+    if (SDL_GetRendererOutputSize(gRenderer, &outW, &outH) != 0 || (w == outW && h == outH)) return;
+    SDL_RendererInfo info;
+    bool software = SDL_GetRendererInfo(gRenderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE);
+    ForgetAllTextures();
+    if (gBackBuffer) SDL_DestroyTexture(gBackBuffer);
+    gBackBuffer = nullptr;
+    SDL_DestroyRenderer(gRenderer);
+    gRenderer = SDL_CreateRenderer(gWindow, -1, software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (!gRenderer) gRenderer = SDL_CreateRenderer(gWindow, -1, SDL_RENDERER_SOFTWARE);
+    if (!gRenderer) {
+        CloseDisplay();
+        gMachineDisplay.notOpened(w, h, 32, SDL_GetError());
+        return;
+    }
+    gRendererSerial++;
+    RestartFramePacing();
+    gDisplayW = gDisplayH = 0;   // followed below, whatever the size
+    FollowDisplaySize();
 }
 
 void FullScreenRegained() {

@@ -161,9 +161,3 @@ void PlaceWindowOnX(SDL_Window *window, const SDL_Rect &place) {
     desk.moveResize(display, xwindow, place.x, place.y, unsigned(place.w), unsigned(place.h));
     desk.flush(display);
 }
-
-bool IsDeskEvent(const SDL_Event &ev) {
-    if (ev.type != SDL_SYSWMEVENT || !ev.syswm.msg || ev.syswm.msg->subsystem != SDL_SYSWM_X11) return false;
-    const XEvent &x = ev.syswm.msg->msg.x11.event;
-    return x.xany.display && x.xany.window == DefaultRootWindow(x.xany.display) && x.type != PropertyNotify;
-}

@@ -26,9 +26,6 @@ static void HandleSdlEvent(const SDL_Event &ev) {
             else if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                 FollowDisplaySize();
             break;
-        case SDL_SYSWMEVENT:
-            if (IsDeskEvent(ev)) FitFullScreenToDesk();
-            break;
         case SDL_KEYDOWN:
             if (!ev.key.repeat) KeyWentDown(VirtualKeyForSdl(ev.key.keysym));
             break;
@@ -70,6 +67,7 @@ static void FetchMachineMessages() {
     while (SDL_PeepEvents(&ev, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) HandleSdlEvent(ev);
     // A window destroyed by another program ends the game as a close does.
     if (TakeWindowGone()) QueueEvent(AppTerminate);
+    FitFullScreenToDesk();
     MixerCatchUp();
 }
 

@@ -137,9 +137,11 @@ extern int gMaxTextureW, gMaxTextureH;
 // by the game to the monitor's new size) gives a back buffer of the new
 // size, and the game is told (WhenDisplayResized).
 void FollowDisplaySize();
-// The desk may have changed (an event on the X screen's root window): a full
-// screen is made to cover its monitor again where nobody else does it.
+// At every fetch of the window's messages: a full screen is made to cover
+// its monitor again where the monitor took another mode (looked at every
+// kDeskLookMs).
 void FitFullScreenToDesk();
+enum { kDeskLookMs = 500 };
 // The game's window has the focus again: a full screen that a window
 // manager made a window meanwhile is made full screen again.
 void FullScreenRegained();
@@ -170,8 +172,6 @@ bool ReadDeskNow(SDL_Window *window, DeskNow *now);
 // Moves and resizes the window on the X server itself (SDL's own figures of
 // the desk are those of its start).
 void PlaceWindowOnX(SDL_Window *window, const SDL_Rect &place);
-// Whether an SDL_SYSWMEVENT is the X server's news about its screen.
-bool IsDeskEvent(const SDL_Event &ev);
 
 // ---- renderer probe (renderer_probe.cpp)
 enum { ProbeNone, ProbeAccelerated, ProbeEmulated, ProbeNoAnswer };
