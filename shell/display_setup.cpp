@@ -20,9 +20,10 @@ void BlackOutDisplay() {
 // above and below it.
 static constexpr int kZoomFitHeight = 192;
 
-// The question's lines, "\r" between them.
-static const char kQuestion[] =
-    GAME_NAME "\rVersion " GAME_VERSION "\r\rMade by the " GAME_NAME " team\r" GAME_NAME "\r\rFull screen?";
+// The question's lines, "\r" between them: the game and its version, its
+// makers and their web address, and the question.
+static const char kQuestion[] = GAME_NAME "\rVersion " GAME_VERSION "\r\rMade by the " GAME_NAME
+                                          " team\rwww.cybrant-classic-team.net\r\rFull screen?";
 
 // The display's size changed under the game: the zoom and the pictures'
 // places are worked out again by the rule of the start.
