@@ -76,6 +76,7 @@ struct DeskCalls {
     XRROutputInfo *(*outputInfo)(Display *, XRRScreenResources *, RROutput);
     void (*freeOutputInfo)(XRROutputInfo *);
     XRRCrtcInfo *(*crtcInfo)(Display *, XRRScreenResources *, RRCrtc);
+    RROutput (*primary)(Display *, Window);
     void (*freeCrtcInfo)(XRRCrtcInfo *);
 };
 DeskCalls desk;
@@ -97,7 +98,8 @@ bool LoadDeskCalls() {
                   Take(xrandr, "XRRFreeScreenResources", &desk.freeResources) &&
                   Take(xrandr, "XRRGetOutputInfo", &desk.outputInfo) &&
                   Take(xrandr, "XRRFreeOutputInfo", &desk.freeOutputInfo) &&
-                  Take(xrandr, "XRRGetCrtcInfo", &desk.crtcInfo) && Take(xrandr, "XRRFreeCrtcInfo", &desk.freeCrtcInfo);
+                  Take(xrandr, "XRRGetCrtcInfo", &desk.crtcInfo) && Take(xrandr, "XRRFreeCrtcInfo", &desk.freeCrtcInfo) &&
+                  Take(xrandr, "XRRGetOutputPrimary", &desk.primary);
     // Both stay loaded as long as SDL's video does.
     if (x11) dlclose(x11);
     if (xrandr) dlclose(xrandr);
@@ -131,17 +133,19 @@ bool ReadDeskNow(SDL_Window *window, DeskNow *now) {
     now->xwayland = desk.queryExtension(display, "XWAYLAND", &opcode, &event, &error);
     XRRScreenResources *res = desk.resources(display, root);
     if (!res) return false;
-    // The monitor filled is SDL's first display, the primary when the desk has one.
-    const char *wanted = SDL_GetDisplayName(0);
+    // The monitor filled is SDL's first display: the primary one, or where
+    // there is none lit, the first lit.
+    RROutput primary = desk.primary(display, root);
     bool found = false;
     for (int i = 0; i < res->noutput; i++) {
         XRROutputInfo *output = desk.outputInfo(display, res, res->outputs[i]);
         if (!output) continue;
+        if (SDL_strncmp(output->name, "XWAYLAND", 8) == 0) now->xwayland = true;
         if (output->crtc) {
             XRRCrtcInfo *crtc = desk.crtcInfo(display, res, output->crtc);
             if (crtc && crtc->mode != None) {
                 now->monitors++;
-                if (!found && (!wanted || SDL_strcmp(wanted, output->name) == 0)) {
+                if (!found || res->outputs[i] == primary) {
                     now->monitor = {crtc->x, crtc->y, int(crtc->width), int(crtc->height)};
                     found = true;
                 }
