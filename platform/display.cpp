@@ -39,8 +39,8 @@ static void GoFullScreen(SDL_DisplayMode mode, int width, int height) {
         fullScreenKind = SDL_WINDOW_FULLSCREEN;
     } else {
         if (bounds.w != width || bounds.h != height)
-            PrintErrorLine(ApplicationTitle() + ": full screen at the monitor's own " + std::to_string(bounds.w) +
-                           "x" + std::to_string(bounds.h) + " rather than " + std::to_string(width) + "x" +
+            PrintErrorLine(ApplicationTitle() + ": full screen at the monitor's own " + std::to_string(bounds.w) + "x" +
+                           std::to_string(bounds.h) + " rather than " + std::to_string(width) + "x" +
                            std::to_string(height) +
                            (known && now.monitors > 1 ? " (the mode is not switched on a desk of several monitors)"
                                                       : " (the mode cannot be switched safely here)"));
@@ -216,7 +216,8 @@ void FitFullScreenToDesk() {
     if (gBackBuffer) SDL_DestroyTexture(gBackBuffer);
     gBackBuffer = nullptr;
     SDL_DestroyRenderer(gRenderer);
-    gRenderer = SDL_CreateRenderer(gWindow, -1, software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    gRenderer = SDL_CreateRenderer(
+        gWindow, -1, software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (!gRenderer) gRenderer = SDL_CreateRenderer(gWindow, -1, SDL_RENDERER_SOFTWARE);
     if (!gRenderer) {
         CloseDisplay();

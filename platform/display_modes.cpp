@@ -81,7 +81,8 @@ struct DeskCalls {
 };
 DeskCalls desk;
 
-template <typename F> bool Take(void *lib, const char *name, F *to) {
+template <typename F>
+bool Take(void *lib, const char *name, F *to) {
     *to = reinterpret_cast<F>(dlsym(lib, name));
     return *to != nullptr;
 }
@@ -91,15 +92,14 @@ bool LoadDeskCalls() {
     desk.loaded = true;
     void *x11 = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
     void *xrandr = dlopen("libXrandr.so.2", RTLD_LAZY | RTLD_NOLOAD);
-    desk.usable = x11 && xrandr && Take(x11, "XGetGeometry", &desk.getGeometry) &&
-                  Take(x11, "XQueryExtension", &desk.queryExtension) &&
-                  Take(x11, "XMoveResizeWindow", &desk.moveResize) && Take(x11, "XFlush", &desk.flush) &&
-                  Take(xrandr, "XRRGetScreenResourcesCurrent", &desk.resources) &&
-                  Take(xrandr, "XRRFreeScreenResources", &desk.freeResources) &&
-                  Take(xrandr, "XRRGetOutputInfo", &desk.outputInfo) &&
-                  Take(xrandr, "XRRFreeOutputInfo", &desk.freeOutputInfo) &&
-                  Take(xrandr, "XRRGetCrtcInfo", &desk.crtcInfo) && Take(xrandr, "XRRFreeCrtcInfo", &desk.freeCrtcInfo) &&
-                  Take(xrandr, "XRRGetOutputPrimary", &desk.primary);
+    desk.usable =
+        x11 && xrandr && Take(x11, "XGetGeometry", &desk.getGeometry) &&
+        Take(x11, "XQueryExtension", &desk.queryExtension) && Take(x11, "XMoveResizeWindow", &desk.moveResize) &&
+        Take(x11, "XFlush", &desk.flush) && Take(xrandr, "XRRGetScreenResourcesCurrent", &desk.resources) &&
+        Take(xrandr, "XRRFreeScreenResources", &desk.freeResources) &&
+        Take(xrandr, "XRRGetOutputInfo", &desk.outputInfo) && Take(xrandr, "XRRFreeOutputInfo", &desk.freeOutputInfo) &&
+        Take(xrandr, "XRRGetCrtcInfo", &desk.crtcInfo) && Take(xrandr, "XRRFreeCrtcInfo", &desk.freeCrtcInfo) &&
+        Take(xrandr, "XRRGetOutputPrimary", &desk.primary);
     // Both stay loaded as long as SDL's video does.
     if (x11) dlclose(x11);
     if (xrandr) dlclose(xrandr);
