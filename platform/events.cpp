@@ -21,6 +21,10 @@ static void HandleSdlEvent(const SDL_Event &ev) {
                 QueueEvent(AppTerminate);
             else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
                 ForgetKeyStates();
+            else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+                FullScreenRegained();
+            else if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                FollowDisplaySize();
             break;
         case SDL_KEYDOWN:
             if (!ev.key.repeat) KeyWentDown(VirtualKeyForSdl(ev.key.keysym));
@@ -63,6 +67,7 @@ static void FetchMachineMessages() {
     while (SDL_PeepEvents(&ev, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) HandleSdlEvent(ev);
     // A window destroyed by another program ends the game as a close does.
     if (TakeWindowGone()) QueueEvent(AppTerminate);
+    FitFullScreenToDesk();
     MixerCatchUp();
 }
 

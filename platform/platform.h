@@ -47,6 +47,10 @@ void CloseDisplay();
 // took, which differs from the one asked when no mode of that size exists.
 int DisplayWidth();
 int DisplayHeight();
+// What the game does when the display's size changes under it (a full
+// screen whose monitor took another mode): DisplayWidth and DisplayHeight
+// give the new size by then. nullptr: nothing.
+void WhenDisplayResized(void (*resized)());
 // The desktop's size, 0 when not known.
 int DesktopWidth();
 int DesktopHeight();

@@ -130,6 +130,19 @@ extern bool gFullScreen;
 extern int gRendererSerial;   // changes whenever a renderer is made
 extern int gMaxTextureW, gMaxTextureH;
 
+// The display's size followed: the window resized (by a window manager, or
+// by the game to the monitor's new size) gives a back buffer of the new
+// size, and the game is told (WhenDisplayResized).
+void FollowDisplaySize();
+// At every fetch of the window's messages: a full screen is made to cover
+// its monitor again where the monitor took another mode (looked at every
+// kDeskLookMs).
+void FitFullScreenToDesk();
+enum { kDeskLookMs = 500 };
+// The game's window has the focus again: a full screen that a window
+// manager made a window meanwhile is made full screen again.
+void FullScreenRegained();
+
 // ---- frame pacing (present_frame.cpp)
 enum { kFrameHertz = 60 };   // frames never come faster than this many a second
 // A new renderer: its vsync setting unknown, the 60 Hz hold and the pacing
@@ -144,6 +157,19 @@ void HoldFrameToSixtyHertz();
 std::vector<TGraphicsMode> MachineDisplayModes();
 int MachineDesktopWidth();
 int MachineDesktopHeight();
+
+// ---- the desk as the X server has it now (display_modes.cpp)
+struct DeskNow {
+    SDL_Rect monitor;       // where the monitor that the game fills is, and its size
+    int monitors;           // the monitors lit
+    int screenW, screenH;   // the X screen that holds them all
+    bool xwayland;          // the X server is a Wayland compositor's
+};
+// False where the window is not on an X server (or its monitor is dark).
+bool ReadDeskNow(SDL_Window *window, DeskNow *now);
+// Moves and resizes the window on the X server itself (SDL's own figures of
+// the desk are those of its start).
+void PlaceWindowOnX(SDL_Window *window, const SDL_Rect &place);
 
 // ---- renderer probe (renderer_probe.cpp)
 enum { ProbeNone, ProbeAccelerated, ProbeEmulated, ProbeNoAnswer };

@@ -15,9 +15,19 @@ void BlackOutDisplay() {
     PresentFrame(0);
 }
 
-// The question's lines, "\r" between them.
-static const char kQuestion[] =
-    GAME_NAME "\rVersion " GAME_VERSION "\r\rMade by the " GAME_NAME " team\r" GAME_NAME "\r\rFull screen?";
+// The zoom is the largest at which the play view's width and this height
+// fit the display: the play view is 160 rows high, the zoom leaves room
+// above and below it.
+static constexpr int kZoomFitHeight = 192;
+
+// The question's lines, "\r" between them: the game and its version, its
+// makers and their web address, and the question.
+static const char kQuestion[] = GAME_NAME "\rVersion " GAME_VERSION "\r\rMade by the " GAME_NAME
+                                          " team\rwww.cybrant-classic-team.net\r\rFull screen?";
+
+// The display's size changed under the game: the zoom and the pictures'
+// places are worked out again by the rule of the start.
+static void FitZoomToDisplay() { zoom = ZoomForDisplay(DisplayWidth(), DisplayHeight()); }
 
 void SetupDisplay() {
     // A quit killed while saving leaves its unfinished copy beside the file.
@@ -48,12 +58,13 @@ void SetupDisplay() {
         }
         OpenDisplay(windowWidth, windowHeight, 0, kDisplayHertz);
     }
+    WhenDisplayResized(FitZoomToDisplay);
     BlackOutDisplay();
 }
 
 int ZoomForDisplay(int width, int height) {
     int z = 1;
-    while (z <= 10 && kPlayViewWidth * z <= width && 192 * z <= height) z++;
+    while (z <= 10 && kPlayViewWidth * z <= width && kZoomFitHeight * z <= height) z++;
     z -= 1;
     if (z < 1) z = 1;
     if (z > 10) z = 10;

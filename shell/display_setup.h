@@ -11,5 +11,6 @@ void SetupDisplay();
 // are black.
 void BlackOutDisplay();
 
-// The largest zoom 1..10 at which 256 by 192 (the play view's width) fits the given display.
+// The largest zoom 1..10 at which 256 by 192 (the play view's width, and a
+// height above the play view's 160) fits the given display.
 int ZoomForDisplay(int width, int height);
