@@ -13,7 +13,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(cmake ninja-build g++ pkg-config libsdl2-dev libpng-dev zlib1g-dev libvorbis-dev libogg-dev
-          espeak-ng libgtest-dev libbenchmark-dev xvfb xdotool libx11-dev pulseaudio pulseaudio-utils)
+          espeak-ng libgtest-dev libbenchmark-dev xvfb xdotool libx11-dev pulseaudio pulseaudio-utils
+          weston)
 
 install_missing() {
   local missing=()

@@ -26,6 +26,7 @@ static void StartVideo() {
     // An X server named by DISPLAY that does not answer at once (a machine
     // under load, a session still starting) is asked again a few times over
     // about a second before the game gives up on it.
+    TakeDisplayErrors();
     const char *display = SDL_getenv("DISPLAY");
     for (int attempt = 0;; attempt++) {
         gVideoReady = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
@@ -61,6 +62,17 @@ static void StartVideo() {
     if (held) std::fclose(held);
 }
 
+// The display the game connects to, as named by its variable: the X
+// server's (DISPLAY) unless another driver is asked for or DISPLAY is
+// unset, then the Wayland compositor's (WAYLAND_DISPLAY, wayland-0 unless set).
+static std::string DisplayName() {
+    const char *asked = SDL_getenv("SDL_VIDEODRIVER");
+    const char *x = SDL_getenv("DISPLAY");
+    if (x && *x && (!asked || SDL_strcmp(asked, "x11") == 0)) return x;
+    const char *wayland = SDL_getenv("WAYLAND_DISPLAY");
+    return wayland && *wayland ? wayland : "wayland-0";
+}
+
 void BringUpVideo() {
     StartRendererProbe();
     // The probe makes the first connection to the display. A display that
@@ -71,9 +83,8 @@ void BringUpVideo() {
     if (DisplayAnswersProbe(kDisplayAnswerMs)) {
         StartVideo();
     } else {
-        const char *display = SDL_getenv("DISPLAY");
-        gVideoError = std::string("the display") + (display && *display ? std::string(" ") + display : "") +
-                      " did not answer within " + std::to_string(kDisplayAnswerMs / 1000) + " s";
+        gVideoError = "the display " + DisplayName() + " did not answer within " +
+                      std::to_string(kDisplayAnswerMs / 1000) + " s";
     }
 }
 
