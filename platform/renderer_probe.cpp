@@ -25,18 +25,6 @@ static bool OpenGlIsEmulated(SDL_Renderer *renderer) {
            SDL_strstr(text, "Software Rasterizer");
 }
 
-// Whether to draw with the window system's accelerated renderer is found
-// out in a child process, started before the video comes up and ended as
-// soon as it has answered: making an OpenGL context loads the driver, and on
-// a machine without graphics acceleration that is Mesa's software
-// rasteriser, whose threads and memory (tens of megabytes) would otherwise
-// stay with the game for the whole run. The game's own window is then made
-// once, for the renderer it keeps.
-// The child also makes the first connection to the display and says first
-// how it went ('c' connected, 'x' not), before its answer on the renderer
-// ('a' accelerated, 's' emulated, 'n' neither). A display that takes the
-// connection and never answers (a frozen server, a hung remote display)
-// holds the child, not the game, which gives up on it after a while.
 // The probe's first connection, made with the X library alone when DISPLAY
 // names an X server (and no other video driver is asked for): 1 the server
 // answered, 0 it could not be reached, -1 not tried this way.
@@ -58,6 +46,18 @@ static pid_t probePid = -1;
 static int probeFd = -1;
 static int probeAnswer = ProbeNone;
 
+// Whether to draw with the window system's accelerated renderer is found
+// out in a child process, started before the video comes up and ended as
+// soon as it has answered: making an OpenGL context loads the driver, and on
+// a machine without graphics acceleration that is Mesa's software
+// rasteriser, whose threads and memory (tens of megabytes) would otherwise
+// stay with the game for the whole run. The game's own window is then made
+// once, for the renderer it keeps.
+// The child also makes the first connection to the display and says first
+// how it went ('c' connected, 'x' not), before its answer on the renderer
+// ('a' accelerated, 's' emulated, 'n' neither). A display that takes the
+// connection and never answers (a frozen server, a hung remote display)
+// holds the child, not the game, which gives up on it after a while.
 void StartRendererProbe() {
     if (probePid > 0) return;
     int fds[2];
