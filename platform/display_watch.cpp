@@ -82,9 +82,7 @@ static int ProtocolError(Display *, XErrorEvent *error) {
 // comes here and not to the X library's own. Only where the X library will
 // be the video's way to the display.
 void TakeDisplayErrors() {
-    const char *display = SDL_getenv("DISPLAY");
-    const char *asked = SDL_getenv("SDL_VIDEODRIVER");
-    if (!display || !*display || (asked && SDL_strcmp(asked, "x11") != 0)) return;
+    if (!DisplayIsXServer()) return;
     void *x11 = dlopen("libX11.so.6", RTLD_LAZY);   // kept loaded: SDL loads the same one
     if (!x11) return;
     auto setError = reinterpret_cast<XErrorHandler (*)(XErrorHandler)>(dlsym(x11, "XSetErrorHandler"));

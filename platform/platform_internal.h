@@ -82,6 +82,9 @@ void BringUpVideo();
 // A video driver that shows nothing (offscreen, dummy), which counts as a
 // display only when asked for by name in `asked` (SDL_VIDEODRIVER).
 bool DisplayIsStandIn(const char *driver, const char *asked);
+// Whether the game's way to the display is the X library: DISPLAY names a
+// server and no other video driver is asked for (SDL_VIDEODRIVER).
+bool DisplayIsXServer();
 
 // ---- clock (timing.cpp)
 // Counts the ticks of every running timer against the clock.

@@ -29,9 +29,7 @@ static bool OpenGlIsEmulated(SDL_Renderer *renderer) {
 // names an X server (and no other video driver is asked for): 1 the server
 // answered, 0 it could not be reached, -1 not tried this way.
 static int ConnectToXServer() {
-    const char *display = SDL_getenv("DISPLAY");
-    const char *asked = SDL_getenv("SDL_VIDEODRIVER");
-    if (!display || !*display || (asked && SDL_strcmp(asked, "x11") != 0)) return -1;
+    if (!DisplayIsXServer()) return -1;
     void *x11 = dlopen("libX11.so.6", RTLD_LAZY);
     if (!x11) return -1;
     auto openDisplay = reinterpret_cast<void *(*)(const char *)>(dlsym(x11, "XOpenDisplay"));

@@ -90,9 +90,7 @@ static void StartVideo() {
 // server's (DISPLAY) unless another driver is asked for or DISPLAY is
 // unset, then the Wayland compositor's (WAYLAND_DISPLAY, wayland-0 unless set).
 static std::string DisplayName() {
-    const char *asked = SDL_getenv("SDL_VIDEODRIVER");
-    const char *x = SDL_getenv("DISPLAY");
-    if (x && *x && (!asked || SDL_strcmp(asked, "x11") == 0)) return x;
+    if (DisplayIsXServer()) return SDL_getenv("DISPLAY");
     const char *wayland = SDL_getenv("WAYLAND_DISPLAY");
     return wayland && *wayland ? wayland : "wayland-0";
 }
@@ -110,6 +108,12 @@ void BringUpVideo() {
         gVideoError = "the display " + DisplayName() + " did not answer within " +
                       std::to_string(kDisplayAnswerMs / 1000) + " s";
     }
+}
+
+bool DisplayIsXServer() {
+    const char *display = SDL_getenv("DISPLAY");
+    const char *asked = SDL_getenv("SDL_VIDEODRIVER");
+    return display && *display && (!asked || SDL_strcmp(asked, "x11") == 0);
 }
 
 bool DisplayIsStandIn(const char *driver, const char *asked) {

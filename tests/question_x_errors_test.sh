@@ -103,8 +103,9 @@ lane() {
   done
 }
 
-for l in $(seq "$lanes"); do lane "$l" & done
-wait
+lane_pids=()
+for l in $(seq "$lanes"); do lane "$l" & lane_pids+=($!); done
+wait "${lane_pids[@]}"
 failed=0
 total=$(cat "$work"/*/tally | grep -c .)
 good=$(cat "$work"/*/tally | grep -c ': ok$')
