@@ -28,8 +28,11 @@ int main(int argc, char **argv) {
     if (!image) return 3;
     if (at) {
         int x = atoi(argv[2]), y = atoi(argv[3]);
-        if (x < 0 || y < 0 || x >= a.width || y >= a.height) return 1;
-        unsigned long p = XGetPixel(image, x, y);
+        int inside = x >= 0 && y >= 0 && x < a.width && y < a.height;
+        unsigned long p = inside ? XGetPixel(image, x, y) : 0;
+        XDestroyImage(image);
+        XCloseDisplay(d);
+        if (!inside) return 1;
         printf("%lu %lu %lu\n", (p >> 16) & 255, (p >> 8) & 255, p & 255);
         return 0;
     }
