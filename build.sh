@@ -14,7 +14,7 @@ cd "$(dirname "$0")"
 
 PACKAGES=(cmake ninja-build g++ pkg-config libsdl2-dev libpng-dev zlib1g-dev libvorbis-dev libogg-dev
           espeak-ng libgtest-dev libbenchmark-dev xvfb xdotool libx11-dev pulseaudio pulseaudio-utils
-          xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils openbox)
+          xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils openbox weston)
 
 install_missing() {
   local missing=()

@@ -11,7 +11,6 @@
 static pid_t watchingPid = 0;   // the game's process, which installed the handlers
 static char lostLine[256];      // "<title>: the display was lost\n", made in advance
 static size_t lostLength = 0;
-static XErrorHandler sdlErrorHandler;        // SDL's handler, for every error not about the window
 static unsigned long gameWindowId = 0;       // the X window of the game's last window, 0 none
 static Display *gameDisplay = nullptr;       // its connection
 static int (*syncDisplay)(Display *, int);   // XSync
@@ -46,7 +45,11 @@ static int DisplayLost(Display *) {
     _exit(1);
 }
 
-int WindowErrorOwner(int errorCode, unsigned long resource, unsigned long gameWindow, unsigned long questionWindow) {
+// Which window, if any, an X error is about, by the error and the window or
+// drawable it names.
+enum { kErrorNotAboutWindow, kErrorGameWindow, kErrorQuestionWindow, kErrorOtherWindow };
+static int WindowErrorOwner(int errorCode, unsigned long resource, unsigned long gameWindow,
+                            unsigned long questionWindow) {
     if (errorCode != BadWindow && errorCode != BadDrawable) return kErrorNotAboutWindow;
     if (gameWindow != 0 && resource == gameWindow) return kErrorGameWindow;
     if (questionWindow != 0 && resource == questionWindow) return kErrorQuestionWindow;
@@ -54,26 +57,36 @@ int WindowErrorOwner(int errorCode, unsigned long resource, unsigned long gameWi
 }
 
 // Xlib's own handler for an error the server reports prints five lines and
-// ends the program. An error that the game's window does not exist (another
-// program destroyed it, as `xdotool windowclose` does) is taken as a close:
-// noted here, inside the X library, and passed on as a quit at the next
-// fetch of the window's messages, so that the settings are saved on the way
-// out; one about the question box's window closes the box. An error about
-// another program's window (one that went away while the game looked at it,
-// such as the source named by a drag over the game's window) is no fault of
-// the game's and changes nothing. Every other error before the window's end
-// is passed on to the handler that SDL had set.
-static int ProtocolError(Display *display, XErrorEvent *error) {
+// ends the program; SDL's passes every error on to it. The game's handles
+// them all itself and says nothing. An error that the game's window does not
+// exist (another program destroyed it, as `xdotool windowclose` does) is
+// taken as a close: noted here, inside the X library, and passed on as a quit
+// at the next fetch of the window's messages, so that the settings are saved
+// on the way out; one about the question box's window closes the box. Any
+// other (about another program's window that went away while the game looked
+// at it, such as the source named by a drag over the game's window, or a
+// request of a screen's extension the server turned down) is no fault of the
+// game's and changes nothing: the call that made it has failed already.
+static int ProtocolError(Display *, XErrorEvent *error) {
     switch (WindowErrorOwner(error->error_code, error->resourceid, gameWindowId, questionWindowId)) {
         case kErrorGameWindow: windowGone = true; break;
-        case kErrorQuestionWindow: questionWindowGone = true; return 0;
-        case kErrorOtherWindow: return 0;
+        case kErrorQuestionWindow: questionWindowGone = true; break;
         default: break;
     }
-    // What follows from the window gone (its drawing context never made, say)
-    // is no news either: the game is on its way out.
-    if (windowGone) return 0;
-    return sdlErrorHandler ? sdlErrorHandler(display, error) : 0;
+    return 0;
+}
+
+// The game's error handler, set before SDL's video comes up: SDL puts back
+// the handler it found when its video ends (at SDL_Quit), so that an error
+// read then (one about a window already destroyed, answered late) still
+// comes here and not to the X library's own. Only where the X library will
+// be the video's way to the display.
+void TakeDisplayErrors() {
+    if (!DisplayIsXServer()) return;
+    void *x11 = dlopen("libX11.so.6", RTLD_LAZY);   // kept loaded: SDL loads the same one
+    if (!x11) return;
+    auto setError = reinterpret_cast<XErrorHandler (*)(XErrorHandler)>(dlsym(x11, "XSetErrorHandler"));
+    if (setError) setError(ProtocolError);
 }
 
 void PrepareLostDisplayLine() {
@@ -94,7 +107,7 @@ void WatchForLostDisplay() {
     auto setIo = reinterpret_cast<XIOErrorHandler (*)(XIOErrorHandler)>(dlsym(x11, "XSetIOErrorHandler"));
     auto setError = reinterpret_cast<XErrorHandler (*)(XErrorHandler)>(dlsym(x11, "XSetErrorHandler"));
     if (setIo) setIo(DisplayLost);
-    if (setError) sdlErrorHandler = setError(ProtocolError);
+    if (setError) setError(ProtocolError);   // in place of SDL's, which would pass errors on to the X library's
     syncDisplay = reinterpret_cast<int (*)(Display *, int)>(dlsym(x11, "XSync"));
     dlclose(x11);
     // The display's modes are listed now, while it answers: a save at a lost

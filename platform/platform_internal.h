@@ -87,6 +87,9 @@ void BringUpVideo();
 // A video driver that shows nothing (offscreen, dummy), which counts as a
 // display only when asked for by name in `asked` (SDL_VIDEODRIVER).
 bool DisplayIsStandIn(const char *driver, const char *asked);
+// Whether the game's way to the display is the X library: DISPLAY names a
+// server and no other video driver is asked for (SDL_VIDEODRIVER).
+bool DisplayIsXServer();
 
 // ---- clock (timing.cpp)
 // Counts the ticks of every running timer against the clock.
@@ -176,6 +179,10 @@ enum { ProbeNone, ProbeAccelerated, ProbeEmulated, ProbeNoAnswer };
 // Starts finding out, in a child process, whether the accelerated renderer
 // is worth having; called before the video subsystem comes up. The child
 // connects to the display first.
+// Start-up order: the probe's fork comes before the game starts any thread
+// (SDL's, the sound device's, the loading threads): the child starts SDL
+// and loads libraries, which a lock held by a thread that the fork left
+// behind would hang.
 void StartRendererProbe();
 // Whether the display answered the probe's connection (or refused it)
 // within `milliseconds`; when it did not, the probe is ended and the game
@@ -207,12 +214,9 @@ void WatchQuestionWindow(SDL_Window *box);
 // True when the question box's window was destroyed by another program; an
 // SDL_SYSWMEVENT given to it is looked at first.
 bool QuestionWindowGone(const SDL_Event *ev);
-// Whose window an error from the X server is about, for its code and the
-// window or drawable it names: the game's (kErrorGameWindow), the question
-// box's (kErrorQuestionWindow), another program's (kErrorOtherWindow, such
-// as the source of a drag that is already gone), or no window at all.
-enum { kErrorNotAboutWindow, kErrorGameWindow, kErrorQuestionWindow, kErrorOtherWindow };
-int WindowErrorOwner(int errorCode, unsigned long resource, unsigned long gameWindow, unsigned long questionWindow);
+// Sets the game's handler of the X server's errors before SDL's video comes
+// up, so that it stays in place to the end of the run.
+void TakeDisplayErrors();
 // Waits for the server's errors about a window just destroyed (one that
 // another program destroyed first gives one), so that they come to the
 // game's handler rather than to the X library's at SDL's end of the run.

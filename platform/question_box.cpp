@@ -20,11 +20,13 @@ enum {
     kTextToButtons = 8,   // between the last line and the buttons
     kButtonPadX = 8,      // around a button's label
     kButtonPadY = 5,
-    kButtonHeight = 7 + 2 * kButtonPadY,
+    kCapHeight = 7,       // a capital letter's height, from the top of its cell
+    kUnderlineRow = 8,    // the underline under a label's letter, below the top of its cell
+    kButtonHeight = kCapHeight + 2 * kButtonPadY,
     kButtonCount = 3,
     kScale = 2,
     kCaptionPadY = 4,   // above and below the caption's text, in its band
-    kCaptionHeight = 7 + 2 * kCaptionPadY,
+    kCaptionHeight = kCapHeight + 2 * kCaptionPadY,
 };
 
 // The buttons from left to right, their answers and the key that answers
@@ -134,12 +136,13 @@ void DrawButton(const Canvas &c, const Box &box, int b) {
     const char *label = kButtonLabel[b];
     int tx = x + (l.buttonWidth - TextWidth(label)) / 2, ty = y + kButtonPadY;
     DrawText(c, tx, ty, label, kInk);
-    if (kLetterUnderlined[b]) Fill(c, tx, ty + 8, kQuestionGlyphWidth, 1, kInk);
+    if (kLetterUnderlined[b]) Fill(c, tx, ty + kUnderlineRow, kQuestionGlyphWidth, 1, kInk);
 }
 
-void Draw(const Box &box) {
+// False when the window has nothing to draw on.
+bool Draw(const Box &box) {
     SDL_Surface *surface = SDL_GetWindowSurface(box.window);
-    if (!surface) return;
+    if (!surface) return false;
     const Layout &l = box.layout;
     Canvas c = {surface, l.scale};
     SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, kBackground.r, kBackground.g, kBackground.b));
@@ -152,6 +155,7 @@ void Draw(const Box &box) {
     }
     for (int b = 0; b < kButtonCount; b++) DrawButton(c, box, b);
     SDL_UpdateWindowSurface(box.window);
+    return true;
 }
 
 enum { kNoAnswerYet = 3 };
@@ -160,6 +164,9 @@ enum { kNoAnswerYet = 3 };
 int AnswerForKey(Box &box, const SDL_KeyboardEvent &key) {
     SDL_Keycode sym = key.keysym.sym;
     bool shift = (key.keysym.mod & KMOD_SHIFT) != 0;
+    // A key with Ctrl or Alt held is a shortcut of something else: it
+    // neither answers nor moves the focus.
+    if (key.keysym.mod & (KMOD_CTRL | KMOD_ALT)) return kNoAnswerYet;
     if (!key.repeat) {   // a key held from before the box does not answer it
         if (sym == SDLK_y) return 1;
         if (sym == SDLK_n) return 0;
@@ -214,10 +221,17 @@ int AskInBox(Box &box) {
     Uint32 boxId = SDL_GetWindowID(box.window);
     for (;;) {
         EndAtNotedSignal();
+        // The messages are looked at every few milliseconds, never waited
+        // for: SDL wakes a wait by sending a message to the box's window
+        // over a second connection, which may reach the server after the
+        // window is destroyed (an error about it at the end of the run).
         SDL_Event ev;
-        bool got = SDL_WaitEventTimeout(&ev, 50) != 0;
+        bool got = SDL_PollEvent(&ev) != 0;
         if (QuestionWindowGone(got ? &ev : nullptr)) return -1;   // destroyed by another program
-        if (!got) continue;
+        if (!got) {
+            SDL_Delay(10);
+            continue;
+        }
         switch (ev.type) {
             case SDL_QUIT: return -1;
             case SDL_WINDOWEVENT:
@@ -276,9 +290,16 @@ int RunQuestionBox(const std::string &title, const std::vector<std::string> &lin
     // destruction by another program) come as SDL_SYSWMEVENT.
     Uint8 systemEvents = SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
     WatchQuestionWindow(box.window);
+    // A window with nothing to draw on would never show (on Wayland a
+    // window is shown by its first picture): no box, the game's window.
+    if (!Draw(box)) {
+        SDL_DestroyWindow(box.window);
+        WatchQuestionWindow(nullptr);
+        SDL_EventState(SDL_SYSWMEVENT, systemEvents);
+        return 2;
+    }
     endingSignal = 0;
     NoteSignalsWhileAsking();
-    Draw(box);
     SDL_ShowWindow(box.window);
     SDL_RaiseWindow(box.window);
     Draw(box);

@@ -25,25 +25,11 @@ static bool OpenGlIsEmulated(SDL_Renderer *renderer) {
            SDL_strstr(text, "Software Rasterizer");
 }
 
-// Whether to draw with the window system's accelerated renderer is found
-// out in a child process, started before the video comes up and ended as
-// soon as it has answered: making an OpenGL context loads the driver, and on
-// a machine without graphics acceleration that is Mesa's software
-// rasteriser, whose threads and memory (tens of megabytes) would otherwise
-// stay with the game for the whole run. The game's own window is then made
-// once, for the renderer it keeps.
-// The child also makes the first connection to the display and says first
-// how it went ('c' connected, 'x' not), before its answer on the renderer
-// ('a' accelerated, 's' emulated, 'n' neither). A display that takes the
-// connection and never answers (a frozen server, a hung remote display)
-// holds the child, not the game, which gives up on it after a while.
 // The probe's first connection, made with the X library alone when DISPLAY
 // names an X server (and no other video driver is asked for): 1 the server
 // answered, 0 it could not be reached, -1 not tried this way.
 static int ConnectToXServer() {
-    const char *display = SDL_getenv("DISPLAY");
-    const char *asked = SDL_getenv("SDL_VIDEODRIVER");
-    if (!display || !*display || (asked && SDL_strcmp(asked, "x11") != 0)) return -1;
+    if (!DisplayIsXServer()) return -1;
     void *x11 = dlopen("libX11.so.6", RTLD_LAZY);
     if (!x11) return -1;
     auto openDisplay = reinterpret_cast<void *(*)(const char *)>(dlsym(x11, "XOpenDisplay"));
@@ -58,6 +44,18 @@ static pid_t probePid = -1;
 static int probeFd = -1;
 static int probeAnswer = ProbeNone;
 
+// Whether to draw with the window system's accelerated renderer is found
+// out in a child process, started before the video comes up and ended as
+// soon as it has answered: making an OpenGL context loads the driver, and on
+// a machine without graphics acceleration that is Mesa's software
+// rasteriser, whose threads and memory (tens of megabytes) would otherwise
+// stay with the game for the whole run. The game's own window is then made
+// once, for the renderer it keeps.
+// The child also makes the first connection to the display and says first
+// how it went ('c' connected, 'x' not), before its answer on the renderer
+// ('a' accelerated, 's' emulated, 'n' neither). A display that takes the
+// connection and never answers (a frozen server, a hung remote display)
+// holds the child, not the game, which gives up on it after a while.
 void StartRendererProbe() {
     if (probePid > 0) return;
     int fds[2];

@@ -54,12 +54,23 @@ static void StartMachine() {
     // reports the lost display (WatchForLostDisplay).
     std::signal(SIGPIPE, SIG_IGN);
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-    // SDL's software renderer shows its frames through the window system's
-    // own framebuffer, not through an OpenGL texture that a machine without
-    // graphics acceleration would emulate at a high cost.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // On Wayland, SDL (2.26) draws the frames of windows through libdecor
+    // where the compositor does not; a window destroyed (the question's
+    // box) or made again for OpenGL there now and then leaves libdecor a
+    // message for a window that is gone, and the game dies of it in SDL's
+    // next fetch of the messages. The windows go without a frame there
+    // (SDL_VIDEO_WAYLAND_ALLOW_LIBDECOR=1 in the environment brings it back).
+    SDL_SetHint(SDL_HINT_VIDEO_WAYLAND_ALLOW_LIBDECOR, "0");
     SDL_Init(0);
     BringUpVideo();
+    // SDL's software renderer (and the question's box) shows its frames
+    // through the window system's own framebuffer, not through an OpenGL
+    // texture that a machine without graphics acceleration would emulate at
+    // a high cost. Wayland and the bare console have no such framebuffer:
+    // there SDL's own choice, a texture, is the only way to a picture.
+    const char *driver = gVideoReady ? SDL_GetCurrentVideoDriver() : nullptr;
+    if (!driver || (SDL_strcmp(driver, "wayland") != 0 && SDL_strcmp(driver, "kmsdrm") != 0))
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     WatchForLostDisplay();
     SDL_InitSubSystem(SDL_INIT_TIMER);
     SDL_InitSubSystem(SDL_INIT_JOYSTICK);

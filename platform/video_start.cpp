@@ -2,6 +2,7 @@
 #include "platform/platform_internal.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <unistd.h>
 
 bool gVideoReady = false;
@@ -10,6 +11,17 @@ std::string gVideoError;
 // How long a display has to answer the first connection before the game
 // gives up on it.
 enum { kDisplayAnswerMs = 10000 };
+
+// DISPLAY=host:N.S names screen S of an X server of several. SDL lists the
+// monitors of all its screens, whose places all start at 0,0, and so puts
+// every window on a monitor of the first screen; without RandR's list it
+// knows the screen DISPLAY names alone, and the windows go there.
+static void KeepToTheNamedScreen() {
+    const char *display = SDL_getenv("DISPLAY");
+    const char *colon = display ? SDL_strrchr(display, ':') : nullptr;
+    const char *dot = colon ? SDL_strchr(colon, '.') : nullptr;
+    if (dot && std::atoi(dot + 1) > 0) SDL_SetHint(SDL_HINT_VIDEO_X11_XRANDR, "0");
+}
 
 // The video subsystem, asked a few times when DISPLAY names a server.
 static void StartVideo() {
@@ -26,6 +38,8 @@ static void StartVideo() {
     // An X server named by DISPLAY that does not answer at once (a machine
     // under load, a session still starting) is asked again a few times over
     // about a second before the game gives up on it.
+    TakeDisplayErrors();
+    KeepToTheNamedScreen();
     const char *display = SDL_getenv("DISPLAY");
     for (int attempt = 0;; attempt++) {
         gVideoReady = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
@@ -59,6 +73,26 @@ static void StartVideo() {
         }
     }
     if (held) std::fclose(held);
+    // A screen of fewer colours than the game's pictures (8 bits, a
+    // palette) shows neither its box nor its frames: said, as a display
+    // that could not be opened.
+    SDL_DisplayMode desktop;
+    if (gVideoReady && SDL_GetDesktopDisplayMode(0, &desktop) == 0 &&
+        SDL_BITSPERPIXEL(desktop.format) < 15) {
+        gVideoError = "the display's colour depth is not one the game can use (it needs 15 bits a pixel or more)";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        gVideoReady = false;
+    }
+}
+
+
+// The display the game connects to, as named by its variable: the X
+// server's (DISPLAY) unless another driver is asked for or DISPLAY is
+// unset, then the Wayland compositor's (WAYLAND_DISPLAY, wayland-0 unless set).
+static std::string DisplayName() {
+    if (DisplayIsXServer()) return SDL_getenv("DISPLAY");
+    const char *wayland = SDL_getenv("WAYLAND_DISPLAY");
+    return wayland && *wayland ? wayland : "wayland-0";
 }
 
 void BringUpVideo() {
@@ -71,10 +105,15 @@ void BringUpVideo() {
     if (DisplayAnswersProbe(kDisplayAnswerMs)) {
         StartVideo();
     } else {
-        const char *display = SDL_getenv("DISPLAY");
-        gVideoError = std::string("the display") + (display && *display ? std::string(" ") + display : "") +
-                      " did not answer within " + std::to_string(kDisplayAnswerMs / 1000) + " s";
+        gVideoError = "the display " + DisplayName() + " did not answer within " +
+                      std::to_string(kDisplayAnswerMs / 1000) + " s";
     }
+}
+
+bool DisplayIsXServer() {
+    const char *display = SDL_getenv("DISPLAY");
+    const char *asked = SDL_getenv("SDL_VIDEODRIVER");
+    return display && *display && (!asked || SDL_strcmp(asked, "x11") == 0);
 }
 
 bool DisplayIsStandIn(const char *driver, const char *asked) {

@@ -3,7 +3,8 @@
  * it as another program may (XDestroyWindow), "size" prints its size and
  * place on the screen as WIDTHxHEIGHT+X+Y, "key" presses and releases the key
  * named by its third argument (an X key name such as Return or Escape) in it,
- * as a keyboard does for the window that has the focus, "click X Y" moves
+ * as a keyboard does for the window that has the focus (keys joined by "+",
+ * such as Control_L+y, are pressed in turn and released the other way round), "click X Y" moves
  * the pointer to X,Y in it and clicks the left button there, "kill" ends the
  * connection of the program that made it (XKillClient), "drag" starts a drag
  * over it from a window that no longer exists (the X library's request for
@@ -185,11 +186,22 @@ int main(int argc, char **argv) {
         XFlush(d);
     }
     if (key) {
-        KeySym sym = XStringToKeysym(argv[3]);
-        KeyCode code = sym == NoSymbol ? 0 : XKeysymToKeycode(d, sym);
-        if (!code) {
-            fprintf(stderr, "close_window: no key named %s\n", argv[3]);
-            return 2;
+        KeyCode codes[4];
+        unsigned int states[4];
+        int count = 0;
+        unsigned int state = 0;
+        for (char *name = strtok(argv[3], "+"); name && count < 4; name = strtok(NULL, "+")) {
+            KeySym sym = XStringToKeysym(name);
+            KeyCode code = sym == NoSymbol ? 0 : XKeysymToKeycode(d, sym);
+            if (!code) {
+                fprintf(stderr, "close_window: no key named %s\n", name);
+                return 2;
+            }
+            codes[count] = code;
+            states[count++] = state;   /* the modifiers held when it goes down */
+            if (sym == XK_Control_L || sym == XK_Control_R) state |= ControlMask;
+            if (sym == XK_Shift_L || sym == XK_Shift_R) state |= ShiftMask;
+            if (sym == XK_Alt_L || sym == XK_Alt_R) state |= Mod1Mask;
         }
         XEvent ev;
         memset(&ev, 0, sizeof ev);
@@ -199,11 +211,18 @@ int main(int argc, char **argv) {
         ev.xkey.time = CurrentTime;
         ev.xkey.x = ev.xkey.y = 1;
         ev.xkey.same_screen = True;
-        ev.xkey.keycode = code;
-        ev.xkey.type = KeyPress;
-        XSendEvent(d, w, False, KeyPressMask, &ev);
-        ev.xkey.type = KeyRelease;
-        XSendEvent(d, w, False, KeyReleaseMask, &ev);
+        for (int i = 0; i < count; i++) {
+            ev.xkey.keycode = codes[i];
+            ev.xkey.state = states[i];
+            ev.xkey.type = KeyPress;
+            XSendEvent(d, w, False, KeyPressMask, &ev);
+        }
+        for (int i = count - 1; i >= 0; i--) {
+            ev.xkey.keycode = codes[i];
+            ev.xkey.state = states[i];
+            ev.xkey.type = KeyRelease;
+            XSendEvent(d, w, False, KeyReleaseMask, &ev);
+        }
         XSync(d, False);
         if (windowGone) return 1;
     }

@@ -5,17 +5,21 @@
 # standard error; a SIGTERM or SIGINT meanwhile must end it within 2 s, as
 # the signal does. Each time config.txt stays as it was and no process of
 # the game's is left (the renderer probe's child included, also after a
-# SIGKILL of the game).
-#   hung_display_test.sh PROGRAM CLOSE_WINDOW
+# SIGKILL of the game). The same again for a Wayland compositor that takes
+# the connection and never answers, with DISPLAY unset.
+#   hung_display_test.sh PROGRAM CLOSE_WINDOW LISTEN_ONLY
 set -u
 export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
 program=$1
 source "$(dirname "$0")/display_numbers.sh"
 close_window=$2
+listen_only=$3
 home=$(mktemp -d)
 hang=""
+silent_compositor=""
 cleanup() {
   [ -n "$hang" ] && kill "$hang" 2>/dev/null
+  [ -n "$silent_compositor" ] && kill "$silent_compositor" 2>/dev/null
   rm -rf "$home"
 }
 trap cleanup EXIT
@@ -50,7 +54,7 @@ run_case() {
   # it ended (a job started in the background of a script would otherwise
   # ignore SIGINT from the start).
   set -m
-  env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u SDL_RENDER_DRIVER DISPLAY="$display" CYBRANT_HOME="$home" \
+  env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u SDL_RENDER_DRIVER "${session[@]}" CYBRANT_HOME="$home" \
     CYBRANT_FULLSCREEN_ANSWER=no SDL_AUDIODRIVER=dummy "$program" > /dev/null 2> "$home/err.log" &
   local game=$!
   set +m
@@ -101,8 +105,20 @@ run_case() {
     echo "$name: ended in $took ms with status $code, nothing left, config.txt as it was $(cat "$home/err.log")"
   fi
 }
+session=(DISPLAY="$display")
 run_case "left alone" -
 run_case "SIGTERM" TERM
 run_case "SIGINT" INT
 run_case "SIGKILL" KILL   # nothing of the game's runs then: the probe must end by itself
+
+# The silent compositor: a socket in a runtime folder of the test's own.
+mkdir -m 700 "$home/runtime"
+socket=cybrant-silent-${display#:}
+"$listen_only" "$home/runtime/$socket" > "$home/listen.log" 2>&1 &
+silent_compositor=$!
+for _ in $(seq 100); do grep -q listening "$home/listen.log" && break; sleep 0.1; done
+grep -q listening "$home/listen.log" || { echo "the silent compositor did not start"; exit 1; }
+session=(-u DISPLAY XDG_RUNTIME_DIR="$home/runtime" WAYLAND_DISPLAY="$socket")
+run_case "Wayland, left alone" -
+run_case "Wayland, SIGTERM" TERM
 exit $failed

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The full-screen question of a first start, answered or closed in every way
 # a player or another program can, one case a line below: the keys (Y, N,
-# Escape; Return presses the button with the focus, Yes at first; Tab and
-# the arrows move the focus), a click on No, the box closed by the window
+# Escape, also with Shift held, never with Ctrl or Alt held; Return, keypad
+# Enter and Space press the button with the focus, Yes at first; Tab, Right
+# and Down move the focus on, Shift+Tab, Left and Up back), a click on No, the box closed by the window
 # manager's protocol, destroyed by another program, its client killed, a drag
 # from a window that is gone (an error about a window not the game's: the
 # box asks on, and the game's window that follows plays on), the
@@ -29,6 +30,15 @@ escape      | C.UTF-8            | key Escape           | ended:0
 return      | C.UTF-8            | key Return           | full
 tab         | C.UTF-8            | key Tab;key Return   | window
 right       | C.UTF-8            | key Right;key Return | window
+shift-tab   | C.UTF-8            | key Shift_L+Tab;key Return | ended:0
+left        | C.UTF-8            | key Left;key Return  | ended:0
+up          | C.UTF-8            | key Up;key Return    | ended:0
+space       | C.UTF-8            | key Down;key space   | window
+kp-enter    | C.UTF-8            | key Tab;key KP_Enter | window
+shift-y     | C.UTF-8            | key Shift_L+y        | full
+ctrl-y      | C.UTF-8            | key Control_L+y;key n | window
+alt-n       | C.UTF-8            | key Alt_L+n;key y    | full
+ctrl-escape | C.UTF-8            | key Control_L+Escape;key n | window
 click-no    | C.UTF-8            | click-no             | window
 wm-close    | C.UTF-8            | close                | ended:0
 destroyed   | C.UTF-8            | destroy              | ended:0
