@@ -26,10 +26,13 @@ static std::vector<const int16_t *> chanData;
 static std::vector<bool> chanLoop, chanListed, chanReleased, chanQueued;
 static std::vector<int> playingList;   // slots that may be playing, checked by the mixer
 static std::deque<int> releasedSlots;
-static std::recursive_mutex mixLock;
+// Never destroyed: a device left behind at the end (its server holding it)
+// may still call the mixer while the exit handlers run.
+static std::recursive_mutex &mixLock = *new std::recursive_mutex;
 
 static int mixMode = MixUnclocked;   // before the services start only MixFrames moves channels
 static SDL_AudioDeviceID mixDevice = 0;
+static bool mixDeviceLeft = false;   // the device was not closed at the end: it gets silence
 static uint64_t clockFramesMixed = 0;   // frames mixed against the clock
 static uint64_t clockMsTotal = 0;       // virtual milliseconds the mixer has seen
 static uint64_t realClockStart = 0;
@@ -129,7 +132,12 @@ static void MixAgainstClock(uint64_t targetFrames) {
 }
 
 static void DeviceCallback(void *, Uint8 *stream, int len) {
-    MixFrames(reinterpret_cast<int16_t *>(stream), len / int(sizeof(int16_t) * MixChannels));
+    std::lock_guard<std::recursive_mutex> hold(mixLock);
+    if (mixDeviceLeft) {   // the game is ending without it: the tables may be gone
+        SDL_memset(stream, 0, size_t(len));
+        return;
+    }
+    MixLocked(reinterpret_cast<int16_t *>(stream), len / int(sizeof(int16_t) * MixChannels));
 }
 
 void MixerAdvanceMs(uint32_t ms) {
@@ -195,7 +203,12 @@ static void OpenMachineDevice() {
 MachineSound gMachineSound = {OpenMachineDevice, PollSoundDevice, CloseSoundDeviceNow};
 
 void CloseSoundDevice() {
-    if (gMachineSound.closeDevice(mixDevice)) mixDevice = 0;
+    if (gMachineSound.closeDevice(mixDevice)) {
+        mixDevice = 0;
+    } else if (mixDevice) {
+        std::lock_guard<std::recursive_mutex> hold(mixLock);
+        mixDeviceLeft = true;
+    }
     if (mixMode == MixDevice) {
         mixMode = MixRealClock;
         realClockStart = SDL_GetPerformanceCounter();
