@@ -61,6 +61,7 @@ struct MachineSound {       // mixer.cpp
     void (*pollDevice)();
     // At the device's close (CloseSoundDeviceNow).
     bool (*closeDevice)(SDL_AudioDeviceID device);
+    uint64_t (*clockMicroseconds)();   // the clock the channels follow without a device
 };
 extern MachineServices gMachineServices;
 extern MachineClock gMachineClock;
@@ -350,12 +351,14 @@ void CloseSoundDevice();
 SDL_AudioDeviceID MixerDevice();
 void MixerFollowDevice(SDL_AudioDeviceID device);
 void MixerFollowClock();
-// The channels moved on by the virtual clock (MixerAdvanceMs) alone.
-void MixerFollowVirtualClock();
-// The frame a channel has reached, 0 for a stale handle; the channel slots
-// the mixer holds, live and given up.
-int ChannelPosition(TChannel channel);
-int ChannelSlotCount();
+// The channels moved on by the machine's clock alone, from now.
+void MixerStartClock();
+// A channel's state (-1 for a stale handle) and, when asked, the frame it has
+// reached (0 for a stale handle).
+int ChannelStateOf(TChannel channel, int *position);
+// The generation of every channel slot the mixer holds, live and given up;
+// changed on the game's thread only.
+extern const std::vector<int> &gChannelGenerations;
 // ---- the sound device (sound_device.cpp)
 enum { kSoundAnswerMs = 5000, kSoundRetryMs = 3000, kSoundCloseMs = 1000 };
 // What the sound thread asks of the audio library: SDL's audio, or the test
@@ -391,7 +394,6 @@ void StopAllChannels();
 void MixFrames(int16_t *out, int frames);
 // Lets the channels play out against a clock when no device pulls them.
 void MixerCatchUp();
-void MixerAdvanceMs(uint32_t ms);
 
 // ---- dialogs (dialog.cpp, question_box.cpp, question_font.cpp)
 // The start-up question in a small window of the game's own, centred on the

@@ -2,11 +2,15 @@
 #include "platform/testing/test_machine.h"
 
 uint32_t gVirtualClock = 0;
+static uint64_t virtualMicroseconds = 0;   // the same clock, never wrapping
 
 void AdvanceVirtualClock(uint32_t ms) {
     gVirtualClock += ms;
-    MixerAdvanceMs(ms);
+    virtualMicroseconds += uint64_t(ms) * 1000;
+    MixerCatchUp();
 }
+
+uint64_t VirtualMicroseconds() { return virtualMicroseconds; }
 
 void TestAdvanceClock(int ms) {
     if (ms > 0) AdvanceVirtualClock(uint32_t(ms));

@@ -9,7 +9,8 @@ extern bool gTestPlatformUsed;   // UseTestPlatform was called
 // The virtual clock, in milliseconds; sleeps and vertical-blank waits
 // advance it, and the mixer with it.
 extern uint32_t gVirtualClock;
-void AdvanceVirtualClock(uint32_t ms);
+void AdvanceVirtualClock(uint32_t ms);   // the channels moved on with it
+uint64_t VirtualMicroseconds();
 
 // The simulated services (test_clock.cpp, test_display.cpp, test_input.cpp,
 // test_dialog.cpp, test_sound.cpp), put in the machine's place by UseTestPlatform.

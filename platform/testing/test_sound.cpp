@@ -12,7 +12,7 @@ static uint32_t nextTryAt = 0;
 static int simulatedTries = 0;
 
 static void OpenSimulatedDevice() {
-    MixerFollowVirtualClock();
+    MixerStartClock();   // the virtual one
     simulatedTries++;
     simulatedOpen = simulatedPresent;
     simulatedLost = simulatedRemoved = false;
@@ -39,7 +39,7 @@ static bool CloseSimulatedDevice(SDL_AudioDeviceID) {
     return true;
 }
 
-const MachineSound kTestSound = {OpenSimulatedDevice, PollSimulatedDevice, CloseSimulatedDevice};
+const MachineSound kTestSound = {OpenSimulatedDevice, PollSimulatedDevice, CloseSimulatedDevice, VirtualMicroseconds};
 
 void TestUnplugSoundDevice() {
     simulatedPresent = false;
@@ -52,9 +52,13 @@ int TestSoundDeviceOpen() { return simulatedOpen ? 1 : 0; }
 
 int TestSoundDeviceTries() { return simulatedTries; }
 
-int TestChannelPosition(TChannel channel) { return ChannelPosition(channel); }
+int TestChannelPosition(TChannel channel) {
+    int position = 0;
+    ChannelStateOf(channel, &position);
+    return position;
+}
 
-int TestChannelSlotCount() { return ChannelSlotCount(); }
+int TestChannelSlotCount() { return int(gChannelGenerations.size()); }
 
 void TestSilenceAllChannels() { StopAllChannels(); }
 
