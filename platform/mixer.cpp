@@ -138,7 +138,7 @@ static void DeviceCallback(void *, Uint8 *stream, int len) {
         SDL_memset(stream, 0, size_t(len));
         return;
     }
-    MixLocked(reinterpret_cast<int16_t *>(stream), len / int(sizeof(int16_t) * MixChannels));
+    MixFrames(reinterpret_cast<int16_t *>(stream), len / int(sizeof(int16_t) * MixChannels));
 }
 
 void MixerCatchUp() {

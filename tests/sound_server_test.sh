@@ -168,6 +168,10 @@ echo "$case: said after $said ms, stream back ${back:-never} ms after the restar
 # (about a second), as a quit: status 0 and the settings saved. "retry": the
 # server killed and a socket that never answers put in its place, so that
 # the game's next try is held in the server's library when it ends.
+# The bound of an end: a second for the device's close and the rest of the
+# quit; a sanitizer's build takes a few seconds more for the rest.
+bound=3000
+ldd "$program" | grep -qE 'lib(a|t)san' && bound=8000
 settings() { printf '640x480\r\n640x480\r\nZX\r\n' > "$home/config.txt"; }
 saved() { grep -q '^Graphics modes found' "$home/config.txt" && [ "$(sed -n 3p "$home/config.txt" | tr -d '\r')" = ZX ]; }
 end_game() {   # HOW: the game told to end, $sent the time it was
@@ -207,7 +211,7 @@ while read -r how held; do
   end_game $how
   ends_within 10000 $sent
   if [ $code -ne 0 ]; then echo "$case: exit status $code, not 0"; cat "$home/err.log"; failed=1; fi
-  if [ $took -gt 4000 ]; then echo "$case: took $took ms to end"; failed=1; fi
+  if [ $took -gt $bound ]; then echo "$case: took $took ms to end"; failed=1; fi
   saved || { echo "$case: the settings were not saved"; cat "$home/config.txt"; failed=1; }
   echo "$case: ended $took ms after it with status $code"
   if [ -n "$listener" ]; then
