@@ -275,6 +275,10 @@ if window_within 30000; then
   closed=$(now_ms)
   ends_within 5000 $closed
   [ $code -eq 0 ] || { echo "$case: exit status $code"; cat "$home/err.log"; failed=1; }
+  # The driver the game started with, and no other's complaints: the game's line of each loss only.
+  if grep -qv "^Cybrant Classic: the sound device went away, playing silent until it is back\.$" "$home/err.log"; then
+    echo "$case: standard error has more than the lines of the losses:"; cat "$home/err.log"; failed=1
+  fi
 else
   echo "$case: no window"; cat "$home/err.log"; kill -9 $game; failed=1
 fi
