@@ -54,6 +54,7 @@ case "${1:-}" in
     ctest --test-dir build -j "$jobs" --output-on-failure --timeout 600
     configure_and_build build-sanitize -DCYBRANT_SANITIZE=ON
     ASAN_OPTIONS=abort_on_error=1:detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
       ctest --test-dir build-sanitize -j "$jobs" --output-on-failure --timeout 900 -E 'benchmarks_run|assetgen_is_deterministic'
     # The tests where the mixer, the sound device's thread and the loading
     # threads meet, and the real program in a window, under ThreadSanitizer.

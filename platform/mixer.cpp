@@ -18,21 +18,25 @@
 
 enum { ChanIdle, ChanCued, ChanPlaying, ChanPaused, ChanStopped, ChanFinished };
 enum { MaxChannelSlots = 65535, MaxGeneration = 32767, UnityGain = 65536 };
-enum { MixUnclocked, MixDevice, MixVirtualClock, MixRealClock };
+enum { MixUnclocked, MixDevice, MixClock };
 
-static std::vector<int> chanGen, chanState, chanSound, chanFrames, chanPos, chanGain;
+static std::vector<int> chanGen;
+const std::vector<int> &gChannelGenerations = chanGen;
+static std::vector<int> chanState, chanSound, chanFrames, chanPos, chanGain;
 static std::vector<int> chanStream;   // the decoder of a streamed sound, -1 none
 static std::vector<const int16_t *> chanData;
 static std::vector<bool> chanLoop, chanListed, chanReleased, chanQueued;
 static std::vector<int> playingList;   // slots that may be playing, checked by the mixer
 static std::deque<int> releasedSlots;
-static std::recursive_mutex mixLock;
+// Never destroyed: a device left behind at the end (its server holding it)
+// may still call the mixer while the exit handlers run.
+static std::recursive_mutex &mixLock = *new std::recursive_mutex;
 
 static int mixMode = MixUnclocked;   // before the services start only MixFrames moves channels
 static SDL_AudioDeviceID mixDevice = 0;
+static bool mixDeviceLeft = false;   // the device was not closed at the end: it gets silence
 static uint64_t clockFramesMixed = 0;   // frames mixed against the clock
-static uint64_t clockMsTotal = 0;       // virtual milliseconds the mixer has seen
-static uint64_t realClockStart = 0;
+static uint64_t clockStartUs = 0;       // the clock when the mixer began to follow it
 static std::vector<int32_t> mixSum;
 
 // ---------------------------------------------------------------- mixing
@@ -129,19 +133,30 @@ static void MixAgainstClock(uint64_t targetFrames) {
 }
 
 static void DeviceCallback(void *, Uint8 *stream, int len) {
+    std::lock_guard<std::recursive_mutex> hold(mixLock);
+    if (mixDeviceLeft) {   // the game is ending without it: the tables may be gone
+        SDL_memset(stream, 0, size_t(len));
+        return;
+    }
     MixFrames(reinterpret_cast<int16_t *>(stream), len / int(sizeof(int16_t) * MixChannels));
 }
 
-void MixerAdvanceMs(uint32_t ms) {
-    if (mixMode != MixVirtualClock) return;
-    clockMsTotal += ms;
-    MixAgainstClock(clockMsTotal * MixRate / 1000);
+void MixerCatchUp() {
+    if (mixMode != MixClock) return;
+    uint64_t elapsed = gMachineSound.clockMicroseconds() - clockStartUs;
+    MixAgainstClock(elapsed * MixRate / 1000000);
 }
 
-void MixerCatchUp() {
-    if (mixMode != MixRealClock) return;
-    uint64_t elapsed = SDL_GetPerformanceCounter() - realClockStart;
-    MixAgainstClock(elapsed * MixRate / SDL_GetPerformanceFrequency());
+void MixerStartClock() {
+    mixMode = MixClock;
+    clockStartUs = gMachineSound.clockMicroseconds();
+    clockFramesMixed = 0;
+}
+
+// The machine's clock for the mixer: the performance counter in microseconds.
+static uint64_t MachineMicroseconds() {
+    uint64_t count = SDL_GetPerformanceCounter(), rate = SDL_GetPerformanceFrequency();
+    return count / rate * 1000000 + count % rate * 1000000 / rate;
 }
 
 // ---------------------------------------------------------------- the device
@@ -164,25 +179,17 @@ void MixerFollowDevice(SDL_AudioDeviceID device) {
 
 void MixerFollowClock() {
     mixDevice = 0;
-    if (mixMode == MixDevice) {
-        mixMode = MixRealClock;
-        realClockStart = SDL_GetPerformanceCounter();
-        clockFramesMixed = 0;
-    }
+    if (mixMode == MixDevice) MixerStartClock();
 }
-
-void MixerFollowVirtualClock() { mixMode = MixVirtualClock; }
 
 void OpenSoundDevice() {
     clockFramesMixed = 0;
-    clockMsTotal = 0;
     gMachineSound.openDevice();
 }
 
 static void OpenMachineDevice() {
     std::string why;
-    mixMode = MixRealClock;
-    realClockStart = SDL_GetPerformanceCounter();
+    MixerStartClock();
     SDL_AudioDeviceID device = OpenSoundDeviceWithin(kSoundAnswerMs, DeviceCallback, &why);
     if (!device) {
         // Silent: the channels still play out in time, against the clock.
@@ -192,15 +199,16 @@ static void OpenMachineDevice() {
     MixerFollowDevice(device);
 }
 
-MachineSound gMachineSound = {OpenMachineDevice, PollSoundDevice, CloseSoundDeviceNow};
+MachineSound gMachineSound = {OpenMachineDevice, PollSoundDevice, CloseSoundDeviceNow, MachineMicroseconds};
 
 void CloseSoundDevice() {
-    if (gMachineSound.closeDevice(mixDevice)) mixDevice = 0;
-    if (mixMode == MixDevice) {
-        mixMode = MixRealClock;
-        realClockStart = SDL_GetPerformanceCounter();
-        clockFramesMixed = 0;
+    if (gMachineSound.closeDevice(mixDevice)) {
+        mixDevice = 0;
+    } else if (mixDevice) {
+        std::lock_guard<std::recursive_mutex> hold(mixLock);
+        mixDeviceLeft = true;
     }
+    if (mixMode == MixDevice) MixerStartClock();
 }
 
 // ---------------------------------------------------------------- channels
@@ -370,9 +378,14 @@ void StopChannelPlayback(TChannel channel) {
 
 int IsChannelBusy(TChannel channel) {
     MixerCatchUp();
+    return ChannelStateOf(channel, nullptr) == ChanPlaying ? 1 : 0;
+}
+
+int ChannelStateOf(TChannel channel, int *position) {
     std::lock_guard<std::recursive_mutex> hold(mixLock);
     int slot = SlotOf(channel);
-    return slot >= 0 && chanState[size_t(slot)] == ChanPlaying ? 1 : 0;
+    if (position) *position = slot >= 0 ? chanPos[size_t(slot)] : 0;
+    return slot >= 0 ? chanState[size_t(slot)] : -1;
 }
 
 void SetChannelGain(TChannel channel, float volume) {
@@ -397,15 +410,4 @@ void StopAllChannels() {
         }
     }
     for (int st : streams) GiveBackSoundStream(st);
-}
-
-int ChannelPosition(TChannel channel) {
-    std::lock_guard<std::recursive_mutex> hold(mixLock);
-    int slot = SlotOf(channel);
-    return slot >= 0 ? chanPos[size_t(slot)] : 0;
-}
-
-int ChannelSlotCount() {
-    std::lock_guard<std::recursive_mutex> hold(mixLock);
-    return int(chanGen.size());
 }

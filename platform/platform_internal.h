@@ -62,10 +62,11 @@ struct MachineDialog {   // dialog.cpp
 };
 struct MachineSound {       // mixer.cpp
     void (*openDevice)();   // the device at the start, or the mixer left on a clock
-    // At every fetch of the window's messages (PollSoundDevice), and at the
-    // device's close (CloseSoundDeviceNow).
+    // At every fetch of the window's messages (PollSoundDevice).
     void (*pollDevice)();
+    // At the device's close (CloseSoundDeviceNow).
     bool (*closeDevice)(SDL_AudioDeviceID device);
+    uint64_t (*clockMicroseconds)();   // the clock the channels follow without a device
 };
 extern MachineServices gMachineServices;
 extern MachineClock gMachineClock;
@@ -381,14 +382,25 @@ void CloseSoundDevice();
 SDL_AudioDeviceID MixerDevice();
 void MixerFollowDevice(SDL_AudioDeviceID device);
 void MixerFollowClock();
-// The channels moved on by the virtual clock (MixerAdvanceMs) alone.
-void MixerFollowVirtualClock();
-// The frame a channel has reached, 0 for a stale handle; the channel slots
-// the mixer holds, live and given up.
-int ChannelPosition(TChannel channel);
-int ChannelSlotCount();
+// The channels moved on by the machine's clock alone, from now.
+void MixerStartClock();
+// A channel's state (-1 for a stale handle) and, when asked, the frame it has
+// reached (0 for a stale handle).
+int ChannelStateOf(TChannel channel, int *position);
+// The generation of every channel slot the mixer holds, live and given up;
+// changed on the game's thread only.
+extern const std::vector<int> &gChannelGenerations;
 // ---- the sound device (sound_device.cpp)
-enum { kSoundAnswerMs = 5000, kSoundRetryMs = 3000 };
+enum { kSoundAnswerMs = 5000, kSoundRetryMs = 3000, kSoundCloseMs = 1000 };
+// What the sound thread asks of the audio library: SDL's audio, or the test
+// platform's stand-in for it. The driver is started once and kept to the end.
+struct SoundLibrary {
+    bool (*startDriver)(std::string *why);
+    SDL_AudioDeviceID (*openDevice)(SDL_AudioCallback callback, std::string *why);   // opened paused; 0 and *why
+    void (*closeDevice)(SDL_AudioDeviceID device);
+    void (*stopDriver)();
+};
+extern SoundLibrary gSoundLibrary;
 // SDL's audio and the device opened on a thread of its own, waited for at
 // most `milliseconds` (a SIGTERM or SIGINT meanwhile ends the game); 0 and
 // *why when there is none. One that answers later is taken up by
@@ -402,8 +414,9 @@ void SoundDeviceRemoved(SDL_AudioDeviceID device);
 // At every fetch of the window's messages: a device opened since is taken
 // up, and a lost one tried again when its time has come. Never waits.
 void PollSoundDevice();
-// Closes the device and SDL's audio; false (nothing done) while an opener is
-// still held in the driver, which is then left to the end of the process.
+// Closes the device and SDL's audio on the sound thread, waiting at most
+// kSoundCloseMs; false when that was not done in time (a server that does
+// not answer holds it, or an opener), and it is left to the end of the process.
 bool CloseSoundDeviceNow(SDL_AudioDeviceID device);
 // An opener is still at work (held, it may be, by a server that never answers).
 bool SoundOpenerBusy();
@@ -412,7 +425,6 @@ void StopAllChannels();
 void MixFrames(int16_t *out, int frames);
 // Lets the channels play out against a clock when no device pulls them.
 void MixerCatchUp();
-void MixerAdvanceMs(uint32_t ms);
 
 // ---- dialogs (dialog.cpp, question_box.cpp, question_font.cpp)
 // The start-up question in a small window of the game's own, centred on the

@@ -14,6 +14,8 @@
 #include <vorbis/vorbisfile.h>
 
 enum { MaxStreams = 32, StreamBlockFrames = 2048 };
+// A decoded sample, and a frame of the mixer's: one sample for each of its channels.
+constexpr int SampleBytes = int(sizeof(int16_t)), FrameBytes = SampleBytes * MixChannels;
 
 // Decoder slots; a slot with sound 0 has no decoder open.
 static TSound streamSound[MaxStreams];
@@ -21,7 +23,7 @@ static bool streamTaken[MaxStreams];
 static OggVorbis_File streamFile[MaxStreams];
 static MemorySource streamSource[MaxStreams];
 static int streamChannels[MaxStreams];
-static int16_t streamBlock[MaxStreams][StreamBlockFrames * 2];
+static int16_t streamBlock[MaxStreams][int(StreamBlockFrames) * MixChannels];
 static int streamBlockAt[MaxStreams];       // frame of the block's first frame
 static int streamBlockFrames[MaxStreams];   // frames in the block
 static int streamNext[MaxStreams];          // the decoder's frame: the one after the block
@@ -35,21 +37,22 @@ static void DecodeBlock(int st) {
     const int bigEndian = SDL_BYTEORDER == SDL_BIG_ENDIAN ? 1 : 0;
     while (frames < StreamBlockFrames) {
         long got;
-        if (streamChannels[st] == 2) {
-            got = ov_read(vf, reinterpret_cast<char *>(block + frames * 2), (StreamBlockFrames - frames) * 4, bigEndian,
-                          2, 1, &section);
+        if (streamChannels[st] == MixChannels) {
+            got = ov_read(vf, reinterpret_cast<char *>(block + frames * MixChannels),
+                          (StreamBlockFrames - frames) * FrameBytes, bigEndian, SampleBytes, 1, &section);
             if (got == OV_HOLE) continue;
             if (got <= 0) break;
-            frames += int(got / 4);
+            frames += int(got / FrameBytes);
         } else {
             int16_t mono[1024];
             int room = StreamBlockFrames - frames;
             if (room > 1024) room = 1024;
-            got = ov_read(vf, reinterpret_cast<char *>(mono), room * 2, bigEndian, 2, 1, &section);
+            got = ov_read(vf, reinterpret_cast<char *>(mono), room * SampleBytes, bigEndian, SampleBytes, 1, &section);
             if (got == OV_HOLE) continue;
             if (got <= 0) break;
-            for (int i = 0; i < int(got / 2); i++) block[(frames + i) * 2] = block[(frames + i) * 2 + 1] = mono[i];
-            frames += int(got / 2);
+            for (int i = 0; i < int(got / SampleBytes); i++)
+                block[(frames + i) * MixChannels] = block[(frames + i) * MixChannels + 1] = mono[i];
+            frames += int(got / SampleBytes);
         }
     }
     streamBlockAt[st] = streamNext[st];
@@ -74,7 +77,7 @@ const int16_t *StreamFramesAt(int st, int at, int want, int *got) {
     int offset = at - streamBlockAt[st];
     int n = streamBlockFrames[st] - offset;
     *got = n < want ? n : want;
-    return streamBlock[st] + size_t(offset) * 2;
+    return streamBlock[st] + size_t(offset) * MixChannels;
 }
 
 int TakeSoundStream(TSound sound) {

@@ -305,6 +305,125 @@ TEST(PlatformSoundDevice, ADeviceGoneIsSoughtAgainAndTheTuneGoesOnWithTheClock) 
     EXPECT_LT(after.first, kCountedFrames);
 }
 
+// ---- the real sound device's code over a stand-in for the audio library
+// Each child starts the real machine's services over the stand-in, does what
+// its case says and ends with 0, or says what went wrong and ends with 1.
+
+// Fetches the window's messages for `ms` of real time, as the game's loop does.
+static void FetchFor(int ms) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (std::chrono::steady_clock::now() < end) {
+        SleepMilliseconds(20);
+        TakeNextEvent();
+    }
+}
+// Fetches until the device in use is `device`, for at most `ms`.
+static bool FetchUntilInUse(int device, int ms) {
+    for (int waited = 0; waited < ms && TestSoundDeviceInUse() != device; waited += 20) {
+        SleepMilliseconds(20);
+        TakeNextEvent();
+    }
+    return TestSoundDeviceInUse() == device;
+}
+static void Expect(bool ok, const std::string &what) {
+    if (ok) return;
+    std::fprintf(stderr, "%s; asked of the library: %s\n", what.c_str(), TestSoundLibraryLog().c_str());
+    std::exit(1);
+}
+static void StartOverStandIn() {
+    SetApplicationTitle("Cybrant Classic");
+    TestUseStandInSoundLibrary();
+    StartPlatformServices();
+}
+
+// A device gone: closed before the next try; a try at once, then one every
+// three seconds; the driver started once and kept; none after the device is back.
+static void LoseAndRegainTheDevice() {
+    StartOverStandIn();
+    Expect(TestSoundLibraryLog() == "start open 1" && TestSoundDeviceInUse() == 1, "the device was not opened at the start");
+    TestSoundLibraryAnswers(false);
+    TestSoundDeviceGoesAway();
+    FetchFor(5000);   // tries at 0 and 3 s
+    Expect(TestSoundLibraryLog() == "start open 1 close 1 open 0 open 0", "not a try at once and one 3 s later");
+    Expect(TestSoundDeviceInUse() == 0, "a device in use while none answers");
+    TestSoundLibraryAnswers(true);
+    Expect(FetchUntilInUse(2, 2000), "the device back was not taken up at the next try");
+    FetchFor(3500);
+    Expect(TestSoundLibraryLog() == "start open 1 close 1 open 0 open 0 open 2", "tries after the device was back");
+    std::exit(0);
+}
+
+// No device at the start: no try afterwards, however often the messages are fetched.
+static void PlayWithNoServer() {
+    TestSoundLibraryAnswers(false);
+    StartOverStandIn();
+    FetchFor(4000);
+    Expect(TestSoundLibraryLog() == "start open 0", "more than the one open at the start");
+    std::exit(0);
+}
+
+// A device that answers after the start's wait: taken up when it comes.
+static void AnswerAfterTheWait() {
+    TestHoldSoundLibrary(true, false);
+    StartOverStandIn();
+    Expect(TestSoundDeviceInUse() == 0, "a device in use before it answered");
+    TestHoldSoundLibrary(false, false);
+    Expect(FetchUntilInUse(1, 2000), "the device that answered late was not taken up");
+    std::exit(0);
+}
+
+TEST(PlatformSoundDevice, ALostDeviceIsClosedThenTriedAtOnceAndEveryThreeSecondsOnTheDriverItStartedWith) {
+    EXPECT_EXIT(LoseAndRegainTheDevice(), ::testing::ExitedWithCode(0),
+                "^Cybrant Classic: the sound device went away, playing silent until it is back\\.\n$");
+}
+
+TEST(PlatformSoundDevice, WithNoDeviceAtTheStartNoOtherIsSought) {
+    EXPECT_EXIT(PlayWithNoServer(), ::testing::ExitedWithCode(0),
+                "^Cybrant Classic: no sound device \\(no server\\), playing silent\\.\n$");
+}
+
+TEST(PlatformSoundDevice, ADeviceThatAnswersAfterTheWaitIsTakenUp) {
+    EXPECT_EXIT(AnswerAfterTheWait(), ::testing::ExitedWithCode(0),
+                "^Cybrant Classic: no sound device \\(it did not answer within 5 s\\), playing silent\\.\n$");
+}
+
+// The end, with the library held: the game ends within the close's bound
+// (the exit handler below checks the time taken), status 0.
+static std::chrono::steady_clock::time_point endAskedAt;
+static void CheckTheEndsTime() {
+    auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - endAskedAt);
+    if (took.count() > 2500) {
+        std::fprintf(stderr, "the end took %d ms\n", int(took.count()));
+        _exit(5);
+    }
+}
+static void EndWhileHeld(bool opens, bool closes) {
+    StartOverStandIn();
+    if (opens) {   // a retry held in the library
+        TestHoldSoundLibrary(true, false);
+        TestSoundDeviceGoesAway();
+        FetchFor(200);
+        Expect(TestSoundLibraryLog() == "start open 1 close 1", "the retry did not begin");
+    }
+    TestHoldSoundLibrary(opens, closes);
+    std::atexit(CheckTheEndsTime);
+    endAskedAt = std::chrono::steady_clock::now();
+    EndProgram();
+}
+
+TEST(PlatformSoundDevice, TheEndWaitsForTheSoundLibraryAtMostAboutASecond) {
+    // clang-format off
+    struct Case { const char *what; bool opens, closes; } cases[] = {
+        {"an opener held", true, false},
+        {"the device's close held", false, true},
+    };
+    // clang-format on
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EXIT(EndWhileHeld(c.opens, c.closes), ::testing::ExitedWithCode(0), "");
+    }
+}
+
 int main(int argc, char **argv) {
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::GTEST_FLAG(death_test_style) = "threadsafe";

@@ -2,12 +2,16 @@
 #include "platform/testing/test_machine.h"
 
 uint32_t gVirtualClock = 0;
-static uint32_t virtualPastNs = 0;   // nanoseconds past gVirtualClock's millisecond
+static uint32_t virtualPastNs = 0;          // nanoseconds past gVirtualClock's millisecond
+static uint64_t virtualMicroseconds = 0;   // the whole milliseconds again, never wrapping
 
 void AdvanceVirtualClock(uint32_t ms) {
     gVirtualClock += ms;
-    MixerAdvanceMs(ms);
+    virtualMicroseconds += uint64_t(ms) * 1000;
+    MixerCatchUp();
 }
+
+uint64_t VirtualMicroseconds() { return virtualMicroseconds; }
 
 void TestAdvanceClock(int ms) {
     if (ms > 0) AdvanceVirtualClock(uint32_t(ms));

@@ -9,7 +9,8 @@ extern bool gTestPlatformUsed;   // UseTestPlatform was called
 // The virtual clock, in milliseconds; sleeps and vertical-blank waits
 // advance it, and the mixer with it.
 extern uint32_t gVirtualClock;
-void AdvanceVirtualClock(uint32_t ms);
+void AdvanceVirtualClock(uint32_t ms);   // the channels moved on with it
+uint64_t VirtualMicroseconds();
 
 // The simulated display's screen, which its software renderer draws into;
 // it lasts until the next display is made.

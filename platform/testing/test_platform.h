@@ -65,6 +65,18 @@ void TestUnplugSoundDevice();
 void TestPlugSoundDevice();
 int TestSoundDeviceOpen();
 int TestSoundDeviceTries();
+// The real sound device's code on the real machine over a stand-in for the
+// audio library (called before StartPlatformServices): devices that answer
+// or not, opens and closes held until let go, and what was asked of it, in
+// order: "start" (the driver), "open 1" (device 1 opened), "open 0" (none),
+// "close 1", "stop" (the driver shut).
+void TestUseStandInSoundLibrary();
+void TestSoundLibraryAnswers(bool answers);
+void TestHoldSoundLibrary(bool opens, bool closes);
+std::string TestSoundLibraryLog();
+// The device the mixer plays into, 0 none; reported gone as SDL reports it.
+int TestSoundDeviceInUse();
+void TestSoundDeviceGoesAway();
 // An image from pixels in memory (0xAARRGGBB, row by row), cut into `count`
 // cells like LoadImageStrip; with MaskedImageFlag the transparent colour gets
 // alpha 0 and every other pixel 255, without it the given alpha stays.
