@@ -9,7 +9,7 @@
 # the connection and never answers, with DISPLAY unset.
 #   hung_display_test.sh PROGRAM CLOSE_WINDOW LISTEN_ONLY
 set -u
-export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
+source "$(dirname "$0")/leak_check.sh"
 program=$1
 source "$(dirname "$0")/display_numbers.sh"
 close_window=$2

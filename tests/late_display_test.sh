@@ -12,7 +12,7 @@
 #   late_display_test.sh PROGRAM CLOSE_WINDOW
 # Skipped (77) only when no X server can run here.
 set -u
-export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
+source "$(dirname "$0")/leak_check.sh"
 program=$1
 source "$(dirname "$0")/display_numbers.sh"
 close_window=$2

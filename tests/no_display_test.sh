@@ -5,7 +5,7 @@
 # non-zero exit code and one line on standard error, alone, that says the
 # display could not be opened, and why.
 set -u
-export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
+source "$(dirname "$0")/leak_check.sh"
 program=$1
 source "$(dirname "$0")/display_numbers.sh"
 home=$(mktemp -d)

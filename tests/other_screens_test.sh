@@ -5,7 +5,7 @@
 # the display's depth is not one it can use and ends with code 1.
 #   other_screens_test.sh PROGRAM CLOSE_WINDOW
 set -u
-export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
+source "$(dirname "$0")/leak_check.sh"
 program=$1
 close_window=$2
 source "$(dirname "$0")/display_numbers.sh"

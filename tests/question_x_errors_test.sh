@@ -9,7 +9,10 @@
 #   question_x_errors_test.sh PROGRAM CLOSE_WINDOW
 # QUESTION_LANES=N servers side by side (4), QUESTION_RUNS=N runs on each (8).
 set -u
-export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
+source "$(dirname "$0")/leak_check.sh"
+# The sound server's client library keeps one block to the end that the leak
+# check's suppression knows only by its whole stack.
+export ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0"
 program=$1
 close_window=$2
 source "$(dirname "$0")/display_numbers.sh"

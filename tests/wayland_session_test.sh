@@ -7,6 +7,9 @@
 # settings saved. One case a line below. Skips (77) where weston cannot start.
 #   wayland_session_test.sh PROGRAM SCREEN_SPOT
 set -u
+# On Wayland, SDL's driver and the GL libraries that it loads keep blocks of
+# their own to the end, and some are unloaded before the leak check runs, so
+# that they cannot be left out by name: the check is off here.
 export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
 program=$1
 spot=$2

@@ -15,7 +15,7 @@ set -u
 program=$1
 close_window=$2
 source "$(dirname "$0")/display_numbers.sh"
-export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
+source "$(dirname "$0")/leak_check.sh"
 title="Cybrant Classic"
 work=$(mktemp -d)
 home=$work/home

@@ -3,10 +3,7 @@
 # a settings folder of its own, both gone when the script ends, and helpers
 # that start the game and find its window.
 # Needs $close_window set to the close_window helper.
-#
-# The system's display and bus libraries keep memory to the end of a process
-# run; in a sanitizer build the leak check would report them, not the game.
-export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
+source "$(dirname "${BASH_SOURCE[0]}")/leak_check.sh"
 home=$(mktemp -d)
 game=""
 xvfb=""
