@@ -9,10 +9,12 @@
  * connection of the program that made it (XKillClient), "drag" starts a drag
  * over it from a window that no longer exists (the X library's request for
  * that window's list of types then fails: an error about a window that is
- * not the game's), "shot FILE" writes what it shows as a PPM picture and
+ * not the game's; "drag-none" names no window, None, as the source), "shot FILE" writes what it shows as a PPM picture and
  * prints how many of its pixels differ from its top left one, "shown" only
- * says whether it is on the screen (mapped). Exit code 0 when it was found
- * (and for "shown", shown).
+ * says whether it is on the screen (mapped), "cover" maps a black window over
+ * the whole screen for a moment and takes it away again (what it covered is
+ * then to be drawn again). Exit code 0 when it was found (and for "shown",
+ * shown).
  * "hang N" stands for an X server on display :N that takes connections and
  * never answers: it listens where the X library looks for that display,
  * prints "listening" and waits to be killed (exit code 1 when the place is
@@ -129,10 +131,13 @@ static void Click(Display *d, Window w, int x, int y) {
 /* The first message of a drag (XdndEnter) naming as its source a window
  * made and destroyed here, and saying that the source lists its types in a
  * property: the receiver asks for that property of a window that is gone. */
-static void DragFromNowhere(Display *d, Window w) {
-    Window gone = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 1, 1, 0, 0, 0);
-    XDestroyWindow(d, gone);
-    XSync(d, False);
+static void DragFromNowhere(Display *d, Window w, int none) {
+    Window gone = None;
+    if (!none) {
+        gone = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 1, 1, 0, 0, 0);
+        XDestroyWindow(d, gone);
+        XSync(d, False);
+    }
     XEvent ev;
     memset(&ev, 0, sizeof ev);
     ev.xclient.type = ClientMessage;
@@ -151,10 +156,10 @@ int main(int argc, char **argv) {
     int click = argc == 5 && !strcmp(argv[1], "click");
     if (!key && !shot && !click &&
         (argc != 3 || (strcmp(argv[1], "find") && strcmp(argv[1], "close") && strcmp(argv[1], "size") &&
-                       strcmp(argv[1], "destroy") && strcmp(argv[1], "kill") && strcmp(argv[1], "drag") &&
-                       strcmp(argv[1], "shown")))) {
+                       strcmp(argv[1], "destroy") && strcmp(argv[1], "kill") && strcmp(argv[1], "drag") && strcmp(argv[1], "drag-none") &&
+                       strcmp(argv[1], "shown") && strcmp(argv[1], "cover")))) {
         fprintf(stderr,
-                "usage: close_window find|shown|close|destroy|kill|drag|size TITLE, close_window key TITLE KEYNAME, "
+                "usage: close_window find|shown|close|destroy|kill|drag|drag-none|size|cover TITLE, close_window key TITLE KEYNAME, "
                 "close_window click TITLE X Y, close_window shot TITLE FILE, or close_window hang NUMBER\n");
         return 2;
     }
@@ -242,8 +247,22 @@ int main(int argc, char **argv) {
         XKillClient(d, w);
         XSync(d, False);
     }
-    if (!strcmp(argv[1], "drag")) {
-        DragFromNowhere(d, w);
+    if (!strcmp(argv[1], "drag") || !strcmp(argv[1], "drag-none")) {
+        DragFromNowhere(d, w, !strcmp(argv[1], "drag-none"));
+        XSync(d, False);
+    }
+    if (!strcmp(argv[1], "cover")) {
+        XWindowAttributes root;
+        XGetWindowAttributes(d, DefaultRootWindow(d), &root);
+        XSetWindowAttributes a;
+        a.override_redirect = True;
+        a.background_pixel = BlackPixel(d, DefaultScreen(d));
+        Window cover = XCreateWindow(d, DefaultRootWindow(d), 0, 0, (unsigned)root.width, (unsigned)root.height, 0,
+                                     CopyFromParent, InputOutput, CopyFromParent, CWOverrideRedirect | CWBackPixel, &a);
+        XMapRaised(d, cover);
+        XSync(d, False);
+        usleep(300000);
+        XDestroyWindow(d, cover);
         XSync(d, False);
     }
     if (!strcmp(argv[1], "destroy")) {

@@ -3,7 +3,8 @@
 # launcher, or `cybrant <&- >&- 2>&-`): the numbers must not go to its
 # connection to the display. With no sound device (its line said on standard
 # error, wherever that is), the window must come, and a SIGTERM end the game
-# as a quit does: exit code 0, the settings saved.
+# as a quit does: exit code 0, the settings saved. Each stream closed is
+# /dev/null in the running game, whatever else took its number meanwhile.
 #   closed_streams_test.sh PROGRAM CLOSE_WINDOW
 set -u
 program=$1
@@ -30,6 +31,10 @@ for closed in "0 1 2" "2" "1 2" "0"; do
   if [ $came -ne 1 ]; then
     echo "$name: no window came"; failed=1; kill -9 $game 2>/dev/null; wait $game 2>/dev/null; game=""; continue
   fi
+  streams=""
+  for fd in $closed; do
+    [ "$(readlink /proc/$game/fd/$fd)" = /dev/null ] || streams="$streams $fd:$(readlink /proc/$game/fd/$fd)"
+  done
   kill -TERM $game
   for _ in $(seq 200); do kill -0 $game 2>/dev/null || break; sleep 0.1; done
   if kill -0 $game 2>/dev/null; then
@@ -38,7 +43,9 @@ for closed in "0 1 2" "2" "1 2" "0"; do
   wait $game
   code=$?
   game=""
-  if [ $code -ne 0 ]; then
+  if [ -n "$streams" ]; then
+    echo "$name: standard streams closed at the start are not /dev/null in the game:$streams"; failed=1
+  elif [ $code -ne 0 ]; then
     echo "$name: exit code $code (0 expected)"; failed=1
   elif ! grep -q '^Graphics modes found' "$home/config.txt" || [ "$(sed -n 3p "$home/config.txt" | tr -d '\r')" != ZX ]; then
     echo "$name: the settings were not saved"; failed=1

@@ -4,7 +4,8 @@
 # renderer's creation for good in the probe's process, not in the game's.
 # The game's window is up and it waits for the probe; a SIGTERM or SIGINT
 # then must end it within a moment, as a quit does: exit code 0, the
-# settings saved (the look kept), no process of the game's left.
+# settings saved (the look kept), no process of the game's left. A SIGKILL,
+# which the game never sees, must take the hung probe with it all the same.
 #   hung_renderer_test.sh PROGRAM CLOSE_WINDOW HANG_SHIM
 set -u
 program=$1
@@ -57,4 +58,29 @@ for sig in TERM INT; do
     echo "$name: ended in $took ms with exit code 0, the settings saved, nothing left"
   fi
 done
+
+# SIGKILL while the probe hangs: the probe ends with the game.
+name="SIGKILL while the probe hangs"
+printf '640x480\r\n640x480\r\nZX\r\n' > "$home/config.txt"
+rm -f "$home/hung"
+env -u SDL_RENDER_DRIVER -u SDL_VIDEODRIVER LD_PRELOAD="$shim" HANG_MARK="$home/hung" CYBRANT_HOME="$home" \
+  CYBRANT_FULLSCREEN_ANSWER=no SDL_AUDIODRIVER=dummy "$program" > /dev/null 2> "$home/err.log" &
+game=$!
+wait_for_window
+for _ in $(seq 600); do [ -e "$home/hung" ] && break; sleep 0.1; done
+probe=$(ps -o pid= --ppid $game | tr -d ' ')
+if [ ! -e "$home/hung" ] || [ -z "$probe" ]; then
+  echo "$name: no hung probe under the game"; failed=1; kill -9 $game; wait $game
+else
+  kill -9 $game
+  wait $game 2>/dev/null
+  game=""
+  # Gone, or dead and not yet reaped by its new parent.
+  for _ in $(seq 200); do ps -o stat= -p $probe | grep -qv '^Z' || break; sleep 0.1; done
+  if ps -o stat= -p $probe | grep -qv '^Z'; then
+    echo "$name: the probe ($probe) still runs 20 s after the game was killed"; kill -9 $probe; failed=1
+  else
+    echo "$name: the probe ended with the game"
+  fi
+fi
 exit $failed

@@ -5,10 +5,16 @@
 # Enter and Space press the button with the focus, Yes at first; Tab, Right
 # and Down move the focus on, Shift+Tab, Left and Up back), a click on No, the box closed by the window
 # manager's protocol, destroyed by another program, its client killed, a drag
-# from a window that is gone (an error about a window not the game's: the
-# box asks on, and the game's window that follows plays on), the
+# from a window that is gone or from no window at all (an error about a
+# window not the game's: the box asks on, and the game's window that
+# follows plays on), the
 # game killed (SIGKILL) at the question, and the box's pictures in a UTF-8
-# locale and in one that is not (the same pixels, with text on them).
+# locale and in one that is not (the same pixels, with text on them). With
+# the real mouse and keyboard (the X server's own test input): a press on
+# one button let go over another answers nothing, the right button does
+# nothing (nor moves the focus), and the box is drawn again when a window
+# that covered it goes. Where the game ends at the question, its settings
+# file stays as it was and no game window ever opens.
 #   question_box_test.sh PROGRAM CLOSE_WINDOW
 # QUESTION_RUNS=N runs each case N times and counts the outcomes;
 # QUESTION_WAIT=S waits S seconds (30) for each outcome.
@@ -44,16 +50,27 @@ wm-close    | C.UTF-8            | close                | ended:0
 destroyed   | C.UTF-8            | destroy              | ended:0
 client-kill | C.UTF-8            | kill                 | ended:1
 foreign     | C.UTF-8            | drag;key n           | window
+from-none   | C.UTF-8            | drag-none;key n      | window
 in-play     | C.UTF-8            | key n;pause;drag     | window
 sigkill     | C.UTF-8            | sigkill              | nothing
 utf8-shot   | C.UTF-8            | shot;key Escape      | ended:0
 latin5-shot | tr_TR.ISO-8859-9   | shot;key Escape      | ended:0
+no-to-yes   | C.UTF-8            | press 2 1;release 1 1;key Escape | ended:0
+right-no    | C.UTF-8            | press 2 3;release 2 3;key Return | full
+covered     | C.UTF-8            | shot;cover;shot again;key Escape | ended:0
 "
 
-# ask LOCALE: a first start (no config.txt) in the background as $game; it
-# waits for the question's box on the screen and takes its size as $box.
+# ask LOCALE WANT: a start in the background as $game; it waits for the
+# question's box on the screen and takes its size as $box. Where the game is
+# to end at the question, the settings of a run before are in place (without
+# the list a save writes after them), kept as $home/seed.txt; otherwise a
+# first start (no config.txt).
 ask() {
-  rm -f "$home/config.txt"
+  rm -f "$home/config.txt" "$home/seed.txt"
+  case $2 in
+    ended:* | nothing)
+      printf '640x480\r\n640x480\r\nZX\r\n' > "$home/config.txt"; cp "$home/config.txt" "$home/seed.txt" ;;
+  esac
   env -u CYBRANT_FULLSCREEN_ANSWER LC_ALL="$1" CYBRANT_HOME="$home" SDL_AUDIODRIVER=dummy "$program" \
     > "$home/out.log" 2>&1 &
   game=$!
@@ -66,18 +83,32 @@ ask() {
   [ -n "$box" ] && sleep 0.5   # the box set up to take what comes
 }
 
+# The middle of button B (1 Yes, 2 No, 3 Cancel) on the screen, as "X Y":
+# the buttons 57 of the letters' pixels apart, 2 screen pixels each.
+button_at() {
+  local w=${box%%x*} rest=${box#*x}
+  local h=${rest%%+*} at=${rest#*+}
+  echo $(( ${at%%+*} + w / 2 + ($1 - 2) * 114 )) $(( ${at#*+} + h - 41 ))
+}
+
 # act ACTION: one step of what is done at the question.
 act() {
   case $1 in
+    press\ * | release\ *)   # press B M / release B M: mouse button M down / up over button B
+      local a=($1) how=mousedown
+      [ "${a[0]}" = release ] && how=mouseup
+      xdotool mousemove --sync $(button_at ${a[1]}) $how ${a[2]} ;;
     key\ *) "$close_window" key "$title" "${1#key }" ;;
     click-no)   # the middle button, 20 of the letters' pixels (2 screen pixels each) above the bottom
       local w=${box%%x*} rest=${box#*x}
       "$close_window" click "$title" $(( w / 2 )) $(( ${rest%%+*} - 41 )) ;;
-    close | destroy | kill | drag) "$close_window" $1 "$title" ;;
+    close | destroy | kill | drag | drag-none) "$close_window" $1 "$title" ;;
     sigkill)
       kids=$(ps -o pid= --ppid $game)
       kill -9 $game ;;
     shot) ink=$("$close_window" shot "$title" "$home/$name.ppm") ;;
+    shot\ again) "$close_window" shot "$title" "$home/$name-again.ppm" > /dev/null ;;
+    cover) "$close_window" cover "$title" ;;
     pause) sleep 4 ;;   # the game's window open, on its loading screens
   esac
   sleep 0.3
@@ -100,6 +131,8 @@ outcome() {
         else got=nothing; fi
       elif "$close_window" find "$title"; then got="ended:$code, a window left"
       else got="ended:$code"; fi
+      [ -n "$since" ] && got="$got after a game window"
+      [ -f "$home/seed.txt" ] && ! cmp -s "$home/seed.txt" "$home/config.txt" && got="$got, the settings file changed"
       return
     fi
     size=$("$close_window" size "$title" 2>/dev/null)
@@ -121,7 +154,7 @@ while IFS='|' read -r name locale what want; do
   what=$(echo $what)
   declare -A tally=()
   for run in $(seq $runs); do
-    ask "$locale"
+    ask "$locale" "$want"
     if [ -z "$box" ]; then
       got="no question"
     else
@@ -144,6 +177,13 @@ while IFS='|' read -r name locale what want; do
   fi
   unset tally
 done <<< "$cases"
+
+# A window that covered the box and went: the box shows again what it showed.
+if ! cmp -s "$home/covered.ppm" "$home/covered-again.ppm"; then
+  echo "covered: the box was not drawn again after a window over it went"; failed=1
+else
+  echo "covered: the box drawn again after a window over it went"
+fi
 
 # The box reads the same in every locale: its pixels under LC_ALL=tr_TR (not
 # UTF-8) are those under C.UTF-8, and they hold the text and the buttons (a
