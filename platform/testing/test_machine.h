@@ -1,7 +1,7 @@
 // What the test platform's files share among themselves.
 #pragma once
 
-#include "platform/platform_internal.h"
+#include "platform/machine.h"
 #include "platform/testing/test_platform.h"
 
 extern bool gTestPlatformUsed;   // UseTestPlatform was called
