@@ -1,10 +1,9 @@
-// The start-up question's box and its letters (never included outside platform/ and its tests).
+// The start-up question's box and its letters (dialog.cpp, question_box.cpp, question_font.cpp).
 #pragma once
 
 #include <string>
 #include <vector>
 
-// ---- dialogs (dialog.cpp, question_box.cpp, question_font.cpp)
 // The start-up question in a small window of the game's own, centred on the
 // screen, captioned `title`, with `lines` above the Yes, No and Cancel
 // buttons: 1 Yes, 0 No, -1 Cancel or the box closed however it was, 2 when

@@ -1,5 +1,4 @@
-// The X connection, the game's window and the question box watched (never included outside platform/ and its
-// tests).
+// The X connection, the game's window and the question box watched (display_watch.cpp).
 #pragma once
 
 #include <SDL.h>

@@ -1,4 +1,4 @@
-// The drawing state as the platform's files share it (never included outside platform/ and its tests).
+// The drawing state (draw.cpp): colour, alpha, blending, scale, clip and the clearing colour.
 #pragma once
 
 extern int gDrawR, gDrawG, gDrawB;

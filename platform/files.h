@@ -1,5 +1,4 @@
-// Files as the platform's files share them: paths, resources, streams and the safe save (never included
-// outside platform/ and its tests).
+// Files, as the platform's files share them: paths, resources, streams and the safe save.
 #pragma once
 
 #include <cstddef>

@@ -1,5 +1,4 @@
-// Images, their textures and PNG decoding, as the platform's files share them (never included outside
-// platform/ and its tests).
+// Images, their textures and PNG decoding, as the platform's files share them.
 #pragma once
 
 #include <SDL.h>

@@ -1,5 +1,4 @@
-// The window's messages and the input as the platform's files share them (never included outside platform/
-// and its tests).
+// The window's messages and the input, as the platform's files share them.
 #pragma once
 
 #include <SDL.h>

@@ -1,5 +1,4 @@
-// The machine's seams and the services' start, as the platform's files share them (never included outside
-// platform/ and its tests).
+// The machine's seams and the services' start, as the platform's files share them.
 #pragma once
 
 #include <SDL.h>

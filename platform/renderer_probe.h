@@ -1,5 +1,5 @@
-// The renderer probe: a child process that finds out whether the accelerated renderer is worth having
-// (never included outside platform/ and its tests).
+// The renderer probe (renderer_probe.cpp): a child process that finds out whether the accelerated renderer is
+// worth having.
 #pragma once
 
 enum { ProbeNone, ProbeAccelerated, ProbeEmulated, ProbeNoAnswer };

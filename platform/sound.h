@@ -1,5 +1,4 @@
-// Sound as the platform's files share it: the mixer, the decoders and the sound device (never included outside
-// platform/ and its tests).
+// Sound, as the platform's files share it: the mixer, the decoders and the sound device.
 #pragma once
 
 #include <SDL.h>

@@ -1,6 +1,5 @@
-// The timers as the platform's files share them (never included outside platform/ and its tests).
+// The tick timers, as the platform's files share them (timing.cpp).
 #pragma once
 
-// ---- clock (timing.cpp)
 // Counts the ticks of every running timer against the clock.
 void CountTimerTicks();

@@ -1,5 +1,5 @@
-// The display as the platform's files share it: the video brought up, the window, renderer and back buffer,
-// the frames' pacing, the display modes and the desk (never included outside platform/ and its tests).
+// The display, as the platform's files share it: the video brought up, the window, renderer and back buffer,
+// the frames' pacing, the display modes and the desk.
 #pragma once
 
 #include <SDL.h>
