@@ -19,6 +19,7 @@
 // comes back where the game's time has brought it, not where it was when the
 // device went; effects come back as they are played.
 #include "platform/machine.h"
+#include "platform/platform.h"
 #include "platform/sound.h"
 
 #include <condition_variable>

@@ -8,6 +8,7 @@
 // decodes into the decoder's own block, whose size is fixed, and after the
 // first blocks libvorbis reuses its buffers.
 #include "platform/memory_source.h"
+#include "platform/platform.h"
 #include "platform/sound.h"
 
 #include <cstring>
