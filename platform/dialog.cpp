@@ -1,6 +1,9 @@
 // The Yes/No/Cancel question: answered by the environment for scripted runs,
 // or asked in the game's own box (question_box.cpp).
-#include "platform/platform_internal.h"
+#include "platform/dialogs.h"
+#include "platform/machine.h"
+#include "platform/platform.h"
+#include "platform/video.h"
 
 #include <cstdlib>
 #include <strings.h>
@@ -15,7 +18,7 @@ static int AnswerFromEnvironment() {
     return 2;
 }
 
-int AskYesNoCancel(const std::string &text) { return gMachineDialog.askYesNoCancel(text); }
+int AskYesNoCancel(const std::string &text) { return gMachineDialog->askYesNoCancel(text); }
 
 static int AskOnMachine(const std::string &text) {
     int scripted = AnswerFromEnvironment();
@@ -35,4 +38,5 @@ static int AskOnMachine(const std::string &text) {
     return answer == 2 ? 0 : answer;   // no box could be shown: a window
 }
 
-MachineDialog gMachineDialog = {AskOnMachine};
+static const MachineDialog kRealDialog = {AskOnMachine};
+const MachineDialog *gMachineDialog = &kRealDialog;

@@ -1,5 +1,11 @@
 // The window or full screen, its renderer and back buffer.
-#include "platform/platform_internal.h"
+#include "platform/display_watch.h"
+#include "platform/draw_state.h"
+#include "platform/images.h"
+#include "platform/machine.h"
+#include "platform/platform.h"
+#include "platform/renderer_probe.h"
+#include "platform/video.h"
 
 #include <algorithm>
 
@@ -118,10 +124,10 @@ static void MakeBackBuffer(int w, int h) {
 void OpenDisplay(int width, int height, int depth, int hertz) {
     CloseDisplay();
     if (width <= 0 || height <= 0) return;
-    if (!gMachineDisplay.makeRenderer(width, height, depth, hertz)) {
+    if (!gMachineDisplay->makeRenderer(width, height, depth, hertz)) {
         std::string why = gVideoReady ? SDL_GetError() : gVideoError;
         CloseDisplay();
-        gMachineDisplay.notOpened(width, height, depth, why);
+        gMachineDisplay->notOpened(width, height, depth, why);
         return;
     }
     gRendererSerial++;
@@ -218,7 +224,7 @@ void FitFullScreenToDesk() {
     if (!gRenderer) gRenderer = SDL_CreateRenderer(gWindow, -1, SDL_RENDERER_SOFTWARE);
     if (!gRenderer) {
         CloseDisplay();
-        gMachineDisplay.notOpened(w, h, 32, SDL_GetError());
+        gMachineDisplay->notOpened(w, h, 32, SDL_GetError());
         return;
     }
     gRendererSerial++;
@@ -254,7 +260,7 @@ static void StopUnseen(int width, int height, int depth, const std::string &why)
 
 static void SetMachineVsync(int on) { SDL_RenderSetVSync(gRenderer, on); }
 
-MachineDisplay gMachineDisplay = {
+static const MachineDisplay kRealDisplay = {
     .makeRenderer = MakeRenderer,
     .notOpened = StopUnseen,
     .setVsync = SetMachineVsync,
@@ -262,5 +268,5 @@ MachineDisplay gMachineDisplay = {
     .modes = MachineDisplayModes,
     .desktopWidth = MachineDesktopWidth,
     .desktopHeight = MachineDesktopHeight,
-    .textureLimit = 0,
 };
+const MachineDisplay *gMachineDisplay = &kRealDisplay;

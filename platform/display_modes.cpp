@@ -1,9 +1,12 @@
 // The display modes the screen offers and the desktop's size.
-#include "platform/platform_internal.h"
+#include "platform/display_watch.h"
+#include "platform/machine.h"
+#include "platform/platform.h"
+#include "platform/video.h"
 
 static std::vector<TGraphicsMode> lastListed;   // the real display's modes when last asked
 
-std::vector<TGraphicsMode> ListDisplayModes() { return gMachineDisplay.modes(); }
+std::vector<TGraphicsMode> ListDisplayModes() { return gMachineDisplay->modes(); }
 
 std::vector<TGraphicsMode> MachineDisplayModes() {
     // A display lost is not asked again: the modes it offered when it answered.
@@ -37,9 +40,9 @@ int DisplayModeAvailable(int width, int height, int depth, int hertz) {
     return 0;
 }
 
-int DesktopWidth() { return gMachineDisplay.desktopWidth(); }
+int DesktopWidth() { return gMachineDisplay->desktopWidth(); }
 
-int DesktopHeight() { return gMachineDisplay.desktopHeight(); }
+int DesktopHeight() { return gMachineDisplay->desktopHeight(); }
 
 int MachineDesktopWidth() {
     SDL_DisplayMode dm;

@@ -1,6 +1,8 @@
 // Watching the connection to the X server: the display lost under the game,
 // and the game's window or the question box destroyed by another program.
-#include "platform/platform_internal.h"
+#include "platform/display_watch.h"
+#include "platform/platform.h"
+#include "platform/video.h"
 
 #include <SDL_syswm.h>   // after the game's headers: the X library's macros
 #include <cstdio>

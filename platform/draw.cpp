@@ -1,5 +1,8 @@
 // The drawing state and the drawing operations on the back buffer.
-#include "platform/platform_internal.h"
+#include "platform/draw_state.h"
+#include "platform/images.h"
+#include "platform/platform.h"
+#include "platform/video.h"
 
 #include <algorithm>
 

@@ -1,5 +1,6 @@
 // The store of files compiled into the program, opened by "incbin::" names, and a resource's bytes.
-#include "platform/platform_internal.h"
+#include "platform/files.h"
+#include "platform/platform.h"
 
 #include <cstdio>
 #include <mutex>

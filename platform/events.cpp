@@ -1,5 +1,11 @@
 // The window's messages: turned into input, focus changes and game events.
-#include "platform/platform_internal.h"
+#include "platform/display_watch.h"
+#include "platform/input.h"
+#include "platform/machine.h"
+#include "platform/platform.h"
+#include "platform/sound.h"
+#include "platform/timing.h"
+#include "platform/video.h"
 
 enum { MaxQueuedEvents = 64 };
 
@@ -71,15 +77,16 @@ static void FetchMachineMessages() {
     MixerCatchUp();
 }
 
-MachineInput gMachineInput = {FetchMachineMessages, OpenMachineJoysticks};
+static const MachineInput kRealInput = {FetchMachineMessages, OpenMachineJoysticks};
+const MachineInput *gMachineInput = &kRealInput;
 
 // Fetches the system's messages.
 void PumpPlatformEvents() {
     gEventPumpCount++;
     pumpAtClock = MillisecondClock();
     if (gServicesStarted) {
-        gMachineInput.fetchMessages();
-        gMachineSound.pollDevice();
+        gMachineInput->fetchMessages();
+        gMachineSound->pollDevice();
     }
     CountTimerTicks();
 }

@@ -1,6 +1,9 @@
 // Where the game's names lead: the program's folder or CYBRANT_HOME, and the
 // walk to a file one name at a time, through trusted links only.
-#include "platform/platform_internal.h"
+#include "platform/files.h"
+#include "platform/platform.h"
+
+#include <SDL.h>
 
 #include <cerrno>
 #include <climits>

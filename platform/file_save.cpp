@@ -1,5 +1,6 @@
 // The safe save of a file (found through trusted links only): a new file beside it or a write in place.
-#include "platform/platform_internal.h"
+#include "platform/files.h"
+#include "platform/platform.h"
 
 #include <cerrno>
 #include <climits>

@@ -1,5 +1,6 @@
 // The table of open file streams: opening for reading, lines read and written, the close.
-#include "platform/platform_internal.h"
+#include "platform/files.h"
+#include "platform/platform.h"
 
 #include <cerrno>
 #include <cstdio>

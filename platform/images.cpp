@@ -4,8 +4,11 @@
 // when its textures are made (at its first drawing, or ahead of a level), to
 // its pixels, which are let go once the textures hold them. A new renderer
 // decodes it again for its own textures.
+#include "platform/files.h"
 #include "platform/image_masks.h"
-#include "platform/platform_internal.h"
+#include "platform/images.h"
+#include "platform/platform.h"
+#include "platform/video.h"
 
 #include <algorithm>
 #include <cstring>
@@ -13,6 +16,7 @@
 
 int gTransparentR = kPictureKeyColour[0], gTransparentG = kPictureKeyColour[1], gTransparentB = kPictureKeyColour[2];
 int gDefaultImageFlags = 0;
+int gTextureLimit = 0;
 
 // Image slots, 0 unused ("no image"). One entry per field.
 static std::vector<int> imgFrameW = {0}, imgFrameH = {0}, imgFrames = {0}, imgFlags = {0};
@@ -314,7 +318,7 @@ bool ImageFrameMask(TImage image, int frame, FrameMask *m) {
 
 static SDL_Texture *MakeTexture(int w, int h, bool target) {
     // A pretended limit refuses what is larger, as a renderer does past its own.
-    int limit = gMachineDisplay.textureLimit;
+    int limit = gTextureLimit;
     if (limit > 0 && (w > limit || h > limit)) return nullptr;
     SDL_Texture *t = SDL_CreateTexture(gRenderer, SDL_PIXELFORMAT_ARGB8888,
                                        target ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC, w, h);
@@ -436,7 +440,7 @@ void EnsureImageTextures(TImage image) {
     DropTextures(int(i));
     imgSerial[i] = gRendererSerial;
     std::fill(imgCopied[i].begin(), imgCopied[i].end(), 0);   // new textures hold the CPU pixels
-    int limit = gMachineDisplay.textureLimit;
+    int limit = gTextureLimit;
     int maxW = limit > 0 ? limit : gMaxTextureW;
     int maxH = limit > 0 ? limit : gMaxTextureH;
     int w = imgFrameW[i], h = imgFrameH[i], n = imgFrames[i];

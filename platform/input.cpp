@@ -1,5 +1,7 @@
 // Keyboard and joysticks: press counters, held states and typed characters.
-#include "platform/platform_internal.h"
+#include "platform/input.h"
+#include "platform/machine.h"
+#include "platform/platform.h"
 
 enum { KeyCodes = 256, MaxTyped = 64, MaxPorts = MaxJoyPorts, MaxButtons = 32 };
 
@@ -234,7 +236,7 @@ void ForgetAllPorts() {
 
 void OpenJoysticks() {
     ForgetAllPorts();
-    gMachineInput.openJoysticks();
+    gMachineInput->openJoysticks();
 }
 
 void OpenMachineJoysticks() {

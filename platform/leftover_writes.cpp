@@ -1,5 +1,6 @@
 // The clean-up of unfinished saves left behind by runs that ended during them.
-#include "platform/platform_internal.h"
+#include "platform/files.h"
+#include "platform/platform.h"
 
 #include <cerrno>
 #include <climits>

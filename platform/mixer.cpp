@@ -9,7 +9,9 @@
 // sound_stream.cpp); the channel takes it when the sound starts and gives it
 // back when the sound is stopped or replaced, always outside the lock, so
 // the sound device's thread never waits for a decoder to open or close.
-#include "platform/platform_internal.h"
+#include "platform/machine.h"
+#include "platform/platform.h"
+#include "platform/sound.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -143,13 +145,13 @@ static void DeviceCallback(void *, Uint8 *stream, int len) {
 
 void MixerCatchUp() {
     if (mixMode != MixClock) return;
-    uint64_t elapsed = gMachineSound.clockMicroseconds() - clockStartUs;
+    uint64_t elapsed = gMachineSound->clockMicroseconds() - clockStartUs;
     MixAgainstClock(elapsed * MixRate / 1000000);
 }
 
 void MixerStartClock() {
     mixMode = MixClock;
-    clockStartUs = gMachineSound.clockMicroseconds();
+    clockStartUs = gMachineSound->clockMicroseconds();
     clockFramesMixed = 0;
 }
 
@@ -184,7 +186,7 @@ void MixerFollowClock() {
 
 void OpenSoundDevice() {
     clockFramesMixed = 0;
-    gMachineSound.openDevice();
+    gMachineSound->openDevice();
 }
 
 static void OpenMachineDevice() {
@@ -199,10 +201,11 @@ static void OpenMachineDevice() {
     MixerFollowDevice(device);
 }
 
-MachineSound gMachineSound = {OpenMachineDevice, PollSoundDevice, CloseSoundDeviceNow, MachineMicroseconds};
+static const MachineSound kRealSound = {OpenMachineDevice, PollSoundDevice, CloseSoundDeviceNow, MachineMicroseconds};
+const MachineSound *gMachineSound = &kRealSound;
 
 void CloseSoundDevice() {
-    if (gMachineSound.closeDevice(mixDevice)) {
+    if (gMachineSound->closeDevice(mixDevice)) {
         mixDevice = 0;
     } else if (mixDevice) {
         std::lock_guard<std::recursive_mutex> hold(mixLock);

@@ -1,7 +1,8 @@
 // PNG pictures to RGB pixels: palette, grey and 16-bit expanded, no gamma,
 // any alpha or transparency chunk ignored. The rows come one at a time, so a
 // picture is never held twice while it is read.
-#include "platform/platform_internal.h"
+#include "platform/images.h"
+#include "platform/memory_source.h"
 
 #include <csetjmp>
 #include <cstring>

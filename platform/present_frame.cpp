@@ -1,5 +1,9 @@
 // The frame's way to the screen: the back buffer presented, vsync and the 60 Hz pacing.
-#include "platform/platform_internal.h"
+#include "platform/draw_state.h"
+#include "platform/input.h"
+#include "platform/machine.h"
+#include "platform/platform.h"
+#include "platform/video.h"
 
 #include <algorithm>
 
@@ -24,12 +28,12 @@ void RestartFramePacing() {
 static void HoldToSixtyHertz() {
     const uint64_t frame = 1000000000u / kFrameHertz;
     const uint64_t slack = 1500000;   // 1.5 ms
-    uint64_t now = gMachineClock.nowNanoseconds();
+    uint64_t now = gMachineClock->nowNanoseconds();
     if (holdDue == 0 || now + slack >= holdDue) {
         holdDue = now + frame;   // the present blocked (or we are late): follow it
         return;
     }
-    gMachineClock.sleepUntilNanoseconds(holdDue);
+    gMachineClock->sleepUntilNanoseconds(holdDue);
     holdDue += frame;
 }
 
@@ -67,7 +71,7 @@ void PresentFrame(int sync) {
         }
         int want = vblank ? 1 : 0;
         if (want != vsyncState) {
-            gMachineDisplay.setVsync(want);
+            gMachineDisplay->setVsync(want);
             vsyncState = want;
         }
         SDL_RenderPresent(gRenderer);
@@ -75,7 +79,7 @@ void PresentFrame(int sync) {
         ApplyClip();
         gPresentCount++;
     }
-    if (vblank) gMachineDisplay.waitVerticalBlank();
+    if (vblank) gMachineDisplay->waitVerticalBlank();
     if (pace) {
         // 16 ms a frame and 40/60 ms carried: 60 frames in 1000 ms.
         paceDue += 1000 / kFrameHertz;

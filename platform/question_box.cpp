@@ -2,7 +2,10 @@
 // its own letters (question_font.cpp), so that it reads the same in every
 // locale, answered from the keyboard or with the mouse, and ended as Cancel
 // however it is closed from outside.
-#include "platform/platform_internal.h"
+#include "platform/dialogs.h"
+#include "platform/display_watch.h"
+#include "platform/input.h"
+#include "platform/sound.h"
 
 #include <csignal>
 #include <cstdlib>

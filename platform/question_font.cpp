@@ -1,7 +1,7 @@
 // The question box's own letters: printable ASCII, 5 by 7 pixels on a
 // baseline with two rows below it for the tails of g, j, p, q, y and the
 // comma. A row is five marks, '#' lit and '.' not; rows left out are blank.
-#include "platform/platform_internal.h"
+#include "platform/dialogs.h"
 
 // clang-format off
 static const char *const kGlyphRows[kQuestionGlyphCount][kQuestionGlyphHeight] = {

@@ -1,5 +1,6 @@
 // The renderer probe: a child that connects first and tries the accelerated renderer.
-#include "platform/platform_internal.h"
+#include "platform/renderer_probe.h"
+#include "platform/video.h"
 
 #include <cerrno>
 #include <csignal>

@@ -1,5 +1,10 @@
 // Bringing the services up in order, the game's title and error line, and the orderly way out.
-#include "platform/platform_internal.h"
+#include "platform/display_watch.h"
+#include "platform/input.h"
+#include "platform/machine.h"
+#include "platform/platform.h"
+#include "platform/sound.h"
+#include "platform/video.h"
 
 #include <cerrno>
 #include <csignal>
@@ -43,7 +48,7 @@ void StartPlatformServices() {
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
 #endif
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
-    gMachineServices.start();
+    gMachineServices->start();
     OpenJoysticks();
     OpenSoundDevice();
 }
@@ -102,8 +107,25 @@ static void EndMachine() {
 void EndProgramWithCode(int code) {
     StopAllChannels();
     CloseDisplay();
-    gMachineServices.end();
+    gMachineServices->end();
     std::exit(code);
 }
 
-MachineServices gMachineServices = {StartMachine, EndMachine};
+static const MachineServices kRealServices = {StartMachine, EndMachine};
+const MachineServices *gMachineServices = &kRealServices;
+
+bool ChooseMachine(const MachineChoice &choice) {
+    if (gServicesStarted) {
+        std::fprintf(stderr,
+                     "ChooseMachine refused: the services have started, the machine's seams stay as they are\n");
+        return false;
+    }
+    if (choice.services) gMachineServices = choice.services;
+    if (choice.clock) gMachineClock = choice.clock;
+    if (choice.display) gMachineDisplay = choice.display;
+    if (choice.input) gMachineInput = choice.input;
+    if (choice.dialog) gMachineDialog = choice.dialog;
+    if (choice.sound) gMachineSound = choice.sound;
+    if (choice.soundLibrary) gSoundLibrary = choice.soundLibrary;
+    return true;
+}

@@ -1,7 +1,10 @@
 // Sounds: WAV and Ogg Vorbis decoded once, at load, to the mixer's format
 // (44100 Hz stereo, signed 16-bit), or, for a streamed sound, its Ogg data
 // kept to be decoded while it plays. Safe to call from several threads.
-#include "platform/platform_internal.h"
+#include "platform/files.h"
+#include "platform/memory_source.h"
+#include "platform/platform.h"
+#include "platform/sound.h"
 
 #include <cstring>
 #include <mutex>

@@ -18,7 +18,9 @@
 // a device, and the sound thread tries again every few seconds. The tune therefore
 // comes back where the game's time has brought it, not where it was when the
 // device went; effects come back as they are played.
-#include "platform/platform_internal.h"
+#include "platform/machine.h"
+#include "platform/platform.h"
+#include "platform/sound.h"
 
 #include <condition_variable>
 #include <csignal>
@@ -84,7 +86,8 @@ static SDL_AudioDeviceID OpenSdlDevice(SDL_AudioCallback callback, std::string *
     return device;
 }
 
-SoundLibrary gSoundLibrary = {StartSdlDriver, OpenSdlDevice, SDL_CloseAudioDevice, SDL_AudioQuit};
+static const SoundLibrary kSdlSoundLibrary = {StartSdlDriver, OpenSdlDevice, SDL_CloseAudioDevice, SDL_AudioQuit};
+const SoundLibrary *gSoundLibrary = &kSdlSoundLibrary;
 
 // Under the lock: the end's close, the devices it finds closed and the driver shut.
 static void CloseEverything(std::unique_lock<std::mutex> &held) {
@@ -94,8 +97,8 @@ static void CloseEverything(std::unique_lock<std::mutex> &held) {
     opener.answered = opener.openWanted = false;
     held.unlock();
     for (int i = 0; i < 3; i++)
-        if (devices[i] && (i == 0 || devices[i] != devices[0])) gSoundLibrary.closeDevice(devices[i]);
-    if (driverUp) gSoundLibrary.stopDriver();
+        if (devices[i] && (i == 0 || devices[i] != devices[0])) gSoundLibrary->closeDevice(devices[i]);
+    if (driverUp) gSoundLibrary->stopDriver();
     held.lock();
     opener.driverUp = opener.closeWanted = false;
     opener.closed = true;
@@ -109,10 +112,10 @@ static void OpenOne(std::unique_lock<std::mutex> &held) {
     opener.deadDevice = 0;
     held.unlock();
     SetAlsaErrorHandler(QuietAlsaHandler);
-    if (dead) gSoundLibrary.closeDevice(dead);
+    if (dead) gSoundLibrary->closeDevice(dead);
     std::string why;
-    if (!driverUp) driverUp = gSoundLibrary.startDriver(&why);
-    SDL_AudioDeviceID device = driverUp ? gSoundLibrary.openDevice(openerCallback, &why) : 0;
+    if (!driverUp) driverUp = gSoundLibrary->startDriver(&why);
+    SDL_AudioDeviceID device = driverUp ? gSoundLibrary->openDevice(openerCallback, &why) : 0;
     SetAlsaErrorHandler(nullptr);
     held.lock();
     opener.device = device;

@@ -7,7 +7,9 @@
 // it. So the mixing side never opens, closes or waits for a decoder: it
 // decodes into the decoder's own block, whose size is fixed, and after the
 // first blocks libvorbis reuses its buffers.
-#include "platform/platform_internal.h"
+#include "platform/memory_source.h"
+#include "platform/platform.h"
+#include "platform/sound.h"
 
 #include <cstring>
 #include <mutex>

@@ -1,5 +1,9 @@
 // The millisecond clock, sleeps and the periodic tick timers.
-#include "platform/platform_internal.h"
+#include "platform/input.h"
+#include "platform/machine.h"
+#include "platform/platform.h"
+#include "platform/sound.h"
+#include "platform/timing.h"
 
 #include <cerrno>
 #include <ctime>
@@ -20,7 +24,8 @@ static void SleepUntilMonotonic(uint64_t due) {
     while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &t, nullptr) == EINTR) {}
 }
 
-MachineClock gMachineClock = {MachineTicks, MachineSleep, MonotonicNanoseconds, SleepUntilMonotonic};
+static const MachineClock kRealClock = {MachineTicks, MachineSleep, MonotonicNanoseconds, SleepUntilMonotonic};
+const MachineClock *gMachineClock = &kRealClock;
 
 enum { MaxTimers = 16 };
 
@@ -30,11 +35,11 @@ static uint32_t timerStart[MaxTimers + 1];
 static uint32_t timerSeen[MaxTimers + 1];   // ticks counted so far since the start
 static int timerPending[MaxTimers + 1];     // ticks counted since the previous wait
 
-uint32_t MillisecondClock() { return gMachineClock.now(); }
+uint32_t MillisecondClock() { return gMachineClock->now(); }
 
 void SleepMilliseconds(int ms) {
     if (ms <= 0) return;
-    gMachineClock.sleep(uint32_t(ms));
+    gMachineClock->sleep(uint32_t(ms));
     MixerCatchUp();   // nothing to do on a virtual clock
 }
 
@@ -71,7 +76,7 @@ int WaitForTicks(TTimer timer) {
         uint32_t next = timerStart[timer] + (timerSeen[timer] + 1) * uint32_t(timerPeriod[timer]);
         int wait = int(next - MillisecondClock());
         if (wait < 1) wait = 1;
-        gMachineClock.sleep(uint32_t(wait));
+        gMachineClock->sleep(uint32_t(wait));
         RefreshPlatformEvents();   // a key pressed while waiting counts in this pass
     }
     int ticks = timerPending[timer];

@@ -1,5 +1,7 @@
 // Bringing the video up: the wait for the probe's connection, then the game's own, with its retries.
-#include "platform/platform_internal.h"
+#include "platform/display_watch.h"
+#include "platform/renderer_probe.h"
+#include "platform/video.h"
 
 #include <cstdio>
 #include <cstdlib>

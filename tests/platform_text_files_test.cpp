@@ -17,8 +17,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/files.h"
 #include "platform/platform.h"
-#include "platform/platform_internal.h"
 #include "other_users.h"
 #include "platform_test_helpers.h"
 

@@ -97,7 +97,7 @@ TEST(SourceLayers, TheCheckRejectsIncludesAgainstTheStack) {
         {"play", "#include \"common/game_state.h\"", false},
         {"play", "#include \"play/hero.h\"", false},
         {"common", "#include \"platform/platform.h\"", false},
-        {"platform", "#include \"platform/platform_internal.h\"", false},
+        {"platform", "#include \"platform/video.h\"", false},
         {"platform", "#include <SDL.h>", false},
         {"platform", "#include <sys/stat.h>", false},
         {"play", "#include <cstdint>", false},

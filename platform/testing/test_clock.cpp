@@ -1,4 +1,5 @@
 // The test platform's virtual millisecond clock.
+#include "platform/sound.h"
 #include "platform/testing/test_machine.h"
 
 uint32_t gVirtualClock = 0;

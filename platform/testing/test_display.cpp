@@ -1,5 +1,7 @@
 // The test platform's display: a software renderer on an off-screen surface,
 // the modes and the desktop the test sets, and vertical blanks on the virtual clock.
+#include "platform/images.h"
+#include "platform/video.h"
 #include "platform/testing/test_machine.h"
 
 static std::vector<TGraphicsMode> testModes = {
@@ -41,9 +43,17 @@ static void WaitVirtualBlank() {
 
 void TestSetBlankHook(void (*hook)()) { blankHook = hook; }
 
-void TestUseMachineFrameHold(int on) {
-    gMachineDisplay.waitVerticalBlank = on ? HoldFrameToSixtyHertz : WaitVirtualBlank;
+// The real machine's 60 Hz hold in place of the simulated blank.
+static bool machineFrameHold = false;
+
+static void WaitBlankAsSet() {
+    if (machineFrameHold)
+        HoldFrameToSixtyHertz();
+    else
+        WaitVirtualBlank();
 }
+
+void TestUseMachineFrameHold(int on) { machineFrameHold = on != 0; }
 
 static std::vector<TGraphicsMode> ModesAsSet() { return testModes; }
 
@@ -55,11 +65,10 @@ const MachineDisplay kTestDisplay = {
     .makeRenderer = MakeOffscreenRenderer,
     .notOpened = RunOnUnseen,
     .setVsync = NoVsync,
-    .waitVerticalBlank = WaitVirtualBlank,
+    .waitVerticalBlank = WaitBlankAsSet,
     .modes = ModesAsSet,
     .desktopWidth = DesktopWidthAsSet,
     .desktopHeight = DesktopHeightAsSet,
-    .textureLimit = 0,
 };
 
 void TestSetDisplayModes(const std::vector<TGraphicsMode> &modes) { testModes = modes; }
@@ -74,6 +83,6 @@ void TestSetFullScreenSize(int width, int height) {
     testFullScreenH = height;
 }
 
-void TestSetMaxTextureSize(int size) { gMachineDisplay.textureLimit = size; }
+void TestSetMaxTextureSize(int size) { gTextureLimit = size; }
 
 int TestPresentCount() { return gPresentCount; }

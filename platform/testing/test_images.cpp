@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "platform/image_masks.h"
+#include "platform/images.h"
 #include "platform/testing/test_machine.h"
 
 // The picture cut into its first `count` cells, one under the other; with

@@ -1,5 +1,6 @@
 // The test platform's input: keys, typed text, window events and joysticks
 // injected by the tests; the system's messages are never fetched.
+#include "platform/input.h"
 #include "platform/testing/test_machine.h"
 
 static void FetchNothing() {}

@@ -1,7 +1,7 @@
 // What the test platform's files share among themselves.
 #pragma once
 
-#include "platform/platform_internal.h"
+#include "platform/machine.h"
 #include "platform/testing/test_platform.h"
 
 extern bool gTestPlatformUsed;   // UseTestPlatform was called
@@ -17,7 +17,8 @@ uint64_t VirtualMicroseconds();
 extern SDL_Surface *gTestScreen;
 
 // The simulated services (test_clock.cpp, test_display.cpp, test_input.cpp,
-// test_dialog.cpp, test_sound.cpp), put in the machine's place by UseTestPlatform.
+// test_dialog.cpp, test_sound.cpp): constant tables that UseTestPlatform points
+// the machine's seams at.
 extern const MachineClock kTestClock;
 extern const MachineDisplay kTestDisplay;
 extern const MachineInput kTestInput;

@@ -1,6 +1,8 @@
 // The test platform put in the machine's place, and its way out of the program.
 #include "platform/testing/test_machine.h"
 
+#include <cstdlib>
+
 bool gTestPlatformUsed = false;
 
 static void (*endProgramHook)() = nullptr;
@@ -19,16 +21,19 @@ static void EndTestMachine() {
     if (endProgramHook) endProgramHook();
 }
 
+static const MachineServices kTestServices = {StartTestMachine, EndTestMachine};
+
+// A test program that chooses its machine once the services have started
+// would test the real one: it ends at once.
 void UseTestPlatform() {
+    if (!ChooseMachine({.services = &kTestServices,
+                        .clock = &kTestClock,
+                        .display = &kTestDisplay,
+                        .input = &kTestInput,
+                        .dialog = &kTestDialog,
+                        .sound = &kTestSound}))
+        std::abort();
     gTestPlatformUsed = true;
-    gMachineServices = {StartTestMachine, EndTestMachine};
-    gMachineClock = kTestClock;
-    int textureLimit = gMachineDisplay.textureLimit;
-    gMachineDisplay = kTestDisplay;
-    gMachineDisplay.textureLimit = textureLimit;
-    gMachineInput = kTestInput;
-    gMachineDialog = kTestDialog;
-    gMachineSound = kTestSound;
 }
 
 void TestSetEndProgramHook(void (*hook)()) { endProgramHook = hook; }

@@ -1,4 +1,6 @@
 // The read-back of the back buffer and of the presented frame.
+#include "platform/draw_state.h"
+#include "platform/video.h"
 #include "platform/testing/test_machine.h"
 
 static std::vector<uint32_t> ReadTargetPixels(SDL_Texture *target, int w, int h) {

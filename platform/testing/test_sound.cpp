@@ -1,8 +1,10 @@
 // The test platform's sound: a simulated device, the mixer on the virtual
 // clock, and what the tests read of the channels and sounds.
+#include "platform/sound.h"
 #include "platform/testing/test_machine.h"
 
 #include <condition_variable>
+#include <cstdlib>
 #include <mutex>
 
 // The device is there unless a test pulls it out, and opened at once when it is.
@@ -112,8 +114,12 @@ static void StandInStopDriver() {
     Note("stop");
 }
 
+static const SoundLibrary kStandInSoundLibrary = {StandInStartDriver, StandInOpenDevice, StandInCloseDevice,
+                                                  StandInStopDriver};
+
+// As UseTestPlatform, chosen too late it ends the test program at once.
 void TestUseStandInSoundLibrary() {
-    gSoundLibrary = {StandInStartDriver, StandInOpenDevice, StandInCloseDevice, StandInStopDriver};
+    if (!ChooseMachine({.soundLibrary = &kStandInSoundLibrary})) std::abort();
 }
 
 void TestSoundLibraryAnswers(bool answers) {
